@@ -1,0 +1,203 @@
+// Cost of the time code conversions and of one whole calculate run, over a
+// fixed table of varied inputs so that no branch sees a single constant.
+//   build/bench/tempirel_core_bench --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "CalcCommand.h"
+#include "FrameUnt.h"
+#include "MessageDialog.h"
+#include "SysConvert.h"
+
+namespace {
+
+struct Input {
+    const char* rate;
+    const char* first;
+    std::int32_t operation;
+    const char* second;
+};
+
+// Valid window inputs of every operation, short and long results.
+constexpr std::array<Input, 16> Inputs{{
+    {"30", "00:01'00\"00", OpAdd, "00:00'30\"00"},
+    {"30", "01:02'03\"04", OpAdd, "00:00'59\"29"},
+    {"25", "10:59'59\"24", OpSubtract, "00:00'00\"01"},
+    {"24", "00:00'01\"15", OpSubtract, "00:00'03\"00"},
+    {"30", "00:00'02\"00", OpMultiply, "00:00'00\"03"},
+    {"60", "00:01'00\"00", OpDivide, "00:00'00\"07"},
+    {"30", "99:59'59\"29", OpAdd, "99:59'59\"29"},
+    {"50", "23:59'59\"49", OpSubtract, "12:00'00\"00"},
+    {"29", "00:10'00\"00", OpDivide, "00:00'10\"00"},
+    {"30", "05:05'05\"05", OpAdd, "05:05'05\"05"},
+    {"24", "00:00'00\"12", OpMultiply, "00:00'00\"12"},
+    {"30", "12:34'56\"12", OpSubtract, "01:02'03\"04"},
+    {"25", "00:59'59\"24", OpAdd, "00:00'00\"01"},
+    {"30", "00:00'00\"00", OpSubtract, "01:00'00\"01"},
+    {"60", "02:30'00\"30", OpDivide, "00:00'01\"00"},
+    {"30", "07:00'00\"00", OpAdd, "00:45'10\"20"},
+}};
+
+constexpr std::array<TTimeCode, 8> TimeCodes{{
+    {0, 1, 30, 0}, {1, 2, 3, 4}, {99, 59, 59, 29}, {0, 0, 0, 7},
+    {12, 34, 56, 12}, {23, 59, 59, 23}, {0, 0, -1, -15}, {199, 59, 59, 28},
+}};
+
+constexpr std::array<std::int32_t, 8> Rates{30, 25, 24, 60, 29, 50, 30, 25};
+
+class SilentDialog : public IMessageDialog {
+public:
+    void ShowMessage(std::string_view) override {}
+};
+
+// Where a control keeps its text: the stand-in copies what it is given.
+class TextStore {
+public:
+    void Set(std::string_view text)
+    {
+        length_ = std::min(text.size(), sizeof buffer_);
+        std::memcpy(buffer_, text.data(), length_);
+    }
+    const char* Data() const { return buffer_; }
+
+private:
+    char buffer_[64];
+    std::size_t length_ = 0;
+};
+
+// A window stand-in: its inputs are strings of its own and its outputs are
+// copied as the window's controls copy them.
+class BenchWindow : public ICalcSource, public ICalcSink {
+public:
+    void Enter(const Input& input)
+    {
+        rate.assign(input.rate);
+        first.assign(input.first);
+        second.assign(input.second);
+        operation = input.operation;
+    }
+
+    std::string rate, first, second;
+    std::int32_t operation = OpAdd;
+    TextStore totalFr1, totalFr2, resultado, totalFr3;
+
+    std::string FrameRateText() override { return rate; }
+    std::string FirstTimeCodeText() override { return first; }
+    std::string SecondTimeCodeText() override { return second; }
+    std::int32_t Operation() override { return operation; }
+    void SetFirstFrames(std::string_view t) override { totalFr1.Set(t); }
+    void SetSecondFrames(std::string_view t) override { totalFr2.Set(t); }
+    void SetResultTimeCode(std::string_view t) override { resultado.Set(t); }
+    void SetResultFrames(std::string_view t) override { totalFr3.Set(t); }
+};
+
+void BM_CalcExecute(benchmark::State& state)
+{
+    std::array<BenchWindow, Inputs.size()> windows;
+    for (std::size_t k = 0; k < Inputs.size(); ++k)
+        windows[k].Enter(Inputs[k]);
+    SilentDialog dialog;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        BenchWindow& window = windows[i++ % windows.size()];
+        CalcExecute(window, window, dialog);
+        benchmark::DoNotOptimize(window.resultado.Data());
+    }
+}
+BENCHMARK(BM_CalcExecute);
+
+void BM_TextToTimeCode(benchmark::State& state)
+{
+    SilentDialog dialog;
+    TTimeCode tc;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        TextToTimeCode(Inputs[i++ % Inputs.size()].first, tc, dialog);
+        benchmark::DoNotOptimize(tc);
+    }
+}
+BENCHMARK(BM_TextToTimeCode);
+
+void BM_TimeCodeToText(benchmark::State& state)
+{
+    std::size_t i = 0;
+    for (auto _ : state) {
+        std::string text = TimeCodeToText(TimeCodes[i++ % TimeCodes.size()]);
+        benchmark::DoNotOptimize(text.data());
+    }
+}
+BENCHMARK(BM_TimeCodeToText);
+
+void BM_TimeCodeToFrames(benchmark::State& state)
+{
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const std::size_t k = i++;
+        benchmark::DoNotOptimize(TimeCodeToFrames(TimeCodes[k % TimeCodes.size()], Rates[k % Rates.size()]));
+    }
+}
+BENCHMARK(BM_TimeCodeToFrames);
+
+void BM_FramesToTimeCode(benchmark::State& state)
+{
+    constexpr std::array<std::int32_t, 8> counts{0, 1799, 111694, 10799999, -45, 2700, 257, 21599998};
+    TTimeCode tc;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const std::size_t k = i++;
+        FramesToTimeCode(counts[k % counts.size()], Rates[(k / 3) % Rates.size()], tc);
+        benchmark::DoNotOptimize(tc);
+    }
+}
+BENCHMARK(BM_FramesToTimeCode);
+
+void BM_TextToInteger(benchmark::State& state)
+{
+    constexpr std::array<std::string_view, 8> texts{"30", "25", "-1", "$F", "24", "0x1F", " 60", "2147483647"};
+    std::size_t i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TextToInteger(texts[i++ % texts.size()]));
+}
+BENCHMARK(BM_TextToInteger);
+
+void BM_IntToStr(benchmark::State& state)
+{
+    constexpr std::array<std::int32_t, 8> values{0, 1800, -45, 10799999, 257, -108001, 7, 2147483647};
+    std::size_t i = 0;
+    for (auto _ : state) {
+        std::string text = IntToStr(values[i++ % values.size()]);
+        benchmark::DoNotOptimize(text.data());
+    }
+}
+BENCHMARK(BM_IntToStr);
+
+// The floor: the same parse-add-format work with no checks, no messages and
+// no source or sink, to read the cost of the real run against.
+void BM_BareParseAddFormat(benchmark::State& state)
+{
+    const auto pair = [](const char* s) { return (s[0] - '0') * 10 + (s[1] - '0'); };
+    const auto frames = [&](const char* s, int rate) {
+        return ((pair(s) * 60 + pair(s + 3)) * 60 + pair(s + 6)) * rate + pair(s + 9);
+    };
+    std::size_t i = 0;
+    char out[16];
+    for (auto _ : state) {
+        const Input& in = Inputs[i++ % Inputs.size()];
+        const int rate = (in.rate[0] - '0') * 10 + (in.rate[1] - '0');
+        const int sum = frames(in.first, rate) + frames(in.second, rate);
+        benchmark::DoNotOptimize(std::to_chars(out, out + sizeof out, sum).ptr);
+    }
+}
+BENCHMARK(BM_BareParseAddFormat);
+
+} // namespace
+
+BENCHMARK_MAIN();
