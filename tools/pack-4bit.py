@@ -1,0 +1,133 @@
+#!/usr/bin/env python3
+"""Packs a small drawing into a 4-bit Windows bitmap or icon.
+
+ImageMagick draws our glyph and icon, but it picks the bit depth and the
+palette order of the BMP and ICO files itself. This packer writes them in
+the exact layout the program ships: 4 bits per pixel, uncompressed, and the
+16-entry palette of the classic Windows colours, always in the same order,
+so that the files come out byte for byte the same on every run.
+
+    pack-4bit.py bmp WIDTH HEIGHT PIXELS.rgba OUT.bmp
+    pack-4bit.py ico WIDTH HEIGHT PIXELS.rgba OUT.ico
+
+PIXELS.rgba holds 8-bit RGBA samples, row by row from the top. Every opaque
+pixel must be one of the 16 palette colours. In an icon, a transparent pixel
+(alpha 0) goes into the AND mask; a bitmap has no transparency.
+"""
+
+import struct
+import sys
+
+# The 16 colours of the Windows system palette, in its usual order.
+PALETTE = [
+    (0x00, 0x00, 0x00),  # black
+    (0x80, 0x00, 0x00),  # maroon
+    (0x00, 0x80, 0x00),  # green
+    (0x80, 0x80, 0x00),  # olive
+    (0x00, 0x00, 0x80),  # navy
+    (0x80, 0x00, 0x80),  # purple
+    (0x00, 0x80, 0x80),  # teal
+    (0xC0, 0xC0, 0xC0),  # silver
+    (0x80, 0x80, 0x80),  # grey
+    (0xFF, 0x00, 0x00),  # red
+    (0x00, 0xFF, 0x00),  # lime
+    (0xFF, 0xFF, 0x00),  # yellow
+    (0x00, 0x00, 0xFF),  # blue
+    (0xFF, 0x00, 0xFF),  # fuchsia
+    (0x00, 0xFF, 0xFF),  # aqua
+    (0xFF, 0xFF, 0xFF),  # white
+]
+INDEX = {rgb: i for i, rgb in enumerate(PALETTE)}
+
+
+def read_pixels(path, width, height):
+    """Returns rows (top first) of (index, transparent) pairs."""
+    with open(path, "rb") as f:
+        data = f.read()
+    if len(data) != width * height * 4:
+        sys.exit(f"{path}: {len(data)} bytes, expected {width * height * 4}")
+    rows = []
+    for y in range(height):
+        row = []
+        for x in range(width):
+            r, g, b, a = data[(y * width + x) * 4:(y * width + x) * 4 + 4]
+            if a == 0:
+                row.append((0, True))
+                continue
+            if a != 255 or (r, g, b) not in INDEX:
+                sys.exit(f"{path}: pixel {x},{y} is #{r:02X}{g:02X}{b:02X} "
+                         f"alpha {a}, not an opaque palette colour")
+            row.append((INDEX[(r, g, b)], False))
+        rows.append(row)
+    return rows
+
+
+def palette_bytes():
+    return b"".join(struct.pack("<BBBB", b, g, r, 0) for r, g, b in PALETTE)
+
+
+def pad4(data):
+    return data + b"\0" * (-len(data) % 4)
+
+
+def colour_rows(rows):
+    """The 4-bit pixel rows, bottom row first, each padded to 32 bits."""
+    out = b""
+    for row in reversed(rows):
+        indices = [i for i, _ in row]
+        if len(indices) % 2:
+            indices.append(0)
+        out += pad4(bytes((indices[i] << 4) | indices[i + 1]
+                          for i in range(0, len(indices), 2)))
+    return out
+
+
+def mask_rows(rows):
+    """The 1-bit AND mask, bottom row first; 1 marks a transparent pixel."""
+    out = b""
+    for row in reversed(rows):
+        bits = [1 if transparent else 0 for _, transparent in row]
+        bits += [0] * (-len(bits) % 8)
+        out += pad4(bytes(sum(bits[i + k] << (7 - k) for k in range(8))
+                          for i in range(0, len(bits), 8)))
+    return out
+
+
+def info_header(width, height, image_size):
+    return struct.pack("<IiiHHIIiiII", 40, width, height, 1, 4, 0,
+                       image_size, 0, 0, len(PALETTE), 0)
+
+
+def write_bmp(rows, width, height, out):
+    if any(t for row in rows for _, t in row):
+        sys.exit("a bitmap cannot hold transparent pixels")
+    pixels = colour_rows(rows)
+    offset = 14 + 40 + 4 * len(PALETTE)
+    header = struct.pack("<2sIHHI", b"BM", offset + len(pixels), 0, 0, offset)
+    return header + info_header(width, height, len(pixels)) + palette_bytes() + pixels
+
+
+def write_ico(rows, width, height, out):
+    if width > 256 or height > 256:
+        sys.exit("an icon is at most 256 pixels wide and high")
+    image = colour_rows(rows) + mask_rows(rows)
+    # The icon's bitmap header counts the colour rows and the mask rows.
+    bitmap = info_header(width, height * 2, len(image)) + palette_bytes() + image
+    directory = struct.pack("<HHH", 0, 1, 1)
+    entry = struct.pack("<BBBBHHII", width % 256, height % 256, len(PALETTE), 0,
+                        1, 4, len(bitmap), 6 + 16)
+    return directory + entry + bitmap
+
+
+def main(argv):
+    if len(argv) != 6 or argv[1] not in ("bmp", "ico"):
+        sys.exit(__doc__)
+    kind, width, height, source, target = argv[1], int(argv[2]), int(argv[3]), argv[4], argv[5]
+    rows = read_pixels(source, width, height)
+    data = (write_bmp if kind == "bmp" else write_ico)(rows, width, height, target)
+    with open(target, "wb") as f:
+        f.write(data)
+
+
+if __name__ == "__main__":
+    main(sys.argv)
