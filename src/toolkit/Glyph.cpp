@@ -1,0 +1,41 @@
+#include "Glyph.h"
+
+#include "Pictures.h"
+
+QImage DecodeBitmap(QByteArrayView bytes)
+{
+    QImage image = QImage::fromData(bytes, "BMP");
+    if (image.isNull())
+        throw EInvalidGraphic("Invalid bitmap");
+    return image;
+}
+
+QImage MakeGlyphImage(const QImage& bitmap)
+{
+    if (bitmap.isNull() || bitmap.width() <= 0 || bitmap.height() <= 0)
+        throw EInvalidGraphic("Empty glyph bitmap");
+
+    // Colours, not palette indices, are compared: two entries of the same
+    // colour are both background.
+    QImage glyph = bitmap.convertToFormat(QImage::Format_ARGB32);
+    if (glyph.isNull())
+        throw EInvalidGraphic("Cannot convert the glyph bitmap");
+
+    const QRgb background = glyph.pixel(0, glyph.height() - 1) & RGB_MASK;
+    for (int y = 0; y < glyph.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(glyph.scanLine(y));
+        for (int x = 0; x < glyph.width(); ++x) {
+            const QRgb rgb = line[x] & RGB_MASK;
+            line[x] = rgb == background ? qRgba(0, 0, 0, 0) : (rgb | 0xFF000000u);
+        }
+    }
+    return glyph;
+}
+
+QPixmap MakeGlyph(const QImage& bitmap)
+{
+    QPixmap pixmap = QPixmap::fromImage(MakeGlyphImage(bitmap));
+    if (pixmap.isNull())
+        throw EInvalidGraphic("Cannot make the glyph pixmap");
+    return pixmap;
+}

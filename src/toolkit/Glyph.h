@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QImage>
+#include <QPixmap>
+
+// A speed button's glyph is a small bitmap whose bottom-left pixel gives the
+// background colour: every pixel of that colour is drawn see-through. The
+// button's pressed and disabled looks come from this one image (QIcon
+// derives them).
+
+// Decodes a bitmap file (BMP, any depth Qt reads, 4-bit with a palette
+// included). Throws EInvalidGraphic when the bytes are not a bitmap.
+QImage DecodeBitmap(QByteArrayView bytes);
+
+// The bitmap as ARGB32 with every pixel of the bottom-left pixel's colour
+// (compared without alpha) made fully transparent; other pixels keep their
+// colour, opaque. Throws EInvalidGraphic for a null or empty image.
+QImage MakeGlyphImage(const QImage& bitmap);
+
+// The same, ready for a button. Needs the GUI application to exist.
+QPixmap MakeGlyph(const QImage& bitmap);

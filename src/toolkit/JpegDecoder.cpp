@@ -1,0 +1,173 @@
+#include "JpegDecoder.h"
+
+#include <csetjmp>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+#include <string>
+#include <type_traits>
+
+// jpeglib.h expects FILE and size_t to be declared already.
+#include <jpeglib.h>
+
+#include "Pictures.h"
+
+namespace {
+
+// Decoded pictures larger than this are refused before anything is
+// allocated, so a few bytes of garbage header cannot ask for gigabytes.
+constexpr std::uint64_t MaxPictureBytes = std::uint64_t{256} * 1024 * 1024;
+
+// libjpeg reports a failure by calling error_exit, which must not return
+// (its default ends the program). Ours keeps the message and jumps back to
+// the step that called libjpeg; the exception is thrown only once libjpeg's
+// frames are gone and its state is destroyed.
+struct ErrorManager {
+    jpeg_error_mgr pub;  // first, so libjpeg's pointer to it is a pointer to us
+    std::jmp_buf jump;
+    char message[JMSG_LENGTH_MAX];
+};
+
+static_assert(std::is_standard_layout_v<ErrorManager>);
+
+ErrorManager& ErrorsOf(j_common_ptr cinfo)
+{
+    return *reinterpret_cast<ErrorManager*>(cinfo->err);
+}
+
+[[noreturn]] void OnError(j_common_ptr cinfo)
+{
+    ErrorManager& errors = ErrorsOf(cinfo);
+    (*cinfo->err->format_message)(cinfo, errors.message);
+    std::longjmp(errors.jump, 1);
+}
+
+// Level -1 is a warning about corrupt data ("Premature end of JPEG file",
+// "Corrupt JPEG data: ..."): libjpeg would go on and fill the rest with
+// grey. We refuse such a picture instead. Trace messages are dropped.
+void OnMessage(j_common_ptr cinfo, int level)
+{
+    if (level < 0)
+        OnError(cinfo);
+}
+
+// Runs one group of libjpeg calls with the jump target set. Nothing with a
+// destructor may live in the frames that a longjmp leaves, so the step is a
+// lambda holding references only, and this frame holds nothing else.
+template <class Step>
+bool Guarded(ErrorManager& errors, const Step& step)
+{
+    static_assert(std::is_trivially_destructible_v<Step>);
+    if (setjmp(errors.jump) != 0)
+        return false;
+    step();
+    return true;
+}
+
+// Owns the decompression state; its end releases all libjpeg memory, also
+// after a failed step. This frame is never left by longjmp, and destroying
+// reports no errors, so it needs no jump target.
+class Decompressor {
+public:
+    explicit Decompressor(ErrorManager& errors)
+    {
+        // Zeroed beforehand, so destroying is safe even if creating failed.
+        cinfo_.err = jpeg_std_error(&errors.pub);
+        errors.pub.error_exit = OnError;
+        errors.pub.emit_message = OnMessage;
+    }
+    ~Decompressor() { jpeg_destroy_decompress(&cinfo_); }
+
+    Decompressor(const Decompressor&) = delete;
+    Decompressor& operator=(const Decompressor&) = delete;
+
+    jpeg_decompress_struct& Info() noexcept { return cinfo_; }
+
+private:
+    jpeg_decompress_struct cinfo_{};
+};
+
+// A null image on failure, with the reason in errors.message.
+QImage Decode(ErrorManager& errors, QByteArrayView bytes)
+{
+    Decompressor decompressor(errors);
+    jpeg_decompress_struct& cinfo = decompressor.Info();
+
+    if (static_cast<std::uint64_t>(bytes.size()) > std::numeric_limits<unsigned long>::max()) {
+        std::snprintf(errors.message, sizeof errors.message, "Picture data too large");
+        return {};
+    }
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto size = static_cast<unsigned long>(bytes.size());
+
+    const bool opened = Guarded(errors, [&] {
+        jpeg_create_decompress(&cinfo);
+        jpeg_mem_src(&cinfo, data, size);
+        jpeg_read_header(&cinfo, TRUE);
+    });
+    if (!opened)
+        return {};
+
+    const bool gray = cinfo.jpeg_color_space == JCS_GRAYSCALE;
+    const int components = gray ? 1 : 3;
+    if (std::uint64_t{cinfo.image_width} * cinfo.image_height * components > MaxPictureBytes) {
+        std::snprintf(errors.message, sizeof errors.message, "Picture too large (%u x %u)",
+                      cinfo.image_width, cinfo.image_height);
+        return {};
+    }
+
+    // Any other colour space (CMYK, YCCK) makes libjpeg refuse the
+    // conversion with its own message.
+    cinfo.out_color_space = gray ? JCS_GRAYSCALE : JCS_RGB;
+    if (!Guarded(errors, [&] { jpeg_start_decompress(&cinfo); }))
+        return {};
+    if (cinfo.output_components != components) {
+        std::snprintf(errors.message, sizeof errors.message, "Unexpected output of %d components",
+                      cinfo.output_components);
+        return {};
+    }
+
+    const auto width = static_cast<int>(cinfo.output_width);
+    const auto height = static_cast<int>(cinfo.output_height);
+    QImage image(width, height, gray ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
+    if (image.isNull()) {
+        std::snprintf(errors.message, sizeof errors.message, "Cannot allocate a picture of %u x %u",
+                      cinfo.output_width, cinfo.output_height);
+        return {};
+    }
+
+    unsigned char* const bits = image.bits();
+    const auto bytesPerLine = static_cast<std::size_t>(image.bytesPerLine());
+    bool stalled = false;
+    const bool decoded = Guarded(errors, [&] {
+        while (cinfo.output_scanline < cinfo.output_height) {
+            JSAMPROW row = bits + std::size_t{cinfo.output_scanline} * bytesPerLine;
+            // A memory source never suspends; a zero count would loop forever.
+            if (jpeg_read_scanlines(&cinfo, &row, 1) != 1) {
+                stalled = true;
+                return;
+            }
+        }
+        jpeg_finish_decompress(&cinfo);
+    });
+    if (!decoded)
+        return {};
+    if (stalled) {
+        std::snprintf(errors.message, sizeof errors.message, "No data for row %u of %u",
+                      cinfo.output_scanline, cinfo.output_height);
+        return {};
+    }
+    return image;
+}
+
+}  // namespace
+
+QImage DecodeJpeg(QByteArrayView bytes)
+{
+    ErrorManager errors{};
+    QImage image = Decode(errors, bytes);
+    if (image.isNull())
+        throw EInvalidGraphic(std::string("JPEG error: ") + errors.message);
+    return image;
+}
