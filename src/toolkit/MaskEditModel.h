@@ -1,0 +1,118 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The edit behind a time code field, free of any window code: the shown text
+// "HH:MM'SS\"FF" with '_' in each empty digit position, the caret, the
+// selection, the text that Escape restores and whether the user has changed
+// the text since entering the field.
+//
+// Positions run 0..10; 0, 1, 3, 4, 6, 7, 9 and 10 hold digits, 2, 5 and 8 the
+// fixed separators. The caret stands on a digit position, the character there
+// being shown selected, or at End after the last one, where nothing is
+// selected. Whatever it is fed, the text stays eleven characters with the
+// separators in place and a digit or '_' everywhere else.
+//
+// A refused input changes nothing and counts a beep; Beeps() lets the widget
+// (and the tests) tell that a beep is due.
+class MaskEditModel {
+public:
+    static constexpr int Length = 11;
+    static constexpr int End = Length;
+    static constexpr char Blank = '_';
+    static constexpr std::string_view InitialText = "00:00'00\"00";
+
+    enum class CaretMove { Left, Right, Home, ToEnd };
+
+    MaskEditModel() noexcept;
+
+    // The text as shown, '_' in empty positions.
+    const std::string& Text() const noexcept { return text_; }
+    // The text as the program reads it: every '_' a blank.
+    std::string ReadText() const;
+    const std::string& RestoreText() const noexcept { return restore_; }
+    bool IsChanged() const noexcept { return changed_; }
+
+    int Caret() const noexcept { return caret_; }
+    int SelStart() const noexcept;
+    int SelLength() const noexcept;
+    std::string SelectedText() const;
+
+    // Number of refused inputs so far.
+    int Beeps() const noexcept { return beeps_; }
+
+    static bool IsDigitPosition(int position) noexcept;
+    // The separator that the mask puts at `position`, or '\0' at a digit one.
+    static char SeparatorAt(int position) noexcept;
+
+    // First empty digit position, or -1 when all eight hold digits.
+    int FirstEmptyPosition() const noexcept;
+    bool IsComplete() const noexcept { return FirstEmptyPosition() < 0; }
+    // Leaving the field is refused when it was changed and is not complete.
+    bool CheckFails() const noexcept { return changed_ && !IsComplete(); }
+    // The refusal: caret on the first empty position, and a beep.
+    void FailCheck() noexcept;
+
+    // Set by the program: each digit position takes the text's character at
+    // that index when it is a digit, else stays empty. The field counts as
+    // just entered with this text.
+    void SetText(std::string_view text) noexcept;
+
+    // The user brings the focus into the field: the text to restore is noted
+    // and the field is unchanged from here on. The selection is left as is.
+    void Enter() noexcept;
+    // Entering by the keyboard (or at start) selects the whole text.
+    void EnterByKeyboard() noexcept;
+    // Entering by a click puts the caret at the clicked character.
+    void EnterByClick(int position) noexcept;
+
+    void SelectAll() noexcept;
+    // A click (extend: a drag) on the character at `position`, 0..Length; a
+    // separator sends the caret on to the next digit position.
+    void PlaceCaret(int position, bool extend = false) noexcept;
+    void Move(CaretMove move, bool extend = false) noexcept;
+
+    // A typed character: a digit overwrites, the separator that follows the
+    // caret's pair jumps to the next pair, anything else beeps.
+    void TypeChar(char32_t c) noexcept;
+    // Each UTF-8 character of `text` typed in turn; a byte that starts no
+    // ASCII character counts as one refused character with its trailing bytes.
+    void Type(std::string_view text) noexcept;
+
+    void Delete() noexcept;
+    void Backspace() noexcept;
+    // Restores the text the field had when entered, if changed since; tells
+    // whether it did.
+    bool Escape() noexcept;
+
+    // The shown text of the selection, then its digit positions emptied.
+    std::string Cut();
+    // A clipboard text that holds a whole time code fills all eight digit
+    // positions; anything else beeps. Tells whether it was taken.
+    bool Paste(std::string_view clip) noexcept;
+    // The eight digits of a pasted time code: after trimming blanks, four
+    // pairs of digits with at most one separator between pairs (a blank or
+    // ASCII punctuation), as in 01:02:03:04, 01.02.03.04 or 01020304.
+    static std::optional<std::array<char, 8>> PastedDigits(std::string_view clip) noexcept;
+
+private:
+    static int FirstDigitFrom(int position) noexcept;
+    static int PreviousDigit(int position) noexcept;
+    void ClearRange(int start, int end) noexcept;
+    void Collapse(int position) noexcept;
+    // Empties the selection when it spans several characters; returns where
+    // the caret stands for the next input.
+    int EditPosition() noexcept;
+
+    std::string text_;
+    std::string restore_;
+    bool changed_ = false;
+    // The selection runs from the lower of anchor_ and caret_ through the
+    // higher, both ends included: the character at the caret is selected.
+    int anchor_ = 0;
+    int caret_ = 0;
+    int beeps_ = 0;
+};
