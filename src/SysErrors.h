@@ -34,3 +34,10 @@ class EIntOverflow : public Exception {
 public:
     EIntOverflow() : Exception("Integer overflow") {}
 };
+
+// The silent abort: it ends the handler that raised it and is reported to no
+// one.
+class EAbort : public Exception {
+public:
+    EAbort() : Exception("Operation aborted") {}
+};

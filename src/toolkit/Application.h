@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <exception>
+
+#include "ErrorBoundary.h"
+
+class IErrorBox;
+
+// The application object: the program's title, which captions every message
+// box and dialog, and the error-report boundary that every event handler of
+// ours runs in.
+class TApplication : public IErrorBoundary {
+public:
+    TApplication(QString title, IErrorBox& errorBox);
+
+    const QString& Title() const { return title_; }
+
+    // Runs the handler; an exception that leaves it is reported, and the
+    // program goes on with nothing undone.
+    void Run(const std::function<void()>& handler) noexcept override;
+
+    // The text that the report shows for an error message: a period is added
+    // when the message is not empty and its last character comes after "."
+    // ("Division by zero" gives "Division by zero.").
+    static QString ReportText(const QString& message);
+
+private:
+    void ShowException(const std::exception_ptr& error) noexcept;
+
+    QString title_;
+    IErrorBox& errorBox_;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <functional>
+
+// Runs an event handler of ours so that no exception leaves it into Qt: a
+// failure is reported (or, for the silent abort, dropped) and the program
+// goes on. The application object is the one boundary; tests pass their own.
+class IErrorBoundary {
+public:
+    virtual void Run(const std::function<void()>& handler) noexcept = 0;
+
+protected:
+    ~IErrorBoundary() = default;
+};

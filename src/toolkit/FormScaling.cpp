@@ -1,0 +1,33 @@
+#include "FormScaling.h"
+
+#include <QFontMetrics>
+#include <QWidget>
+
+void ScaleForm(QWidget& form, int designedTextHeight)
+{
+    const int measured = QFontMetrics(form.font()).height();
+    if (measured == designedTextHeight || designedTextHeight <= 0)
+        return;
+    const auto scale = [&](int value) { return value * measured / designedTextHeight; };
+    const auto scaleFont = [&](QWidget& widget) {
+        if (!widget.testAttribute(Qt::WA_SetFont) || widget.font().pixelSize() <= 0)
+            return;
+        QFont font = widget.font();
+        font.setPixelSize(scale(font.pixelSize()));
+        widget.setFont(font);
+    };
+
+    for (QWidget* child : form.findChildren<QWidget*>()) {
+        const QRect g = child->geometry();
+        child->setGeometry(scale(g.x()), scale(g.y()), scale(g.width()), scale(g.height()));
+        if (child->maximumHeight() < QWIDGETSIZE_MAX)
+            child->setMaximumHeight(scale(child->maximumHeight()));
+        scaleFont(*child);
+    }
+    scaleFont(form);
+    const QSize size(scale(form.width()), scale(form.height()));
+    if (form.minimumSize() == form.maximumSize())
+        form.setFixedSize(size);
+    else
+        form.resize(size);
+}

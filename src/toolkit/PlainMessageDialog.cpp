@@ -1,0 +1,63 @@
+#include "PlainMessageDialog.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
+
+PlainMessageDialog::PlainMessageDialog(QString caption) : caption_(std::move(caption)) {}
+
+std::unique_ptr<QDialog> PlainMessageDialog::Build(const QString& text) const
+{
+    auto dialog = std::make_unique<QDialog>(nullptr, Qt::Dialog | Qt::WindowTitleHint |
+                                                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    dialog->setWindowTitle(caption_);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->setFont(QApplication::font("QMessageBox"));
+
+    const QRect screen = QApplication::primaryScreen()->availableGeometry();
+
+    auto* label = new QLabel(dialog.get());
+    label->setObjectName(QStringLiteral("text"));
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // As wide as the longest line needs, up to half the screen; longer lines
+    // wrap.
+    int widest = 0;
+    for (const QString& line : label->text().split(u'\n'))
+        widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
+    label->setFixedWidth(std::min(widest + 1, screen.width() / 2));
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), dialog.get());
+    ok->setObjectName(QStringLiteral("ok"));
+    ok->setDefault(true);
+    // Enter presses the default button; Escape rejects the dialog, which
+    // closes it just as OK does.
+    QObject::connect(ok, &QPushButton::clicked, dialog.get(), &QDialog::accept);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(dialog.get());
+    layout->addWidget(label);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    dialog->adjustSize();
+    dialog->move(screen.center() - dialog->rect().center());
+    return dialog;
+}
+
+void PlainMessageDialog::ShowMessage(std::string_view text)
+{
+    Build(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())))->exec();
+}

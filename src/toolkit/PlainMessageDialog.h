@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "MessageDialog.h"
+
+class QDialog;
+
+// The plain message dialog: the application's title as caption, no icon,
+// the text word-wrapped at most half the screen wide (each CR LF a new line),
+// one centred "OK" button that Enter and Escape press too, centred on the
+// screen, and modal for the whole program.
+class PlainMessageDialog : public IMessageDialog {
+public:
+    explicit PlainMessageDialog(QString caption);
+
+    void ShowMessage(std::string_view text) override;
+
+    // The dialog as ShowMessage shows it, for a look at it without showing it.
+    std::unique_ptr<QDialog> Build(const QString& text) const;
+
+private:
+    QString caption_;
+};
