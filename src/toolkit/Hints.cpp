@@ -1,0 +1,325 @@
+#include "Hints.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QStylePainter>
+#include <QToolTip>
+#include <QWidget>
+#include <QWindow>
+#include <QtDebug>
+
+#include <algorithm>
+#include <exception>
+#include <utility>
+
+namespace {
+
+// Where the tooltip goes relative to the pointer: just below the arrow, or
+// above the pointer when there is no room below.
+constexpr int TipBelowPointer = 20;
+constexpr int TipAbovePointer = 4;
+
+// The tooltip window: plain text in the platform's tooltip colours and font.
+// It never takes the mouse, so the pointer stays over the control beneath.
+class HintWindow final : public QLabel {
+public:
+    HintWindow()
+        : QLabel(nullptr, Qt::ToolTip | Qt::BypassGraphicsProxyWidget | Qt::WindowTransparentForInput)
+    {
+        setObjectName(QStringLiteral("HintWindow"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_ShowWithoutActivating);
+        setForegroundRole(QPalette::ToolTipText);
+        setBackgroundRole(QPalette::ToolTipBase);
+        setPalette(QToolTip::palette());
+        setFont(QToolTip::font());
+        setTextFormat(Qt::PlainText);
+        setFrameStyle(QFrame::NoFrame);
+        ensurePolished();
+        setMargin(1 + style()->pixelMetric(QStyle::PM_ToolTipLabelFrameWidth, nullptr, this));
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        {
+            QStylePainter painter(this);
+            QStyleOptionFrame option;
+            option.initFrom(this);
+            painter.drawPrimitive(QStyle::PE_PanelTipLabel, option);
+        }
+        QLabel::paintEvent(event);
+    }
+};
+
+// The deepest widget of a window at a point of it, the window itself over
+// bare area, null outside it. Disabled widgets count; widgets that let the
+// mouse through do not.
+QWidget* ControlAt(QWidget* top, QPoint pos)
+{
+    if (!top || !top->isVisible() || !top->rect().contains(pos))
+        return nullptr;
+    QWidget* child = top->childAt(pos);
+    return child ? child : top;
+}
+
+} // namespace
+
+QString ShortHint(const QString& hint)
+{
+    const qsizetype bar = hint.indexOf(u'|');
+    return bar < 0 ? hint : hint.left(bar);
+}
+
+QString LongHint(const QString& hint)
+{
+    const qsizetype bar = hint.indexOf(u'|');
+    return bar < 0 ? hint : hint.mid(bar + 1);
+}
+
+QString HintOf(const QWidget* widget)
+{
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        QString hint = w->property("hint").toString();
+        if (!hint.isEmpty())
+            return hint;
+        if (w->isWindow())
+            break;
+    }
+    return {};
+}
+
+HintManager::HintManager(StatusWriter writeStatus, QObject* parent)
+    : QObject(parent), writeStatus_(std::move(writeStatus))
+{
+    idleTimer_.setSingleShot(true);
+    idleTimer_.setInterval(0);
+    connect(&idleTimer_, &QTimer::timeout, this, &HintManager::Update);
+
+    pauseTimer_.setSingleShot(true);
+    pauseTimer_.setTimerType(Qt::PreciseTimer);
+    pauseTimer_.setInterval(HintPauseMs);
+    connect(&pauseTimer_, &QTimer::timeout, this, &HintManager::PauseElapsed);
+
+    hideTimer_.setSingleShot(true);
+    hideTimer_.setTimerType(Qt::PreciseTimer);
+    hideTimer_.setInterval(HintHidePauseMs);
+    connect(&hideTimer_, &QTimer::timeout, this, &HintManager::HideTip);
+
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->installEventFilter(this);
+    else
+        qWarning("HintManager: no application object, hints stay off");
+}
+
+HintManager::~HintManager()
+{
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->removeEventFilter(this);
+}
+
+bool HintManager::TipShown() const
+{
+    return tip_ && tip_->isVisible();
+}
+
+QString HintManager::TipText() const
+{
+    return TipShown() ? tip_->text() : QString();
+}
+
+QRect HintManager::TipGeometry() const
+{
+    return TipShown() ? tip_->geometry() : QRect();
+}
+
+bool HintManager::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::ToolTip:
+        // Our tooltip replaces Qt's; nothing else may show one.
+        return watched->isWidgetType();
+    case QEvent::MouseMove:
+    case QEvent::Enter:
+    case QEvent::MouseButtonRelease:
+        PointerAt(watched, event);
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+        PointerAt(watched, event);
+        CancelTip();
+        break;
+    case QEvent::Leave:
+        PointerLeft(watched);
+        break;
+    case QEvent::NonClientAreaMouseMove:
+        // Over a window's frame: no control is under the pointer.
+        under_ = nullptr;
+        ScheduleUpdate();
+        break;
+    case QEvent::KeyPress:
+    case QEvent::Shortcut:
+    case QEvent::WindowDeactivate:
+        CancelTip();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+QWidget* HintManager::TopLevelOf(QObject* receiver) const
+{
+    if (receiver->isWidgetType())
+        return static_cast<QWidget*>(receiver)->window();
+    if (receiver->isWindowType()) {
+        const auto* window = static_cast<QWindow*>(receiver);
+        const QWidgetList tops = QApplication::topLevelWidgets();
+        const auto found = std::find_if(tops.cbegin(), tops.cend(),
+                                        [window](const QWidget* w) { return w->windowHandle() == window; });
+        return found == tops.cend() ? nullptr : *found;
+    }
+    return nullptr;
+}
+
+void HintManager::PointerAt(QObject* receiver, QEvent* event)
+{
+    // The position comes from the event, not from QCursor, which synthetic
+    // events do not move. Events reach us both at the window and at the
+    // widgets; either gives the same point of the window.
+    const auto* point = dynamic_cast<const QSinglePointEvent*>(event);
+    if (!point || !(receiver->isWidgetType() || receiver->isWindowType()))
+        return;
+    QWidget* top = TopLevelOf(receiver);
+    if (top && top == tip_.get())
+        return;
+    QPoint pos = point->position().toPoint();
+    if (top && receiver->isWidgetType())
+        pos = static_cast<QWidget*>(receiver)->mapTo(top, pos);
+    if (top) {
+        under_ = ControlAt(top, pos);
+        pointerGlobal_ = top->mapToGlobal(pos);
+    } else {
+        under_ = nullptr;  // a window that is not one of our widgets
+    }
+    ScheduleUpdate();
+}
+
+void HintManager::PointerLeft(QObject* receiver)
+{
+    QWidget* left = receiver->isWidgetType() ? static_cast<QWidget*>(receiver) : TopLevelOf(receiver);
+    if (!left || left == tip_.get())
+        return;
+    // After a move the pointer is placed already and this changes nothing;
+    // it matters when the pointer leaves a window, or a Leave comes alone.
+    if (under_ && (under_ == left || left->isAncestorOf(under_)))
+        under_ = left->isWindow() ? nullptr : left->parentWidget();
+    ScheduleUpdate();
+}
+
+void HintManager::ScheduleUpdate()
+{
+    // Not restarted while pending, so a stream of moves cannot put it off.
+    if (!idleTimer_.isActive())
+        idleTimer_.start();
+}
+
+void HintManager::Update()
+{
+    QWidget* control = under_.data();
+    const QString hint = HintOf(control);
+
+    const QString longHint = LongHint(hint);
+    if (longHint != current_) {
+        current_ = longHint;
+        WriteStatus(current_);
+    }
+
+    if (control == tipControl_.data()) {
+        // Still on the same control; but if the tooltip's control went away, so does the tooltip.
+        if (!control)
+            HideTip();
+        return;
+    }
+    tipControl_ = control;
+    pauseTimer_.stop();
+    const QString shortHint = ShortHint(hint);
+    if (shortHint.isEmpty())
+        HideTip();
+    else if (TipShown())
+        ShowTip(shortHint);  // moving on while a tooltip is up: no new pause
+    else
+        pauseTimer_.start();
+}
+
+void HintManager::PauseElapsed()
+{
+    QWidget* control = tipControl_.data();
+    if (!control || control != under_.data() || !control->isVisible())
+        return;
+    const QString shortHint = ShortHint(HintOf(control));
+    if (!shortHint.isEmpty())
+        ShowTip(shortHint);
+}
+
+void HintManager::ShowTip(const QString& text)
+{
+    if (!tip_)
+        tip_ = std::make_unique<HintWindow>();
+    tip_->setText(text);
+    tip_->adjustSize();
+    PlaceTip();
+    tip_->show();
+    hideTimer_.start();
+}
+
+void HintManager::PlaceTip()
+{
+    const QSize size = tip_->size();
+    QPoint at = pointerGlobal_ + QPoint(0, TipBelowPointer);
+    const QScreen* screen = QGuiApplication::screenAt(pointerGlobal_);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (screen) {
+        const QRect area = screen->availableGeometry();
+        if (at.y() + size.height() > area.bottom() + 1)
+            at.setY(pointerGlobal_.y() - TipAbovePointer - size.height());
+        // min before max: a tip wider than the screen sticks to its left edge.
+        at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - size.width())));
+        at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - size.height())));
+    }
+    tip_->move(at);
+}
+
+void HintManager::HideTip()
+{
+    hideTimer_.stop();
+    if (tip_)
+        tip_->hide();
+}
+
+void HintManager::CancelTip()
+{
+    // A click or a key takes the tooltip away; it comes back only on another control.
+    pauseTimer_.stop();
+    HideTip();
+}
+
+void HintManager::WriteStatus(const QString& text)
+{
+    if (!writeStatus_)
+        return;
+    try {
+        writeStatus_(text);
+    } catch (const std::exception& error) {
+        qWarning("HintManager: status callback failed: %s", error.what());
+    } catch (...) {
+        qWarning("HintManager: status callback failed");
+    }
+}

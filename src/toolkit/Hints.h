@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QWidget;
+
+// A hint reads "short part|long part": the tooltip shows the short part, the
+// status bar the long one. It is split at the first "|"; a hint without "|"
+// serves whole as both.
+QString ShortHint(const QString& hint);
+QString LongHint(const QString& hint);
+
+// The hint of a control: its own "hint" property when that is not empty, else
+// the nearest ancestor's within its window (a radio button inside a group
+// takes the group's), else empty.
+QString HintOf(const QWidget* widget);
+
+// Shows the hints of the control under the mouse pointer, for the whole
+// application: the short hint in a tooltip of our own (Qt's tooltip events are
+// swallowed), the long hint through a status callback.
+//
+// The tooltip shows once the pointer has been on a control for HintPauseMs
+// (moving within the control does not start the pause again) and goes after
+// HintHidePauseMs, when the pointer leaves the control, or on a click or a
+// key; moving on to another control while it is up shows that control's at
+// once.
+//
+// The pointer is followed from the mouse events themselves, so that disabled
+// controls count too and synthetic events work. Whenever the program is idle
+// after pointer activity, the long hint of the control under the pointer
+// becomes the current hint; only a change of it is written. The current hint
+// starts empty, so nothing is written until the pointer first rests over a
+// control with a long hint.
+//
+// Installs itself as an application event filter; must not outlive the
+// QApplication. Constructing it starts nothing.
+class HintManager : public QObject {
+    Q_OBJECT
+public:
+    // The toolkit's standard timing.
+    static constexpr int HintPauseMs = 500;       // pointer at rest before the tooltip shows
+    static constexpr int HintHidePauseMs = 2500;  // how long a tooltip stays up
+
+    // Receives each new current hint; it should not throw (an exception from
+    // it is logged and dropped so that it never leaves into Qt).
+    using StatusWriter = std::function<void(const QString&)>;
+
+    explicit HintManager(StatusWriter writeStatus, QObject* parent = nullptr);
+    ~HintManager() override;
+
+    HintManager(const HintManager&) = delete;
+    HintManager& operator=(const HintManager&) = delete;
+
+    // The long hint last taken as current (empty at start).
+    const QString& CurrentHint() const noexcept { return current_; }
+
+    // The tooltip as it is on screen: whether one is up, its text (empty when
+    // none is) and its place in global coordinates.
+    bool TipShown() const;
+    QString TipText() const;
+    QRect TipGeometry() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void PointerAt(QObject* receiver, QEvent* event);
+    void PointerLeft(QObject* receiver);
+    void ScheduleUpdate();
+    void Update();
+    void PauseElapsed();
+    void ShowTip(const QString& text);
+    void HideTip();
+    void CancelTip();
+    QWidget* TopLevelOf(QObject* receiver) const;
+    void PlaceTip();
+    void WriteStatus(const QString& text);
+
+    StatusWriter writeStatus_;
+    QString current_;
+
+    QPointer<QWidget> under_;      // deepest widget under the pointer; null outside our windows
+    QPoint pointerGlobal_;         // last known pointer position, for placing the tooltip
+    QPointer<QWidget> tipControl_; // the control the tooltip logic last saw the pointer on
+
+    QTimer idleTimer_;   // zero timeout: runs once the pending events are handled
+    QTimer pauseTimer_;  // HintPauseMs: pointer at rest on a control
+    QTimer hideTimer_;   // HintHidePauseMs: tooltip on screen
+    std::unique_ptr<QLabel> tip_;  // made on first use
+};
