@@ -397,9 +397,21 @@ QRect MaskEdit::TextRect() const
     return contents.adjusted(HorizontalMargin, VerticalMargin, -HorizontalMargin, -VerticalMargin);
 }
 
+QFont MaskEdit::ShownFont() const
+{
+    // A field narrower than its eleven characters in the font at hand draws
+    // them a little smaller rather than cutting the frames off.
+    QFont shown = font();
+    const QString widest = QString::fromLatin1(MaskEditModel::InitialText);
+    const int available = TextRect().width();
+    while (shown.pixelSize() > 8 && QFontMetrics(shown).horizontalAdvance(widest) >= available)
+        shown.setPixelSize(shown.pixelSize() - 1);
+    return shown;
+}
+
 int MaskEdit::PositionAt(int x) const
 {
-    const QFontMetrics metrics(font());
+    const QFontMetrics metrics(ShownFont());
     const QString shown = shownText();
     const int left = TextRect().left();
     for (int i = 0; i < MaskEditModel::Length; ++i)
@@ -421,7 +433,9 @@ void MaskEdit::paintEvent(QPaintEvent*)
 
     const QRect area = TextRect();
     painter.setClipRect(area);
-    const QFontMetrics metrics(font());
+    const QFont shownFont = ShownFont();
+    painter.setFont(shownFont);
+    const QFontMetrics metrics(shownFont);
     const QString shown = shownText();
     const int top = area.top() + (area.height() - metrics.height() + 1) / 2;
     const int baseline = top + metrics.ascent();

@@ -93,6 +93,7 @@ private:
     void Paste();
     void ReportFailure();
     QRect TextRect() const;
+    QFont ShownFont() const;
     int PositionAt(int x) const;
 
     IErrorBoundary* boundary_;

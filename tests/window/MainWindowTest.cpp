@@ -1,0 +1,557 @@
+// The real window, on the offscreen platform, with recording stand-ins for
+// the message dialog and the error box.
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolButton>
+#include <QUrl>
+#include <QtTest>
+
+#include <memory>
+
+#include "Application.h"
+#include "Controls.h"
+#include "ErrorBox.h"
+#include "MaskEdit.h"
+#include "Hints.h"
+#include "ModalWatchdog.h"
+#include "Pictures.h"
+#include "PlainMessageDialog.h"
+#include "SysErrors.h"
+#include "UrlOpener.h"
+#include "main.h"
+
+namespace {
+
+const QString Host = QStringLiteral(TEMPIREL_WEB_SITE_HOST);
+const QString Lantorra =
+    QStringLiteral("Conheça o Lantorra, software de cadastro, registro e pesquisa para decupagem de fitas");
+
+class RecordingErrorBox : public IErrorBox {
+public:
+    void ShowError(const QString& caption, const QString& text) override { shown << caption + u'|' + text; }
+    QStringList shown;
+};
+
+class RecordingDialog : public IMessageDialog {
+public:
+    void ShowMessage(std::string_view text) override
+    {
+        shown << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    }
+    QStringList shown;
+};
+
+// Receives the addresses that the desktop would open.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public slots:
+    void open(const QUrl& url) { opened << url.toString(); }
+
+public:
+    QStringList opened;
+};
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void components_data();
+    void components();
+    void startState();
+    void hints_data();
+    void hints();
+    void statusBarKeepsItsTextUntilAHint();
+    void tabOrder();
+    void keyboard_data();
+    void keyboard();
+    void editFpsTakesTwoCharacters();
+    void calculate_data();
+    void calculate();
+    void resultShownWhole();
+    void reportText_data();
+    void reportText();
+    void errorBoundary();
+    void errorBoxLook();
+    void plainDialogLook();
+    void plainDialogCloses_data();
+    void plainDialogCloses();
+    void aboutText();
+    void webSite();
+
+private:
+    template <class T = QWidget>
+    T* Child(const QString& name) const
+    {
+        T* child = window_->findChild<T*>(name);
+        if (!child)
+            qFatal("no component %s", qPrintable(name));
+        return child;
+    }
+    int Calculations() const { return Child<QLabel>("TotalFr1")->text() == "1800" ? 1 : 0; }
+
+    ModalWatchdog watchdog_;
+    PictureFormats pictures_;
+    RecordingErrorBox errors_;
+    std::unique_ptr<TApplication> application_;
+    RecordingDialog messages_;
+    DesktopUrlOpener urls_;
+    std::unique_ptr<TPrinc> window_;
+};
+
+void MainWindowTest::init()
+{
+    if (pictures_.Formats().empty())
+        RegisterJpegFormat(pictures_);
+    errors_.shown.clear();
+    messages_.shown.clear();
+    application_ = std::make_unique<TApplication>(QStringLiteral("Tempirel"), errors_);
+    window_ = std::make_unique<TPrinc>(*application_, messages_, urls_, pictures_);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+}
+
+void MainWindowTest::cleanup()
+{
+    window_.reset();
+    const QStringList unexpected = watchdog_.TakeUnexpected();
+    QVERIFY2(unexpected.isEmpty(), qPrintable("modal dialogs opened: " + unexpected.join(", ")));
+}
+
+void MainWindowTest::components_data()
+{
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("parentName");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("hint");
+
+    const QString frames = QStringLiteral("Frames|Total de frames");
+    const QString visit = QStringLiteral("Clique para visitar o site|");
+    const QString zero = QStringLiteral("00:00'00\"00");
+    const auto row = [](const char* name, const char* cls, const char* parent, QRect geometry, QString text = {},
+                        QString hint = {}) {
+        QTest::newRow(name) << cls << parent << geometry << text << hint;
+    };
+    row("TotalFr1", "QLabel", "TPrinc", {198, 46, 6, 13}, "0", frames);
+    row("Bevel1", "BevelLine", "TPrinc", {66, 124, 88, 7});
+    row("Label4", "QLabel", "TPrinc", {191, 27, 34, 13}, "Frames");
+    row("TotalFr2", "QLabel", "TPrinc", {198, 105, 6, 13}, "0", frames);
+    row("TotalFr3", "QLabel", "TPrinc", {198, 139, 6, 13}, "0", frames);
+    row("Label7", "QLabel", "TPrinc", {189, 45, 6, 13}, "=", frames);
+    row("Label8", "QLabel", "TPrinc", {189, 104, 6, 13}, "=", frames);
+    row("Label9", "QLabel", "TPrinc", {189, 138, 6, 13}, "=", frames);
+    row("Label5", "QLabel", "TPrinc", {2, 0, 136, 24}, "Tempirel 2.0");
+    row("Image1", "ClickableLabel", "TPrinc", {0, 176, 468, 60}, {}, visit + Lantorra);
+    row("StatusBar1", "QStatusBar", "TPrinc", {0, 234, 469, 19}, Lantorra);
+    row("EditResultado", "QLineEdit", "TPrinc", {69, 136, 91, 21}, zero,
+        "Você pode copiar e colar o resultado da operação diretamente no Lantorra");
+    row("RGOp", "RadioGroup", "TPrinc", {50, 61, 122, 33}, {}, "Operação|Escolha uma das operações");
+    row("ButCalc", "QPushButton", "TPrinc", {33, 137, 32, 20}, "=", "Calcular|Calcular o resultado");
+    row("GroupBox1", "QGroupBox", "TPrinc", {274, 2, 191, 166}, "Outros");
+    row("GroupFPS", "QGroupBox", "GroupBox1", {7, 15, 92, 44}, "Configurações");
+    row("Label1", "QLabel", "GroupFPS", {8, 21, 47, 13}, "Frames/s:");
+    row("EditFPS", "QLineEdit", "GroupFPS", {61, 18, 21, 21}, "30", "FPS|Número de frames por segundo (FPS)");
+    row("GroupBox2", "QGroupBox", "GroupBox1", {7, 61, 178, 101}, "Sobre");
+    row("Label2", "QLabel", "GroupBox2", {8, 15, 135, 13}, "Calculadora de Frames");
+    row("Label3", "ClickableLabel", "GroupBox2", {12, 83, 89, 13}, Host,
+        "|Feita pela Selvaro Informática (by Juvi)");
+    row("SpeedButton1", "QToolButton", "GroupBox2", {128, 48, 33, 33});
+    row("Panel1", "QLabel", "GroupBox2", {9, 31, 95, 51}, "Panel1");
+    row("Image2", "ClickableLabel", "Panel1", {2, 2, 91, 47}, {}, visit + "Feita pela Selvaro (by Juvi)");
+    row("EditTempoI", "MaskEdit", "TPrinc", {70, 39, 76, 21}, zero);
+    row("EditTempoF", "MaskEdit", "TPrinc", {70, 100, 76, 21}, zero);
+}
+
+void MainWindowTest::components()
+{
+    QFETCH(QString, className);
+    QFETCH(QString, parentName);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    QFETCH(QString, hint);
+
+    const QWidget* widget = Child(QTest::currentDataTag());
+    QCOMPARE(widget->metaObject()->className(), className);
+    QCOMPARE(widget->parentWidget()->objectName(), parentName);
+    // Labels take the size of their text in the font at hand; pictures the
+    // size of their picture; everything else keeps the stored geometry.
+    if (qobject_cast<const QLabel*>(widget) && widget->objectName() != "Panel1") {
+        QCOMPARE(widget->pos(), geometry.topLeft());
+        QCOMPARE(widget->size(), widget->sizeHint());
+        QVERIFY2(qAbs(widget->width() - geometry.width()) <= geometry.width() / 4 + 20,
+                 qPrintable(QString("width %1").arg(widget->width())));
+        QVERIFY(qAbs(widget->height() - geometry.height()) <= 1);
+    } else {
+        QCOMPARE(widget->geometry(), geometry);
+    }
+    QString shown;
+    if (const auto* statusBar = qobject_cast<const QStatusBar*>(widget))
+        shown = statusBar->currentMessage();
+    else if (const auto* group = qobject_cast<const QGroupBox*>(widget))
+        shown = group->title();
+    else if (const auto* timeCode = qobject_cast<const MaskEdit*>(widget))
+        shown = timeCode->shownText();
+    else
+        shown = widget->property("text").toString();
+    QCOMPARE(shown, text);
+    QCOMPARE(widget->property("hint").toString(), hint);
+}
+
+void MainWindowTest::startState()
+{
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Tempirel 2.0"));
+    QCOMPARE(window_->size(), QSize(469, 253));
+    QCOMPARE(window_->minimumSize(), window_->maximumSize());
+    QVERIFY(window_->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(!(window_->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(window_->findChildren<QWidget*>().size() - 4, 26); // the 26 visual components, RGOp's four items aside
+    QVERIFY(window_->findChild<QAction*>("ActCalc"));
+    QVERIFY(window_->findChild<QObject*>("ActionList1"));
+    QCOMPARE(Child<RadioGroup>("RGOp")->itemIndex(), 0);
+    QCOMPARE(Child<RadioGroup>("RGOp")->items(), QStringList({"+", "-", "x", "/"}));
+    QCOMPARE(QApplication::focusWidget(), Child("EditTempoI"));
+    QCOMPARE(Child<QLabel>("Image1")->pixmap().size(), QSize(468, 60));
+    QCOMPARE(Child<QLabel>("Image2")->pixmap().size(), QSize(91, 47));
+    QVERIFY(!Child<QToolButton>("SpeedButton1")->icon().isNull());
+    QVERIFY(!Child<QLineEdit>("EditResultado")->isReadOnly() == false);
+    QCOMPARE(Child<QLineEdit>("EditFPS")->maxLength(), 2);
+}
+
+void MainWindowTest::hints_data()
+{
+    QTest::addColumn<QString>("tooltip");
+    QTest::addColumn<QString>("status");
+    const QString frames = "Frames", total = "Total de frames";
+    QTest::newRow("TotalFr1") << frames << total;
+    QTest::newRow("TotalFr3") << frames << total;
+    QTest::newRow("Label8") << frames << total;
+    QTest::newRow("RGOp") << "Operação" << "Escolha uma das operações";
+    QTest::newRow("ButCalc") << "Calcular" << "Calcular o resultado";
+    const QString result = "Você pode copiar e colar o resultado da operação diretamente no Lantorra";
+    QTest::newRow("EditResultado") << result << result;
+    QTest::newRow("EditFPS") << "FPS" << "Número de frames por segundo (FPS)";
+    QTest::newRow("Label3") << "" << "Feita pela Selvaro Informática (by Juvi)";
+    QTest::newRow("Image2") << "Clique para visitar o site" << "Feita pela Selvaro (by Juvi)";
+    QTest::newRow("Image1") << "Clique para visitar o site" << Lantorra;
+    for (const char* none : {"SpeedButton1", "EditTempoI", "GroupBox1", "Label4", "Panel1", "StatusBar1"})
+        QTest::newRow(none) << "" << "";
+}
+
+void MainWindowTest::hints()
+{
+    QFETCH(QString, tooltip);
+    QFETCH(QString, status);
+    const QWidget* control = Child(QTest::currentDataTag());
+    QCOMPARE(ShortHint(HintOf(control)), tooltip);
+    QCOMPARE(LongHint(HintOf(control)), status);
+    // The items of the operation group show the group's hint.
+    QCOMPARE(HintOf(Child<RadioGroup>("RGOp")->button(2)), QStringLiteral("Operação|Escolha uma das operações"));
+}
+
+void MainWindowTest::statusBarKeepsItsTextUntilAHint()
+{
+    auto* status = Child<QStatusBar>("StatusBar1");
+    QTest::mouseMove(Child("GroupBox1"), QPoint(5, 5));
+    QTest::qWait(50);
+    QCOMPARE(status->currentMessage(), Lantorra);
+    QTest::mouseMove(Child("ButCalc"));
+    QTRY_COMPARE(status->currentMessage(), QStringLiteral("Calcular o resultado"));
+    QTest::mouseMove(Child("GroupBox1"), QPoint(5, 5));
+    QTRY_COMPARE(status->currentMessage(), QString());
+}
+
+void MainWindowTest::tabOrder()
+{
+    const auto focusName = [] {
+        QWidget* focus = QApplication::focusWidget();
+        // An item of the operation group stands for the group.
+        if (qobject_cast<QRadioButton*>(focus))
+            focus = focus->parentWidget();
+        return focus ? focus->objectName() : QString();
+    };
+    const QStringList forward{"RGOp", "EditTempoF", "ButCalc", "EditResultado", "EditTempoI"};
+    for (const QString& expected : forward) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(focusName(), expected);
+    }
+    const QStringList backward{"EditResultado", "ButCalc", "EditTempoF", "RGOp", "EditTempoI"};
+    for (const QString& expected : backward) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(focusName(), expected);
+    }
+}
+
+void MainWindowTest::keyboard_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("calculates");
+    const int ctrl = Qt::ControlModifier;
+    QTest::newRow("Ctrl+Return in a time code") << "EditTempoI" << int(Qt::Key_Return) << ctrl << true;
+    QTest::newRow("Ctrl+keypad Enter") << "EditTempoI" << int(Qt::Key_Enter) << int(ctrl | Qt::KeypadModifier)
+                                       << true;
+    QTest::newRow("Ctrl+Return in the frame rate") << "EditFPS" << int(Qt::Key_Return) << ctrl << true;
+    QTest::newRow("Ctrl+Return on the result") << "EditResultado" << int(Qt::Key_Return) << ctrl << true;
+    QTest::newRow("Ctrl+Shift+Return") << "EditTempoI" << int(Qt::Key_Return) << int(ctrl | Qt::ShiftModifier)
+                                       << false;
+    QTest::newRow("Ctrl+Alt+Return") << "EditTempoI" << int(Qt::Key_Return) << int(ctrl | Qt::AltModifier)
+                                     << false;
+    QTest::newRow("Return in a time code") << "EditTempoI" << int(Qt::Key_Return) << 0 << false;
+    QTest::newRow("Return on the result") << "EditResultado" << int(Qt::Key_Return) << 0 << false;
+    QTest::newRow("Return on =") << "ButCalc" << int(Qt::Key_Return) << 0 << true;
+    QTest::newRow("keypad Enter on =") << "ButCalc" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true;
+    QTest::newRow("Space on =") << "ButCalc" << int(Qt::Key_Space) << 0 << true;
+    QTest::newRow("Alt+letter") << "EditTempoI" << int(Qt::Key_C) << int(Qt::AltModifier) << false;
+}
+
+void MainWindowTest::keyboard()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, calculates);
+
+    Child<MaskEdit>("EditTempoI")->setText(QStringLiteral("00:01'00\"00"));
+    QWidget* target = Child(focus);
+    target->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(Calculations(), calculates ? 1 : 0);
+    QVERIFY(errors_.shown.isEmpty());
+}
+
+void MainWindowTest::editFpsTakesTwoCharacters()
+{
+    auto* fps = Child<QLineEdit>("EditFPS");
+    QCOMPARE(fps->focusPolicy(), Qt::ClickFocus);
+    QTest::mouseClick(fps, Qt::LeftButton);
+    fps->selectAll();
+    QTest::keyClicks(fps, "2500");
+    QCOMPARE(fps->text(), QStringLiteral("25"));
+}
+
+void MainWindowTest::calculate_data()
+{
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<int>("operation");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QStringList>("outputs"); // TotalFr1, TotalFr2, EditResultado, TotalFr3
+    QTest::addColumn<QStringList>("reported"); // what the error box and the message dialog showed
+
+    const QString zero = "00:00'00\"00";
+    QTest::newRow("+") << "30" << "00:01'00\"00" << 0 << "00:00'30\"00"
+                       << QStringList{"1800", "900", "00:01'30\"00", "2700"} << QStringList{};
+    QTest::newRow("past 99 hours") << "30" << "99:59'59\"29" << 0 << "99:59'59\"29"
+                                   << QStringList{"10799999", "10799999", "199:59'59\"28", "21599998"}
+                                   << QStringList{};
+    QTest::newRow("negative") << "30" << "00:00'01\"15" << 1 << "00:00'03\"00"
+                              << QStringList{"45", "90", "-00:00'01\"15", "-45"} << QStringList{};
+    QTest::newRow("x") << "30" << "00:00'02\"00" << 2 << "00:00'00\"03"
+                       << QStringList{"60", "3", "00:00'06\"00", "180"} << QStringList{};
+    QTest::newRow("x too large") << "30" << "01:00'00\"00" << 2 << "01:00'00\"00"
+                                 << QStringList{"108000", "108000", zero, "0"}
+                                 << QStringList{"Tempirel|Integer overflow."};
+    QTest::newRow("/") << "30" << "00:01'00\"00" << 3 << "00:00'00\"07"
+                       << QStringList{"1800", "7", "00:00'08\"17", "257"} << QStringList{};
+    QTest::newRow("/ at rate -1") << "-1" << "00:00'10\"00" << 3 << "00:00'00\"03"
+                                  << QStringList{"-10", "3", "00:00'03\"00", "-3"} << QStringList{};
+    QTest::newRow("/ by 0") << "30" << "00:01'00\"00" << 3 << zero << QStringList{"1800", "0", zero, "0"}
+                            << QStringList{"Tempirel|Division by zero."};
+    QTest::newRow("rate 0") << "0" << "00:01'00\"05" << 0 << "00:00'00\"10" << QStringList{"5", "10", zero, "0"}
+                            << QStringList{"Tempirel|Division by zero."};
+    QTest::newRow("rate ab") << "ab" << "00:01'00\"00" << 0 << zero << QStringList{"0", "0", zero, "0"}
+                             << QStringList{"Tempirel|'ab' is not a valid integer value."};
+    QTest::newRow("rate empty") << "" << "00:01'00\"00" << 0 << zero << QStringList{"0", "0", zero, "0"}
+                                << QStringList{"Tempirel|'' is not a valid integer value."};
+    QTest::newRow("rate $F") << "$F" << "00:00'01\"00" << 0 << zero << QStringList{"15", "0", "00:00'01\"00", "15"}
+                             << QStringList{};
+    QTest::newRow("blank piece") << "30" << "00:5 '00\"00" << 0 << "00:00'30\"00"
+                                 << QStringList{"0", "900", "00:00'30\"00", "900"}
+                                 << QStringList{"A seqüência \"5 \" não é um valor inteiro válido. O valor "
+                                                "considerado foi zero."};
+}
+
+void MainWindowTest::calculate()
+{
+    QFETCH(QString, rate);
+    QFETCH(QString, first);
+    QFETCH(int, operation);
+    QFETCH(QString, second);
+    QFETCH(QStringList, outputs);
+    QFETCH(QStringList, reported);
+
+    Child<QLineEdit>("EditFPS")->setText(rate);
+    Child<MaskEdit>("EditTempoI")->setText(first);
+    Child<MaskEdit>("EditTempoF")->setText(second);
+    Child<RadioGroup>("RGOp")->setItemIndex(operation);
+    QTest::mouseClick(Child("ButCalc"), Qt::LeftButton);
+
+    const QStringList shown{Child<QLabel>("TotalFr1")->text(), Child<QLabel>("TotalFr2")->text(),
+                            Child<QLineEdit>("EditResultado")->text(), Child<QLabel>("TotalFr3")->text()};
+    QCOMPARE(shown, outputs);
+    QCOMPARE(errors_.shown + messages_.shown, reported);
+    // A count label widens to fit its number.
+    QVERIFY(Child<QLabel>("TotalFr1")->width() >= Child<QLabel>("TotalFr1")->sizeHint().width());
+}
+
+void MainWindowTest::resultShownWhole()
+{
+    auto* result = Child<QLineEdit>("EditResultado");
+    result->setText("x"); // any earlier text
+    Child<MaskEdit>("EditTempoI")->setText("99:59'59\"29");
+    Child<MaskEdit>("EditTempoF")->setText("99:59'59\"29");
+    window_->ActCalcExecute();
+    QCOMPARE(result->text(), QStringLiteral("199:59'59\"28"));
+    QCOMPARE(result->cursorPosition(), 0);
+    // Read-only, but selectable and copyable.
+    QVERIFY(result->isReadOnly());
+    QTest::keyClick(result, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(result->selectedText(), result->text());
+}
+
+void MainWindowTest::reportText_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("letter") << "Division by zero" << "Division by zero.";
+    QTest::newRow("period") << "Done." << "Done.";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("exclamation") << "Stop!" << "Stop!";
+    QTest::newRow("bracket") << "(two blanks)" << "(two blanks)";
+    QTest::newRow("quote") << "'ab' is not a valid integer value" << "'ab' is not a valid integer value.";
+    QTest::newRow("accented") << "não é válido" << "não é válido.";
+    QTest::newRow("slash") << "a/" << "a/.";
+    QTest::newRow("digit") << "error 3" << "error 3.";
+}
+
+void MainWindowTest::reportText()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QCOMPARE(TApplication::ReportText(message), shown);
+}
+
+void MainWindowTest::errorBoundary()
+{
+    application_->Run([] { throw EAbort(); });
+    QVERIFY(errors_.shown.isEmpty());
+    application_->Run([] { throw EDivByZero(); });
+    application_->Run([] { throw std::runtime_error("plain failure"); });
+    application_->Run([] { throw 42; });
+    QCOMPARE(errors_.shown, QStringList({"Tempirel|Division by zero.", "Tempirel|plain failure.",
+                                         "Tempirel|Unknown error."}));
+
+    // A mouse grab in progress is released before the report.
+    QWidget* grabber = Child("ButCalc");
+    grabber->grabMouse();
+    QCOMPARE(QWidget::mouseGrabber(), grabber);
+    application_->Run([] { throw EDivByZero(); });
+    QCOMPARE(QWidget::mouseGrabber(), nullptr);
+}
+
+void MainWindowTest::errorBoxLook()
+{
+    const auto box = ErrorBox::Build(QStringLiteral("Tempirel"), QStringLiteral("Division by zero."));
+    QCOMPARE(box->windowTitle(), QStringLiteral("Tempirel"));
+    QCOMPARE(box->text(), QStringLiteral("Division by zero."));
+    QCOMPARE(box->icon(), QMessageBox::Critical);
+    QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(box->windowModality(), Qt::ApplicationModal);
+}
+
+void MainWindowTest::plainDialogLook()
+{
+    const PlainMessageDialog dialog(QStringLiteral("Tempirel"));
+    const QString longLine = QString("palavra ").repeated(200);
+    const auto built = dialog.Build("primeira\r\nsegunda\r\n" + longLine);
+    QCOMPARE(built->windowTitle(), QStringLiteral("Tempirel"));
+    QCOMPARE(built->windowModality(), Qt::ApplicationModal);
+    QVERIFY(built->windowIcon().isNull() || built->findChildren<QLabel*>().size() == 1); // no icon label
+    const auto* text = built->findChild<QLabel*>("text");
+    QVERIFY(text);
+    QCOMPARE(text->text(), "primeira\nsegunda\n" + longLine);
+    QVERIFY(text->wordWrap());
+    const QRect screen = QApplication::primaryScreen()->availableGeometry();
+    QVERIFY(text->width() <= screen.width() / 2);
+    const auto* ok = built->findChild<QPushButton*>("ok");
+    QVERIFY(ok);
+    QCOMPARE(ok->text(), QStringLiteral("OK"));
+    QVERIFY(ok->isDefault());
+    QCOMPARE(built->findChildren<QPushButton*>().size(), 1);
+    QVERIFY(qAbs(built->geometry().center().x() - screen.center().x()) <= 1);
+    QVERIFY(qAbs(built->geometry().center().y() - screen.center().y()) <= 1);
+}
+
+void MainWindowTest::plainDialogCloses_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Escape") << int(Qt::Key_Escape);
+    QTest::newRow("Space on OK") << int(Qt::Key_Space);
+}
+
+void MainWindowTest::plainDialogCloses()
+{
+    QFETCH(int, key);
+    const PlainMessageDialog dialog(QStringLiteral("Tempirel"));
+    const auto built = dialog.Build(QStringLiteral("texto"));
+    watchdog_.Allow(true);
+    built->show();
+    QVERIFY(QTest::qWaitForWindowExposed(built.get()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QVERIFY(!built->isVisible());
+    watchdog_.Allow(false);
+}
+
+void MainWindowTest::aboutText()
+{
+    Child<MaskEdit>("EditTempoI")->setText("01:02'03\"04");
+    QTest::mouseClick(Child("SpeedButton1"), Qt::LeftButton);
+    QCOMPARE(messages_.shown.size(), 1);
+    const QString about = messages_.shown.first();
+    const QStringList paragraphs = about.split(QStringLiteral("\r\n\r\n"));
+    QCOMPARE(paragraphs.size(), 2);
+    QCOMPARE(paragraphs[0].size(), 329);
+    QVERIFY(paragraphs[0].startsWith(QStringLiteral("O Tempirel é uma calculadora de tempo")));
+    QVERIFY(paragraphs[0].contains(QStringLiteral("com cadastro de fitas  claqueres, emissão")));
+    QVERIFY(paragraphs[0].endsWith(QStringLiteral("com o qual tem total compatibilidade. ")));
+    QCOMPARE(about.indexOf(Host), 423);
+    QCOMPARE(paragraphs[1],
+             "Para disponibilizar o software em seu site, envie-nos um email através de nossa homepage: " + Host);
+    // The window is as it was.
+    QCOMPARE(Child<MaskEdit>("EditTempoI")->text(), QStringLiteral("01:02'03\"04"));
+    QCOMPARE(Child<QLabel>("TotalFr1")->text(), QStringLiteral("0"));
+}
+
+void MainWindowTest::webSite()
+{
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &recorder, "open");
+    QTest::mouseClick(Child("Label3"), Qt::LeftButton);
+    QTest::mouseClick(Child("Image1"), Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseClick(Child("Image2"), Qt::LeftButton);
+    QTest::mouseClick(Child("Image2"), Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    const QString address = "http://" + Host;
+    QCOMPARE(recorder.opened, QStringList({address, address, address, address}));
+    QVERIFY(errors_.shown.isEmpty() && messages_.shown.isEmpty());
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"
