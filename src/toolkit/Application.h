@@ -10,7 +10,7 @@ class IErrorBox;
 // The application object: the program's title, which captions every message
 // box and dialog, and the error-report boundary that every event handler of
 // ours runs in.
-class TApplication : public IErrorBoundary {
+class TApplication final : public IErrorBoundary {
 public:
     TApplication(QString title, IErrorBox& errorBox);
 

@@ -92,6 +92,11 @@ private slots:
     void plainDialogCloses();
     void aboutText();
     void webSite();
+    void timeCodeFieldRefusesToBeLeftIncomplete();
+    void refusedClickDoesNothingElse_data();
+    void refusedClickDoesNothingElse();
+    void ctrlEnterCalculatesIncompleteFieldAsShown();
+    void enterInACompleteFieldDoesNothing();
 
 private:
     template <class T = QWidget>
@@ -551,6 +556,101 @@ void MainWindowTest::webSite()
     const QString address = "http://" + Host;
     QCOMPARE(recorder.opened, QStringList({address, address, address, address}));
     QVERIFY(errors_.shown.isEmpty() && messages_.shown.isEmpty());
+}
+
+namespace {
+
+const QString CheckError =
+    QStringLiteral("Tempirel|Invalid input value.  Use escape key to abandon changes.");
+
+// Brings the focus into the first field by the keyboard and types digits
+// over its selected text.
+void TypeIntoFirstField(MaskEdit* field, const char* digits)
+{
+    field->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(field, digits);
+}
+
+} // namespace
+
+void MainWindowTest::timeCodeFieldRefusesToBeLeftIncomplete()
+{
+    auto* field = Child<MaskEdit>("EditTempoI");
+    int beeps = 0;
+    field->setBeeper([&] { ++beeps; });
+    TypeIntoFirstField(field, "123");
+    QCOMPARE(field->shownText(), QStringLiteral("12:3_'__\"__"));
+
+    QTest::keyClick(field, Qt::Key_Tab);
+    QTRY_COMPARE(errors_.shown, QStringList{CheckError});
+    QCOMPARE(QApplication::focusWidget(), field);
+    QCOMPARE(field->caretPosition(), 4); // the fourth digit position
+    QCOMPARE(beeps, 1);
+
+    // Escape gives back the text from when the field was entered; then the
+    // field may be left.
+    QTest::keyClick(field, Qt::Key_Escape);
+    QCOMPARE(field->shownText(), QStringLiteral("00:00'00\"00"));
+    QTest::keyClick(field, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Child<RadioGroup>("RGOp")->button(0));
+    QCOMPARE(errors_.shown.size(), 1);
+}
+
+void MainWindowTest::refusedClickDoesNothingElse_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::newRow("=") << "ButCalc";
+    QTest::newRow("operation x") << "RGOp";
+    QTest::newRow("second time code") << "EditTempoF";
+}
+
+void MainWindowTest::refusedClickDoesNothingElse()
+{
+    QFETCH(QString, target);
+    auto* field = Child<MaskEdit>("EditTempoI");
+    field->setBeeper([] {});
+    TypeIntoFirstField(field, "123");
+    QWidget* clicked = target == "RGOp" ? Child<RadioGroup>("RGOp")->button(2) : Child(target);
+    QTest::mouseClick(clicked, Qt::LeftButton);
+
+    QTRY_COMPARE(errors_.shown, QStringList{CheckError});
+    QTRY_COMPARE(QApplication::focusWidget(), field);
+    QCOMPARE(Child<QLabel>("TotalFr1")->text(), QStringLiteral("0"));
+    QCOMPARE(Child<RadioGroup>("RGOp")->itemIndex(), 0);
+    QCOMPARE(field->shownText(), QStringLiteral("12:3_'__\"__"));
+}
+
+void MainWindowTest::ctrlEnterCalculatesIncompleteFieldAsShown()
+{
+    auto* field = Child<MaskEdit>("EditTempoI");
+    field->setBeeper([] {});
+    TypeIntoFirstField(field, "123");
+    QTest::keyClick(field, Qt::Key_Return, Qt::ControlModifier);
+
+    QVERIFY(errors_.shown.isEmpty());
+    const auto notANumber = [](const char* piece) {
+        return QStringLiteral("A seqüência \"%1\" não é um valor inteiro válido. O valor considerado foi zero.")
+            .arg(QLatin1String(piece));
+    };
+    QCOMPARE(messages_.shown, QStringList({notANumber("3 "), notANumber("  "), notANumber("  ")}));
+    QCOMPARE(Child<QLabel>("TotalFr1")->text(), QStringLiteral("1296000"));
+    QCOMPARE(Child<QLineEdit>("EditResultado")->text(), QStringLiteral("12:00'00\"00"));
+    QCOMPARE(QApplication::focusWidget(), field);
+}
+
+void MainWindowTest::enterInACompleteFieldDoesNothing()
+{
+    auto* field = Child<MaskEdit>("EditTempoI");
+    TypeIntoFirstField(field, "00013000");
+    QCOMPARE(field->shownText(), QStringLiteral("00:01'30\"00"));
+    QTest::keyClick(field, Qt::Key_Return);
+    QVERIFY(errors_.shown.isEmpty());
+    QCOMPARE(Child<QLabel>("TotalFr1")->text(), QStringLiteral("0"));
+    QCOMPARE(QApplication::focusWidget(), field);
+    // Enter in a changed, incomplete field runs the check.
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClick(field, Qt::Key_Return);
+    QTRY_COMPARE(errors_.shown, QStringList{CheckError});
 }
 
 QTEST_MAIN(MainWindowTest)
