@@ -2,6 +2,7 @@
 // the message dialog and the error box.
 
 #include <QAction>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QGroupBox>
@@ -16,7 +17,9 @@
 #include <QUrl>
 #include <QtTest>
 
+#include <iterator>
 #include <memory>
+#include <random>
 
 #include "Application.h"
 #include "Controls.h"
@@ -97,6 +100,7 @@ private slots:
     void refusedClickDoesNothingElse();
     void ctrlEnterCalculatesIncompleteFieldAsShown();
     void enterInACompleteFieldDoesNothing();
+    void randomKeysAndClicksLeaveTheWindowWorking();
 
 private:
     template <class T = QWidget>
@@ -651,6 +655,60 @@ void MainWindowTest::enterInACompleteFieldDoesNothing()
     QTest::keyClick(field, Qt::Key_Backspace);
     QTest::keyClick(field, Qt::Key_Return);
     QTRY_COMPARE(errors_.shown, QStringList{CheckError});
+}
+
+// Whatever a user types or clicks, failures go to the error report and the
+// window goes on: a long random run of keys and clicks over the window.
+void MainWindowTest::randomKeysAndClicksLeaveTheWindowWorking()
+{
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &recorder, "open");
+    for (auto* field : window_->findChildren<MaskEdit*>())
+        field->setBeeper([] {});
+
+    struct Key {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const Key keys[] = {
+        {Qt::Key_0, {}},         {Qt::Key_5, {}},          {Qt::Key_9, {}},        {Qt::Key_A, {}},
+        {Qt::Key_Colon, {}},     {Qt::Key_Apostrophe, {}}, {Qt::Key_Minus, {}},    {Qt::Key_Dollar, {}},
+        {Qt::Key_Space, {}},     {Qt::Key_Tab, {}},        {Qt::Key_Backtab, Qt::ShiftModifier},
+        {Qt::Key_Return, {}},    {Qt::Key_Escape, {}},     {Qt::Key_Delete, {}},   {Qt::Key_Backspace, {}},
+        {Qt::Key_Left, {}},      {Qt::Key_Right, Qt::ShiftModifier},               {Qt::Key_Home, {}},
+        {Qt::Key_Return, Qt::ControlModifier},             {Qt::Key_V, Qt::ControlModifier},
+        {Qt::Key_X, Qt::ControlModifier},                  {Qt::Key_C, Qt::ControlModifier},
+    };
+    const char* clipboards[] = {"01:02:03:04", "garbage", "", "99999999", "\xff\xfe"};
+    std::mt19937 random(4242);
+    for (int step = 0; step < 1500; ++step) {
+        const unsigned choice = random() % 10;
+        if (choice < 7) {
+            const Key& key = keys[random() % std::size(keys)];
+            QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : window_.get();
+            QTest::keyClick(focus, key.key, key.modifiers);
+        } else if (choice < 9) {
+            const QPoint at(int(random() % 469), int(random() % 253));
+            QWidget* target = window_->childAt(at);
+            if (!target)
+                target = window_.get();
+            QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window_.get(), at));
+        } else {
+            QApplication::clipboard()->setText(QString::fromLatin1(clipboards[random() % std::size(clipboards)]));
+        }
+    }
+    QTest::qWait(20);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+
+    QVERIFY(window_->isVisible());
+    for (auto* field : window_->findChildren<MaskEdit*>())
+        QCOMPARE(field->shownText().size(), 11);
+    // The run met failures and messages, and every report was one of the
+    // program's own.
+    QVERIFY(!errors_.shown.isEmpty() && !messages_.shown.isEmpty());
+    qInfo("%lld reports, %lld messages", qlonglong(errors_.shown.size()), qlonglong(messages_.shown.size()));
+    for (const QString& report : std::as_const(errors_.shown))
+        QVERIFY2(report.startsWith("Tempirel|"), qPrintable(report));
 }
 
 QTEST_MAIN(MainWindowTest)
