@@ -107,11 +107,10 @@ TPrinc::~TPrinc() = default;
 void TPrinc::SetUpLook(const PictureFormats& pictures)
 {
     SetColour(this, QPalette::Window, SurfaceColour);
-    for (QWidget* label : {static_cast<QWidget*>(ui_->TotalFr1), static_cast<QWidget*>(ui_->TotalFr2),
-                           static_cast<QWidget*>(ui_->TotalFr3), static_cast<QWidget*>(ui_->Label7),
-                           static_cast<QWidget*>(ui_->Label8), static_cast<QWidget*>(ui_->Label9),
-                           static_cast<QWidget*>(ui_->GroupBox1)})
-        SetColour(label, QPalette::Window, SurfaceColour);
+    const std::initializer_list<QWidget*> ownSurface{ui_->TotalFr1, ui_->TotalFr2, ui_->TotalFr3, ui_->Label7,
+                                                     ui_->Label8,   ui_->Label9,   ui_->GroupBox1};
+    for (QWidget* widget : ownSurface)
+        SetColour(widget, QPalette::Window, SurfaceColour);
     SetColour(ui_->EditResultado, QPalette::Base, SurfaceColour);
     SetColour(ui_->Panel1, QPalette::Window, Qt::black);
 
