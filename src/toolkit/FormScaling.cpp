@@ -18,10 +18,11 @@ void ScaleForm(QWidget& form, int designedTextHeight)
     };
 
     for (QWidget* child : form.findChildren<QWidget*>()) {
-        const QRect g = child->geometry();
-        child->setGeometry(scale(g.x()), scale(g.y()), scale(g.width()), scale(g.height()));
+        // The limit first, so that it does not clip the scaled height.
         if (child->maximumHeight() < QWIDGETSIZE_MAX)
             child->setMaximumHeight(scale(child->maximumHeight()));
+        const QRect g = child->geometry();
+        child->setGeometry(scale(g.x()), scale(g.y()), scale(g.width()), scale(g.height()));
         scaleFont(*child);
     }
     scaleFont(form);
