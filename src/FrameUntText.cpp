@@ -71,8 +71,6 @@ std::array<std::string_view, 4> Pieces(std::string_view text)
 
 std::int32_t StrToIntOrZero(std::string_view text, IMessageDialog& dialog)
 {
-    if (text.size() == 2 && IsDigit(text[0]) && IsDigit(text[1]))
-        return TwoDigits(text.data());
     if (text.empty() || text == " ")
         return 0;
     if (const auto value = TryTextToInteger(text))

@@ -237,7 +237,7 @@ void MainWindowTest::startState()
     QCOMPARE(Child<QLabel>("Image1")->pixmap().size(), QSize(468, 60));
     QCOMPARE(Child<QLabel>("Image2")->pixmap().size(), QSize(91, 47));
     QVERIFY(!Child<QToolButton>("SpeedButton1")->icon().isNull());
-    QVERIFY(!Child<QLineEdit>("EditResultado")->isReadOnly() == false);
+    QVERIFY(Child<QLineEdit>("EditResultado")->isReadOnly());
     QCOMPARE(Child<QLineEdit>("EditFPS")->maxLength(), 2);
 }
 

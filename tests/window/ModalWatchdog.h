@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
+#include <utility>
 
 // Fails a test instead of letting it hang when a modal dialog opens that the
 // test did not ask for: the dialog is closed at once and noted, and the
