@@ -15,7 +15,10 @@
 #include "CalcCommand.h"
 #include "FrameUnt.h"
 #include "MessageDialog.h"
-#include "SysConvert.h"
+#include "IntegerText.h"
+
+using namespace tempirel::base;
+using namespace tempirel::core;
 
 namespace {
 
@@ -53,20 +56,20 @@ constexpr std::array<TTimeCode, 8> TimeCodes{{
 
 constexpr std::array<std::int32_t, 8> Rates{30, 25, 24, 60, 29, 50, 30, 25};
 
-class SilentDialog : public IMessageDialog {
+class SilentDialog : public MessageDialog {
 public:
-    void ShowMessage(std::string_view) override {}
+    void showMessage(std::string_view) override {}
 };
 
 // Where a control keeps its text: the stand-in copies what it is given.
 class TextStore {
 public:
-    void Set(std::string_view text)
+    void set(std::string_view text)
     {
         length_ = std::min(text.size(), sizeof buffer_);
         std::memcpy(buffer_, text.data(), length_);
     }
-    const char* Data() const { return buffer_; }
+    const char* data() const { return buffer_; }
 
 private:
     char buffer_[64];
@@ -75,41 +78,41 @@ private:
 
 // A window stand-in: its inputs are strings of its own and its outputs are
 // copied as the window's controls copy them.
-class BenchWindow : public ICalcSource, public ICalcSink {
+class BenchWindow : public CalcSource, public CalcSink {
 public:
-    void Enter(const Input& input)
+    void enter(const Input& input)
     {
         rate.assign(input.rate);
         first.assign(input.first);
         second.assign(input.second);
-        operation = input.operation;
+        op = input.operation;
     }
 
     std::string rate, first, second;
-    std::int32_t operation = OpAdd;
+    std::int32_t op = OpAdd;
     TextStore totalFr1, totalFr2, resultado, totalFr3;
 
-    std::string FrameRateText() override { return rate; }
-    std::string FirstTimeCodeText() override { return first; }
-    std::string SecondTimeCodeText() override { return second; }
-    std::int32_t Operation() override { return operation; }
-    void SetFirstFrames(std::string_view t) override { totalFr1.Set(t); }
-    void SetSecondFrames(std::string_view t) override { totalFr2.Set(t); }
-    void SetResultTimeCode(std::string_view t) override { resultado.Set(t); }
-    void SetResultFrames(std::string_view t) override { totalFr3.Set(t); }
+    std::string frameRateText() override { return rate; }
+    std::string firstTimeCodeText() override { return first; }
+    std::string secondTimeCodeText() override { return second; }
+    std::int32_t operation() override { return op; }
+    void setFirstFrames(std::string_view t) override { totalFr1.set(t); }
+    void setSecondFrames(std::string_view t) override { totalFr2.set(t); }
+    void setResultTimeCode(std::string_view t) override { resultado.set(t); }
+    void setResultFrames(std::string_view t) override { totalFr3.set(t); }
 };
 
 void BM_CalcExecute(benchmark::State& state)
 {
     std::array<BenchWindow, Inputs.size()> windows;
     for (std::size_t k = 0; k < Inputs.size(); ++k)
-        windows[k].Enter(Inputs[k]);
+        windows[k].enter(Inputs[k]);
     SilentDialog dialog;
     std::size_t i = 0;
     for (auto _ : state) {
         BenchWindow& window = windows[i++ % windows.size()];
-        CalcExecute(window, window, dialog);
-        benchmark::DoNotOptimize(window.resultado.Data());
+        calcExecute(window, window, dialog);
+        benchmark::DoNotOptimize(window.resultado.data());
     }
 }
 BENCHMARK(BM_CalcExecute);
@@ -168,16 +171,16 @@ void BM_TextToInteger(benchmark::State& state)
 }
 BENCHMARK(BM_TextToInteger);
 
-void BM_IntToStr(benchmark::State& state)
+void BM_DecimalText(benchmark::State& state)
 {
     constexpr std::array<std::int32_t, 8> values{0, 1800, -45, 10799999, 257, -108001, 7, 2147483647};
     std::size_t i = 0;
     for (auto _ : state) {
-        std::string text = IntToStr(values[i++ % values.size()]);
-        benchmark::DoNotOptimize(text.data());
+        const DecimalText text(values[i++ % values.size()]);
+        benchmark::DoNotOptimize(text.view().data());
     }
 }
-BENCHMARK(BM_IntToStr);
+BENCHMARK(BM_DecimalText);
 
 // The floor: the same parse-add-format work with no checks, no messages and
 // no source or sink, to read the cost of the real run against.

@@ -11,25 +11,28 @@
 #include "CalcCommand.h"
 #include "FuzzCheck.h"
 #include "MessageDialog.h"
-#include "SysErrors.h"
+#include "Errors.h"
+
+using namespace tempirel::base;
+using namespace tempirel::core;
 
 namespace {
 
-class FuzzWindow : public ICalcSource, public ICalcSink, public IMessageDialog {
+class FuzzWindow : public CalcSource, public CalcSink, public MessageDialog {
 public:
     std::string rate, first, second;
     std::int32_t operation = 0;
     int written = 0, messages = 0;
 
-    std::string FrameRateText() override { return rate; }
-    std::string FirstTimeCodeText() override { return first; }
-    std::string SecondTimeCodeText() override { return second; }
-    std::int32_t Operation() override { return operation; }
-    void SetFirstFrames(std::string_view) override { FUZZ_CHECK(written++ == 0); }
-    void SetSecondFrames(std::string_view) override { FUZZ_CHECK(written++ == 1); }
-    void SetResultTimeCode(std::string_view) override { FUZZ_CHECK(written++ == 2); }
-    void SetResultFrames(std::string_view) override { FUZZ_CHECK(written++ == 3); }
-    void ShowMessage(std::string_view) override
+    std::string frameRateText() override { return rate; }
+    std::string firstTimeCodeText() override { return first; }
+    std::string secondTimeCodeText() override { return second; }
+    std::int32_t operation() override { return operation; }
+    void setFirstFrames(std::string_view) override { FUZZ_CHECK(written++ == 0); }
+    void setSecondFrames(std::string_view) override { FUZZ_CHECK(written++ == 1); }
+    void setResultTimeCode(std::string_view) override { FUZZ_CHECK(written++ == 2); }
+    void setResultFrames(std::string_view) override { FUZZ_CHECK(written++ == 3); }
+    void showMessage(std::string_view) override
     {
         FUZZ_CHECK(written == 0);
         ++messages;
@@ -48,15 +51,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     window.second = provider.ConsumeRemainingBytesAsString();
 
     try {
-        CalcExecute(window, window, window);
+        calcExecute(window, window, window);
         FUZZ_CHECK(window.written == 4);
     } catch (const EConvertError& error) {
         FUZZ_CHECK(window.written == 0 && window.messages == 0);
-        FUZZ_CHECK(error.Message() == "'" + window.rate + "' is not a valid integer value");
+        FUZZ_CHECK(error.message() == "'" + window.rate + "' is not a valid integer value");
     } catch (const EDivByZero& error) {
-        FUZZ_CHECK(window.written == 2 && error.Message() == "Division by zero");
+        FUZZ_CHECK(window.written == 2 && error.message() == "Division by zero");
     } catch (const EIntOverflow& error) {
-        FUZZ_CHECK(window.written == 2 && error.Message() == "Integer overflow");
+        FUZZ_CHECK(window.written == 2 && error.message() == "Integer overflow");
     }
     FUZZ_CHECK(window.messages <= 8);
     return 0;

@@ -10,15 +10,17 @@
 #include "FuzzCheck.h"
 #include "MaskEditModel.h"
 
+using namespace tempirel::field;
+
 namespace {
 
 class Bytes {
 public:
     Bytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-    bool Empty() const { return at_ >= size_; }
-    std::uint8_t Next() { return at_ < size_ ? data_[at_++] : 0; }
+    bool empty() const { return at_ >= size_; }
+    std::uint8_t next() { return at_ < size_ ? data_[at_++] : 0; }
     // The next `length` bytes (fewer at the end) as a text.
-    std::string_view Take(std::size_t length)
+    std::string_view take(std::size_t length)
     {
         length = std::min(length, size_ - at_);
         const std::string_view taken(reinterpret_cast<const char*>(data_ + at_), length);
@@ -32,40 +34,40 @@ private:
     std::size_t at_ = 0;
 };
 
-void CheckShape(const std::string& text)
+void checkShape(const std::string& text)
 {
     FUZZ_CHECK(text.size() == MaskEditModel::Length);
     for (int i = 0; i < MaskEditModel::Length; ++i) {
         const char c = text[static_cast<std::size_t>(i)];
-        if (MaskEditModel::IsDigitPosition(i))
+        if (MaskEditModel::isDigitPosition(i))
             FUZZ_CHECK((c >= '0' && c <= '9') || c == MaskEditModel::Blank);
         else
-            FUZZ_CHECK(c == MaskEditModel::SeparatorAt(i) && c != '\0');
+            FUZZ_CHECK(c == MaskEditModel::separatorAt(i) && c != '\0');
     }
 }
 
-void CheckInvariant(const MaskEditModel& model)
+void checkInvariant(const MaskEditModel& model)
 {
-    CheckShape(model.Text());
-    CheckShape(model.RestoreText());
+    checkShape(model.text());
+    checkShape(model.restoreText());
 
-    const int caret = model.Caret();
-    FUZZ_CHECK(caret == MaskEditModel::End || MaskEditModel::IsDigitPosition(caret));
-    const int start = model.SelStart();
-    const int length = model.SelLength();
+    const int caret = model.caret();
+    FUZZ_CHECK(caret == MaskEditModel::End || MaskEditModel::isDigitPosition(caret));
+    const int start = model.selStart();
+    const int length = model.selLength();
     FUZZ_CHECK(start >= 0 && length >= 0 && start + length <= MaskEditModel::Length);
-    FUZZ_CHECK(model.SelectedText() == model.Text().substr(static_cast<std::size_t>(start),
+    FUZZ_CHECK(model.selectedText() == model.text().substr(static_cast<std::size_t>(start),
                                                            static_cast<std::size_t>(length)));
 
-    std::string read = model.Text();
+    std::string read = model.text();
     std::replace(read.begin(), read.end(), MaskEditModel::Blank, ' ');
-    FUZZ_CHECK(model.ReadText() == read);
+    FUZZ_CHECK(model.readText() == read);
 
-    const int empty = model.FirstEmptyPosition();
-    FUZZ_CHECK(empty == -1 ? model.Text().find(MaskEditModel::Blank) == std::string::npos
-                           : model.Text()[static_cast<std::size_t>(empty)] == MaskEditModel::Blank &&
-                                 model.Text().find(MaskEditModel::Blank) == static_cast<std::size_t>(empty));
-    FUZZ_CHECK(model.CheckFails() == (model.IsChanged() && empty >= 0));
+    const int empty = model.firstEmptyPosition();
+    FUZZ_CHECK(empty == -1 ? model.text().find(MaskEditModel::Blank) == std::string::npos
+                           : model.text()[static_cast<std::size_t>(empty)] == MaskEditModel::Blank &&
+                                 model.text().find(MaskEditModel::Blank) == static_cast<std::size_t>(empty));
+    FUZZ_CHECK(model.checkFails() == (model.isChanged() && empty >= 0));
 }
 
 } // namespace
@@ -74,83 +76,83 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     Bytes bytes(data, size);
     MaskEditModel model;
-    while (!bytes.Empty()) {
-        const std::string before = model.Text();
-        const int beeps = model.Beeps();
-        const std::uint8_t op = bytes.Next() % 16;
+    while (!bytes.empty()) {
+        const std::string before = model.text();
+        const int beeps = model.beeps();
+        const std::uint8_t op = bytes.next() % 16;
         switch (op) {
-        case 0: model.TypeChar(bytes.Next()); break;
+        case 0: model.typeChar(bytes.next()); break;
         case 1: {
-            char32_t c = bytes.Next();
-            c = c << 8 | bytes.Next();
-            c = c << 8 | bytes.Next();
-            model.TypeChar(c);
+            char32_t c = bytes.next();
+            c = c << 8 | bytes.next();
+            c = c << 8 | bytes.next();
+            model.typeChar(c);
             break;
         }
-        case 2: model.Type(bytes.Take(bytes.Next() % 16)); break;
-        case 3: model.Delete(); break;
-        case 4: model.Backspace(); break;
+        case 2: model.type(bytes.take(bytes.next() % 16)); break;
+        case 3: model.deleteForward(); break;
+        case 4: model.backspace(); break;
         case 5: {
-            const bool changed = model.IsChanged();
-            FUZZ_CHECK(model.Escape() == changed);
+            const bool changed = model.isChanged();
+            FUZZ_CHECK(model.escape() == changed);
             if (changed)
-                FUZZ_CHECK(model.Text() == model.RestoreText() && !model.IsChanged());
+                FUZZ_CHECK(model.text() == model.restoreText() && !model.isChanged());
             else
-                FUZZ_CHECK(model.Text() == before);
+                FUZZ_CHECK(model.text() == before);
             break;
         }
-        case 6: model.SelectAll(); break;
-        case 7: model.EnterByKeyboard(); break;
-        case 8: model.EnterByClick(static_cast<std::int8_t>(bytes.Next())); break;
+        case 6: model.selectAll(); break;
+        case 7: model.enterByKeyboard(); break;
+        case 8: model.enterByClick(static_cast<std::int8_t>(bytes.next())); break;
         case 9: {
-            const std::uint8_t b = bytes.Next();
-            model.PlaceCaret(static_cast<std::int8_t>(b >> 1), (b & 1) != 0);
+            const std::uint8_t b = bytes.next();
+            model.placeCaret(static_cast<std::int8_t>(b >> 1), (b & 1) != 0);
             break;
         }
         case 10: {
-            const std::uint8_t b = bytes.Next();
-            model.Move(static_cast<MaskEditModel::CaretMove>(b % 4), (b & 4) != 0);
-            FUZZ_CHECK(model.Text() == before);
+            const std::uint8_t b = bytes.next();
+            model.move(static_cast<MaskEditModel::CaretMove>(b % 4), (b & 4) != 0);
+            FUZZ_CHECK(model.text() == before);
             break;
         }
         case 11: {
-            std::size_t length = bytes.Next();
-            length = length << 8 | bytes.Next();
-            const std::string_view clip = bytes.Take(length);
-            const bool taken = model.Paste(clip);
-            FUZZ_CHECK(taken == MaskEditModel::PastedDigits(clip).has_value());
+            std::size_t length = bytes.next();
+            length = length << 8 | bytes.next();
+            const std::string_view clip = bytes.take(length);
+            const bool taken = model.paste(clip);
+            FUZZ_CHECK(taken == MaskEditModel::pastedDigits(clip).has_value());
             if (taken)
-                FUZZ_CHECK(model.IsComplete() && model.IsChanged());
+                FUZZ_CHECK(model.isComplete() && model.isChanged());
             else
-                FUZZ_CHECK(model.Text() == before && model.Beeps() == beeps + 1);
+                FUZZ_CHECK(model.text() == before && model.beeps() == beeps + 1);
             break;
         }
         case 12: {
-            const std::string selected = model.SelectedText();
-            FUZZ_CHECK(model.Cut() == selected);
+            const std::string selected = model.selectedText();
+            FUZZ_CHECK(model.cut() == selected);
             break;
         }
         case 13:
-            model.FailCheck();
-            FUZZ_CHECK(model.IsComplete() || model.Caret() == model.FirstEmptyPosition());
-            FUZZ_CHECK(model.Text() == before);
+            model.failCheck();
+            FUZZ_CHECK(model.isComplete() || model.caret() == model.firstEmptyPosition());
+            FUZZ_CHECK(model.text() == before);
             break;
-        case 14: model.SetText(bytes.Take(bytes.Next() % 24)); break;
+        case 14: model.setText(bytes.take(bytes.next() % 24)); break;
         case 15: {
             // A complete field pastes back into itself.
-            if (model.IsComplete()) {
-                const std::string shown = model.Text();
-                FUZZ_CHECK(model.Paste(shown) && model.Text() == shown);
+            if (model.isComplete()) {
+                const std::string shown = model.text();
+                FUZZ_CHECK(model.paste(shown) && model.text() == shown);
             }
             break;
         }
         }
         // A refused input changes nothing; typed text may mix taken and
         // refused characters.
-        if (model.Beeps() != beeps && op != 2)
-            FUZZ_CHECK(model.Text() == before);
-        FUZZ_CHECK(model.Beeps() >= beeps);
-        CheckInvariant(model);
+        if (model.beeps() != beeps && op != 2)
+            FUZZ_CHECK(model.text() == before);
+        FUZZ_CHECK(model.beeps() >= beeps);
+        checkInvariant(model);
     }
     return 0;
 }

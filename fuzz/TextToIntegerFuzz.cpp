@@ -7,12 +7,15 @@
 #include <string_view>
 
 #include "FuzzCheck.h"
-#include "SysConvert.h"
-#include "SysErrors.h"
+#include "IntegerText.h"
+#include "Errors.h"
+
+using namespace tempirel::base;
+using namespace tempirel::core;
 
 namespace {
 
-std::optional<std::int64_t> Reference(std::string_view text)
+std::optional<std::int64_t> reference(std::string_view text)
 {
     std::size_t i = 0;
     while (i < text.size() && text[i] == ' ')
@@ -62,14 +65,14 @@ std::optional<std::int64_t> Reference(std::string_view text)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    const auto expected = Reference(text);
+    const auto expected = reference(text);
     try {
         const std::int32_t value = TextToInteger(text);
         FUZZ_CHECK(expected && *expected == value);
-        FUZZ_CHECK(TextToInteger(IntToStr(value)) == value);
+        FUZZ_CHECK(TextToInteger(DecimalText(value).view()) == value);
     } catch (const EConvertError& error) {
         FUZZ_CHECK(!expected);
-        FUZZ_CHECK(error.Message() == "'" + text + "' is not a valid integer value");
+        FUZZ_CHECK(error.message() == "'" + text + "' is not a valid integer value");
     }
     return 0;
 }

@@ -11,11 +11,14 @@
 #include "FuzzCheck.h"
 #include "MessageDialog.h"
 
+using namespace tempirel::base;
+using namespace tempirel::core;
+
 namespace {
 
-class CheckingDialog : public IMessageDialog {
+class CheckingDialog : public MessageDialog {
 public:
-    void ShowMessage(std::string_view text) override
+    void showMessage(std::string_view text) override
     {
         static constexpr std::string_view head = "A seqüência \"";
         static constexpr std::string_view tail = "\" não é um valor inteiro válido. O valor considerado foi zero.";
@@ -26,7 +29,7 @@ public:
     int count = 0;
 };
 
-bool FitsTwoDigits(const TTimeCode& tc)
+bool fitsTwoDigits(const TTimeCode& tc)
 {
     for (const std::int32_t field : {tc.Hours, tc.Minutes, tc.Seconds, tc.Frames})
         if (field < 0 || field > 99)
@@ -52,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const TTimeCode& tc : {read, raw}) {
         const std::string written = TimeCodeToText(tc);
         FUZZ_CHECK(written.size() >= 11 && written.size() <= 51);
-        if (FitsTwoDigits(tc)) {
+        if (fitsTwoDigits(tc)) {
             FUZZ_CHECK(written.size() == 11);
             CheckingDialog silent;
             TTimeCode again;

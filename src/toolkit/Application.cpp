@@ -4,23 +4,25 @@
 #include <utility>
 
 #include "ErrorBox.h"
-#include "SysErrors.h"
+#include "Errors.h"
 
-TApplication::TApplication(QString title, IErrorBox& errorBox)
+namespace tempirel::toolkit {
+
+Application::Application(QString title, ErrorBox& errorBox)
     : title_(std::move(title)), errorBox_(errorBox)
 {
 }
 
-void TApplication::Run(const std::function<void()>& handler) noexcept
+void Application::run(const std::function<void()>& handler) noexcept
 {
     try {
         handler();
     } catch (...) {
-        ShowException(std::current_exception());
+        showException(std::current_exception());
     }
 }
 
-QString TApplication::ReportText(const QString& message)
+QString Application::reportText(const QString& message)
 {
     // Characters compare by their code, so any letter, digit or accented
     // character at the end gets the period; ".", "!" or a blank do not.
@@ -29,7 +31,7 @@ QString TApplication::ReportText(const QString& message)
     return message;
 }
 
-void TApplication::ShowException(const std::exception_ptr& error) noexcept
+void Application::showException(const std::exception_ptr& error) noexcept
 {
     // A drag or press in progress must not keep the mouse from the box.
     if (QWidget* grabber = QWidget::mouseGrabber())
@@ -38,19 +40,21 @@ void TApplication::ShowException(const std::exception_ptr& error) noexcept
     QString message;
     try {
         std::rethrow_exception(error);
-    } catch (const EAbort&) {
+    } catch (const base::EAbort&) {
         return; // the silent abort is dropped without a word
-    } catch (const Exception& e) {
-        message = QString::fromStdString(e.Message());
+    } catch (const base::Exception& e) {
+        message = QString::fromStdString(e.message());
     } catch (const std::exception& e) {
         message = QString::fromUtf8(e.what());
     } catch (...) {
         message = QStringLiteral("Unknown error");
     }
     try {
-        errorBox_.ShowError(title_, ReportText(message));
+        errorBox_.showError(title_, reportText(message));
     } catch (...) {
         // The report itself failed (out of memory, say): nothing more can be
         // shown, and the program must go on.
     }
 }
+
+} // namespace tempirel::toolkit

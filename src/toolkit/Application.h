@@ -5,29 +5,33 @@
 
 #include "ErrorBoundary.h"
 
-class IErrorBox;
+namespace tempirel::toolkit {
+
+class ErrorBox;
 
 // The application object: the program's title, which captions every message
 // box and dialog, and the error-report boundary that every event handler of
 // ours runs in.
-class TApplication final : public IErrorBoundary {
+class Application final : public base::ErrorBoundary {
 public:
-    TApplication(QString title, IErrorBox& errorBox);
+    Application(QString title, ErrorBox& errorBox);
 
-    const QString& Title() const { return title_; }
+    const QString& title() const { return title_; }
 
     // Runs the handler; an exception that leaves it is reported, and the
     // program goes on with nothing undone.
-    void Run(const std::function<void()>& handler) noexcept override;
+    void run(const std::function<void()>& handler) noexcept override;
 
     // The text that the report shows for an error message: a period is added
     // when the message is not empty and its last character comes after "."
     // ("Division by zero" gives "Division by zero.").
-    static QString ReportText(const QString& message);
+    static QString reportText(const QString& message);
 
 private:
-    void ShowException(const std::exception_ptr& error) noexcept;
+    void showException(const std::exception_ptr& error) noexcept;
 
     QString title_;
-    IErrorBox& errorBox_;
+    ErrorBox& errorBox_;
 };
+
+} // namespace tempirel::toolkit

@@ -5,6 +5,8 @@
 #include <QRadioButton>
 #include <algorithm>
 
+namespace tempirel::toolkit {
+
 ClickableLabel::ClickableLabel(QWidget* parent) : QLabel(parent) {}
 
 void ClickableLabel::mousePressEvent(QMouseEvent* event)
@@ -123,3 +125,5 @@ void RadioGroup::arrange()
                                  area.y() + row * rowHeight + (rowHeight - height) / 2, columnWidth, height);
     }
 }
+
+} // namespace tempirel::toolkit

@@ -7,6 +7,8 @@
 
 class QRadioButton;
 
+namespace tempirel::toolkit {
+
 // A label or picture that answers a click of the left mouse button.
 class ClickableLabel : public QLabel {
     Q_OBJECT
@@ -66,3 +68,5 @@ private:
     QList<QRadioButton*> buttons_;
     int columns_ = 1;
 };
+
+} // namespace tempirel::toolkit

@@ -2,7 +2,9 @@
 
 #include <QMessageBox>
 
-std::unique_ptr<QMessageBox> ErrorBox::Build(const QString& caption, const QString& text)
+namespace tempirel::toolkit {
+
+std::unique_ptr<QMessageBox> ModalErrorBox::build(const QString& caption, const QString& text)
 {
     auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, caption, text, QMessageBox::Ok);
     // Every other window of the program is disabled while the box is open.
@@ -10,7 +12,9 @@ std::unique_ptr<QMessageBox> ErrorBox::Build(const QString& caption, const QStri
     return box;
 }
 
-void ErrorBox::ShowError(const QString& caption, const QString& text)
+void ModalErrorBox::showError(const QString& caption, const QString& text)
 {
-    Build(caption, text)->exec();
+    build(caption, text)->exec();
 }
+
+} // namespace tempirel::toolkit

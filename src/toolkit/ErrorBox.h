@@ -5,20 +5,24 @@
 
 class QMessageBox;
 
+namespace tempirel::toolkit {
+
 // The modal box that reports an error: the application's title as its
 // caption, the error icon and one OK button.
-class IErrorBox {
+class ErrorBox {
 public:
-    virtual void ShowError(const QString& caption, const QString& text) = 0;
+    virtual void showError(const QString& caption, const QString& text) = 0;
 
 protected:
-    ~IErrorBox() = default;
+    ~ErrorBox() = default;
 };
 
-class ErrorBox : public IErrorBox {
+class ModalErrorBox : public ErrorBox {
 public:
-    void ShowError(const QString& caption, const QString& text) override;
+    void showError(const QString& caption, const QString& text) override;
 
-    // The box as ShowError shows it, for a look at it without showing it.
-    static std::unique_ptr<QMessageBox> Build(const QString& caption, const QString& text);
+    // The box as showError shows it, for a look at it without showing it.
+    static std::unique_ptr<QMessageBox> build(const QString& caption, const QString& text);
 };
+
+} // namespace tempirel::toolkit

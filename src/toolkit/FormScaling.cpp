@@ -3,7 +3,9 @@
 #include <QFontMetrics>
 #include <QWidget>
 
-void ScaleForm(QWidget& form, int designedTextHeight)
+namespace tempirel::toolkit {
+
+void scaleForm(QWidget& form, int designedTextHeight)
 {
     const int measured = QFontMetrics(form.font()).height();
     if (measured == designedTextHeight || designedTextHeight <= 0)
@@ -32,3 +34,5 @@ void ScaleForm(QWidget& form, int designedTextHeight)
     else
         form.resize(size);
 }
+
+} // namespace tempirel::toolkit

@@ -2,7 +2,11 @@
 
 class QWidget;
 
+namespace tempirel::toolkit {
+
 // A layout is drawn for a window font of a given text height. Where the font
 // measures otherwise here, places, sizes and font heights of the form and
 // all its children are scaled in proportion; otherwise nothing changes.
-void ScaleForm(QWidget& form, int designedTextHeight);
+void scaleForm(QWidget& form, int designedTextHeight);
+
+} // namespace tempirel::toolkit

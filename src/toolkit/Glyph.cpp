@@ -1,8 +1,10 @@
 #include "Glyph.h"
 
-#include "Pictures.h"
+#include "PictureError.h"
 
-QImage DecodeBitmap(QByteArrayView bytes)
+namespace tempirel::toolkit {
+
+QImage decodeBitmap(QByteArrayView bytes)
 {
     QImage image = QImage::fromData(bytes, "BMP");
     if (image.isNull())
@@ -10,7 +12,7 @@ QImage DecodeBitmap(QByteArrayView bytes)
     return image;
 }
 
-QImage MakeGlyphImage(const QImage& bitmap)
+QImage makeGlyphImage(const QImage& bitmap)
 {
     if (bitmap.isNull() || bitmap.width() <= 0 || bitmap.height() <= 0)
         throw EInvalidGraphic("Empty glyph bitmap");
@@ -32,10 +34,12 @@ QImage MakeGlyphImage(const QImage& bitmap)
     return glyph;
 }
 
-QPixmap MakeGlyph(const QImage& bitmap)
+QPixmap makeGlyph(const QImage& bitmap)
 {
-    QPixmap pixmap = QPixmap::fromImage(MakeGlyphImage(bitmap));
+    QPixmap pixmap = QPixmap::fromImage(makeGlyphImage(bitmap));
     if (pixmap.isNull())
         throw EInvalidGraphic("Cannot make the glyph pixmap");
     return pixmap;
 }
+
+} // namespace tempirel::toolkit

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QPixmap>
 
+namespace tempirel::toolkit {
+
 // A speed button's glyph is a small bitmap whose bottom-left pixel gives the
 // background colour: every pixel of that colour is drawn see-through. The
 // button's pressed and disabled looks come from this one image (QIcon
@@ -11,12 +13,14 @@
 
 // Decodes a bitmap file (BMP, any depth Qt reads, 4-bit with a palette
 // included). Throws EInvalidGraphic when the bytes are not a bitmap.
-QImage DecodeBitmap(QByteArrayView bytes);
+QImage decodeBitmap(QByteArrayView bytes);
 
 // The bitmap as ARGB32 with every pixel of the bottom-left pixel's colour
 // (compared without alpha) made fully transparent; other pixels keep their
 // colour, opaque. Throws EInvalidGraphic for a null or empty image.
-QImage MakeGlyphImage(const QImage& bitmap);
+QImage makeGlyphImage(const QImage& bitmap);
 
 // The same, ready for a button. Needs the GUI application to exist.
-QPixmap MakeGlyph(const QImage& bitmap);
+QPixmap makeGlyph(const QImage& bitmap);
+
+} // namespace tempirel::toolkit

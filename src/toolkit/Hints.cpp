@@ -17,6 +17,8 @@
 #include <exception>
 #include <utility>
 
+namespace tempirel::toolkit {
+
 namespace {
 
 // Where the tooltip goes relative to the pointer: just below the arrow, or
@@ -60,7 +62,7 @@ protected:
 // The deepest widget of a window at a point of it, the window itself over
 // bare area, null outside it. Disabled widgets count; widgets that let the
 // mouse through do not.
-QWidget* ControlAt(QWidget* top, QPoint pos)
+QWidget* controlAt(QWidget* top, QPoint pos)
 {
     if (!top || !top->isVisible() || !top->rect().contains(pos))
         return nullptr;
@@ -70,19 +72,19 @@ QWidget* ControlAt(QWidget* top, QPoint pos)
 
 } // namespace
 
-QString ShortHint(const QString& hint)
+QString shortHint(const QString& hint)
 {
     const qsizetype bar = hint.indexOf(u'|');
     return bar < 0 ? hint : hint.left(bar);
 }
 
-QString LongHint(const QString& hint)
+QString longHint(const QString& hint)
 {
     const qsizetype bar = hint.indexOf(u'|');
     return bar < 0 ? hint : hint.mid(bar + 1);
 }
 
-QString HintOf(const QWidget* widget)
+QString hintOf(const QWidget* widget)
 {
     for (const QWidget* w = widget; w; w = w->parentWidget()) {
         QString hint = w->property("hint").toString();
@@ -94,22 +96,22 @@ QString HintOf(const QWidget* widget)
     return {};
 }
 
-HintManager::HintManager(StatusWriter writeStatus, QObject* parent)
-    : QObject(parent), writeStatus_(std::move(writeStatus))
+HintManager::HintManager(StatusWriter statusWriter, QObject* parent)
+    : QObject(parent), writeStatus_(std::move(statusWriter))
 {
     idleTimer_.setSingleShot(true);
     idleTimer_.setInterval(0);
-    connect(&idleTimer_, &QTimer::timeout, this, &HintManager::Update);
+    connect(&idleTimer_, &QTimer::timeout, this, &HintManager::update);
 
     pauseTimer_.setSingleShot(true);
     pauseTimer_.setTimerType(Qt::PreciseTimer);
     pauseTimer_.setInterval(HintPauseMs);
-    connect(&pauseTimer_, &QTimer::timeout, this, &HintManager::PauseElapsed);
+    connect(&pauseTimer_, &QTimer::timeout, this, &HintManager::pauseElapsed);
 
     hideTimer_.setSingleShot(true);
     hideTimer_.setTimerType(Qt::PreciseTimer);
     hideTimer_.setInterval(HintHidePauseMs);
-    connect(&hideTimer_, &QTimer::timeout, this, &HintManager::HideTip);
+    connect(&hideTimer_, &QTimer::timeout, this, &HintManager::hideTip);
 
     if (QCoreApplication* app = QCoreApplication::instance())
         app->installEventFilter(this);
@@ -123,19 +125,19 @@ HintManager::~HintManager()
         app->removeEventFilter(this);
 }
 
-bool HintManager::TipShown() const
+bool HintManager::tipShown() const
 {
     return tip_ && tip_->isVisible();
 }
 
-QString HintManager::TipText() const
+QString HintManager::tipText() const
 {
-    return TipShown() ? tip_->text() : QString();
+    return tipShown() ? tip_->text() : QString();
 }
 
-QRect HintManager::TipGeometry() const
+QRect HintManager::tipGeometry() const
 {
-    return TipShown() ? tip_->geometry() : QRect();
+    return tipShown() ? tip_->geometry() : QRect();
 }
 
 bool HintManager::eventFilter(QObject* watched, QEvent* event)
@@ -147,26 +149,26 @@ bool HintManager::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseMove:
     case QEvent::Enter:
     case QEvent::MouseButtonRelease:
-        PointerAt(watched, event);
+        pointerAt(watched, event);
         break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::Wheel:
-        PointerAt(watched, event);
-        CancelTip();
+        pointerAt(watched, event);
+        cancelTip();
         break;
     case QEvent::Leave:
-        PointerLeft(watched);
+        pointerLeft(watched);
         break;
     case QEvent::NonClientAreaMouseMove:
         // Over a window's frame: no control is under the pointer.
         under_ = nullptr;
-        ScheduleUpdate();
+        scheduleUpdate();
         break;
     case QEvent::KeyPress:
     case QEvent::Shortcut:
     case QEvent::WindowDeactivate:
-        CancelTip();
+        cancelTip();
         break;
     default:
         break;
@@ -174,7 +176,7 @@ bool HintManager::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-QWidget* HintManager::TopLevelOf(QObject* receiver) const
+QWidget* HintManager::topLevelOf(QObject* receiver) const
 {
     if (receiver->isWidgetType())
         return static_cast<QWidget*>(receiver)->window();
@@ -188,7 +190,7 @@ QWidget* HintManager::TopLevelOf(QObject* receiver) const
     return nullptr;
 }
 
-void HintManager::PointerAt(QObject* receiver, QEvent* event)
+void HintManager::pointerAt(QObject* receiver, QEvent* event)
 {
     // The position comes from the event, not from QCursor, which synthetic
     // events do not move. Events reach us both at the window and at the
@@ -196,90 +198,90 @@ void HintManager::PointerAt(QObject* receiver, QEvent* event)
     const auto* point = dynamic_cast<const QSinglePointEvent*>(event);
     if (!point || !(receiver->isWidgetType() || receiver->isWindowType()))
         return;
-    QWidget* top = TopLevelOf(receiver);
+    QWidget* top = topLevelOf(receiver);
     if (top && top == tip_.get())
         return;
     QPoint pos = point->position().toPoint();
     if (top && receiver->isWidgetType())
         pos = static_cast<QWidget*>(receiver)->mapTo(top, pos);
     if (top) {
-        under_ = ControlAt(top, pos);
+        under_ = controlAt(top, pos);
         pointerGlobal_ = top->mapToGlobal(pos);
     } else {
         under_ = nullptr;  // a window that is not one of our widgets
     }
-    ScheduleUpdate();
+    scheduleUpdate();
 }
 
-void HintManager::PointerLeft(QObject* receiver)
+void HintManager::pointerLeft(QObject* receiver)
 {
-    QWidget* left = receiver->isWidgetType() ? static_cast<QWidget*>(receiver) : TopLevelOf(receiver);
+    QWidget* left = receiver->isWidgetType() ? static_cast<QWidget*>(receiver) : topLevelOf(receiver);
     if (!left || left == tip_.get())
         return;
     // After a move the pointer is placed already and this changes nothing;
     // it matters when the pointer leaves a window, or a Leave comes alone.
     if (under_ && (under_ == left || left->isAncestorOf(under_)))
         under_ = left->isWindow() ? nullptr : left->parentWidget();
-    ScheduleUpdate();
+    scheduleUpdate();
 }
 
-void HintManager::ScheduleUpdate()
+void HintManager::scheduleUpdate()
 {
     // Not restarted while pending, so a stream of moves cannot put it off.
     if (!idleTimer_.isActive())
         idleTimer_.start();
 }
 
-void HintManager::Update()
+void HintManager::update()
 {
     QWidget* control = under_.data();
-    const QString hint = HintOf(control);
+    const QString hint = hintOf(control);
 
-    const QString longHint = LongHint(hint);
-    if (longHint != current_) {
-        current_ = longHint;
-        WriteStatus(current_);
+    const QString longPart = longHint(hint);
+    if (longPart != current_) {
+        current_ = longPart;
+        writeStatus(current_);
     }
 
     if (control == tipControl_.data()) {
         // Still on the same control; but if the tooltip's control went away, so does the tooltip.
         if (!control)
-            HideTip();
+            hideTip();
         return;
     }
     tipControl_ = control;
     pauseTimer_.stop();
-    const QString shortHint = ShortHint(hint);
-    if (shortHint.isEmpty())
-        HideTip();
-    else if (TipShown())
-        ShowTip(shortHint);  // moving on while a tooltip is up: no new pause
+    const QString shortPart = shortHint(hint);
+    if (shortPart.isEmpty())
+        hideTip();
+    else if (tipShown())
+        showTip(shortPart);  // moving on while a tooltip is up: no new pause
     else
         pauseTimer_.start();
 }
 
-void HintManager::PauseElapsed()
+void HintManager::pauseElapsed()
 {
     QWidget* control = tipControl_.data();
     if (!control || control != under_.data() || !control->isVisible())
         return;
-    const QString shortHint = ShortHint(HintOf(control));
-    if (!shortHint.isEmpty())
-        ShowTip(shortHint);
+    const QString shortPart = shortHint(hintOf(control));
+    if (!shortPart.isEmpty())
+        showTip(shortPart);
 }
 
-void HintManager::ShowTip(const QString& text)
+void HintManager::showTip(const QString& text)
 {
     if (!tip_)
         tip_ = std::make_unique<HintWindow>();
     tip_->setText(text);
     tip_->adjustSize();
-    PlaceTip();
+    placeTip();
     tip_->show();
     hideTimer_.start();
 }
 
-void HintManager::PlaceTip()
+void HintManager::placeTip()
 {
     const QSize size = tip_->size();
     QPoint at = pointerGlobal_ + QPoint(0, TipBelowPointer);
@@ -297,21 +299,21 @@ void HintManager::PlaceTip()
     tip_->move(at);
 }
 
-void HintManager::HideTip()
+void HintManager::hideTip()
 {
     hideTimer_.stop();
     if (tip_)
         tip_->hide();
 }
 
-void HintManager::CancelTip()
+void HintManager::cancelTip()
 {
     // A click or a key takes the tooltip away; it comes back only on another control.
     pauseTimer_.stop();
-    HideTip();
+    hideTip();
 }
 
-void HintManager::WriteStatus(const QString& text)
+void HintManager::writeStatus(const QString& text)
 {
     if (!writeStatus_)
         return;
@@ -323,3 +325,5 @@ void HintManager::WriteStatus(const QString& text)
         qWarning("HintManager: status callback failed");
     }
 }
+
+} // namespace tempirel::toolkit

@@ -13,16 +13,18 @@
 class QLabel;
 class QWidget;
 
+namespace tempirel::toolkit {
+
 // A hint reads "short part|long part": the tooltip shows the short part, the
 // status bar the long one. It is split at the first "|"; a hint without "|"
 // serves whole as both.
-QString ShortHint(const QString& hint);
-QString LongHint(const QString& hint);
+QString shortHint(const QString& hint);
+QString longHint(const QString& hint);
 
 // The hint of a control: its own "hint" property when that is not empty, else
 // the nearest ancestor's within its window (a radio button inside a group
 // takes the group's), else empty.
-QString HintOf(const QWidget* widget);
+QString hintOf(const QWidget* widget);
 
 // Shows the hints of the control under the mouse pointer, for the whole
 // application: the short hint in a tooltip of our own (Qt's tooltip events are
@@ -54,36 +56,36 @@ public:
     // it is logged and dropped so that it never leaves into Qt).
     using StatusWriter = std::function<void(const QString&)>;
 
-    explicit HintManager(StatusWriter writeStatus, QObject* parent = nullptr);
+    explicit HintManager(StatusWriter statusWriter, QObject* parent = nullptr);
     ~HintManager() override;
 
     HintManager(const HintManager&) = delete;
     HintManager& operator=(const HintManager&) = delete;
 
     // The long hint last taken as current (empty at start).
-    const QString& CurrentHint() const noexcept { return current_; }
+    const QString& currentHint() const noexcept { return current_; }
 
     // The tooltip as it is on screen: whether one is up, its text (empty when
     // none is) and its place in global coordinates.
-    bool TipShown() const;
-    QString TipText() const;
-    QRect TipGeometry() const;
+    bool tipShown() const;
+    QString tipText() const;
+    QRect tipGeometry() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void PointerAt(QObject* receiver, QEvent* event);
-    void PointerLeft(QObject* receiver);
-    void ScheduleUpdate();
-    void Update();
-    void PauseElapsed();
-    void ShowTip(const QString& text);
-    void HideTip();
-    void CancelTip();
-    QWidget* TopLevelOf(QObject* receiver) const;
-    void PlaceTip();
-    void WriteStatus(const QString& text);
+    void pointerAt(QObject* receiver, QEvent* event);
+    void pointerLeft(QObject* receiver);
+    void scheduleUpdate();
+    void update();
+    void pauseElapsed();
+    void showTip(const QString& text);
+    void hideTip();
+    void cancelTip();
+    QWidget* topLevelOf(QObject* receiver) const;
+    void placeTip();
+    void writeStatus(const QString& text);
 
     StatusWriter writeStatus_;
     QString current_;
@@ -97,3 +99,5 @@ private:
     QTimer hideTimer_;   // HintHidePauseMs: tooltip on screen
     std::unique_ptr<QLabel> tip_;  // made on first use
 };
+
+} // namespace tempirel::toolkit

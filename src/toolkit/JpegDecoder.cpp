@@ -11,7 +11,9 @@
 // jpeglib.h expects FILE and size_t to be declared already.
 #include <jpeglib.h>
 
-#include "Pictures.h"
+#include "PictureError.h"
+
+namespace tempirel::toolkit {
 
 namespace {
 
@@ -31,14 +33,14 @@ struct ErrorManager {
 
 static_assert(std::is_standard_layout_v<ErrorManager>);
 
-ErrorManager& ErrorsOf(j_common_ptr cinfo)
+ErrorManager& errorsOf(j_common_ptr cinfo)
 {
     return *reinterpret_cast<ErrorManager*>(cinfo->err);
 }
 
-[[noreturn]] void OnError(j_common_ptr cinfo)
+[[noreturn]] void onError(j_common_ptr cinfo)
 {
-    ErrorManager& errors = ErrorsOf(cinfo);
+    ErrorManager& errors = errorsOf(cinfo);
     (*cinfo->err->format_message)(cinfo, errors.message);
     std::longjmp(errors.jump, 1);
 }
@@ -46,17 +48,17 @@ ErrorManager& ErrorsOf(j_common_ptr cinfo)
 // Level -1 is a warning about corrupt data ("Premature end of JPEG file",
 // "Corrupt JPEG data: ..."): libjpeg would go on and fill the rest with
 // grey. We refuse such a picture instead. Trace messages are dropped.
-void OnMessage(j_common_ptr cinfo, int level)
+void onMessage(j_common_ptr cinfo, int level)
 {
     if (level < 0)
-        OnError(cinfo);
+        onError(cinfo);
 }
 
 // Runs one group of libjpeg calls with the jump target set. Nothing with a
 // destructor may live in the frames that a longjmp leaves, so the step is a
 // lambda holding references only, and this frame holds nothing else.
 template <class Step>
-bool Guarded(ErrorManager& errors, const Step& step)
+bool guarded(ErrorManager& errors, const Step& step)
 {
     static_assert(std::is_trivially_destructible_v<Step>);
     if (setjmp(errors.jump) != 0)
@@ -74,25 +76,25 @@ public:
     {
         // Zeroed beforehand, so destroying is safe even if creating failed.
         cinfo_.err = jpeg_std_error(&errors.pub);
-        errors.pub.error_exit = OnError;
-        errors.pub.emit_message = OnMessage;
+        errors.pub.error_exit = onError;
+        errors.pub.emit_message = onMessage;
     }
     ~Decompressor() { jpeg_destroy_decompress(&cinfo_); }
 
     Decompressor(const Decompressor&) = delete;
     Decompressor& operator=(const Decompressor&) = delete;
 
-    jpeg_decompress_struct& Info() noexcept { return cinfo_; }
+    jpeg_decompress_struct& info() noexcept { return cinfo_; }
 
 private:
     jpeg_decompress_struct cinfo_{};
 };
 
 // A null image on failure, with the reason in errors.message.
-QImage Decode(ErrorManager& errors, QByteArrayView bytes)
+QImage decode(ErrorManager& errors, QByteArrayView bytes)
 {
     Decompressor decompressor(errors);
-    jpeg_decompress_struct& cinfo = decompressor.Info();
+    jpeg_decompress_struct& cinfo = decompressor.info();
 
     if (static_cast<std::uint64_t>(bytes.size()) > std::numeric_limits<unsigned long>::max()) {
         std::snprintf(errors.message, sizeof errors.message, "Picture data too large");
@@ -101,7 +103,7 @@ QImage Decode(ErrorManager& errors, QByteArrayView bytes)
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto size = static_cast<unsigned long>(bytes.size());
 
-    const bool opened = Guarded(errors, [&] {
+    const bool opened = guarded(errors, [&] {
         jpeg_create_decompress(&cinfo);
         jpeg_mem_src(&cinfo, data, size);
         jpeg_read_header(&cinfo, TRUE);
@@ -120,7 +122,7 @@ QImage Decode(ErrorManager& errors, QByteArrayView bytes)
     // Any other colour space (CMYK, YCCK) makes libjpeg refuse the
     // conversion with its own message.
     cinfo.out_color_space = gray ? JCS_GRAYSCALE : JCS_RGB;
-    if (!Guarded(errors, [&] { jpeg_start_decompress(&cinfo); }))
+    if (!guarded(errors, [&] { jpeg_start_decompress(&cinfo); }))
         return {};
     if (cinfo.output_components != components) {
         std::snprintf(errors.message, sizeof errors.message, "Unexpected output of %d components",
@@ -140,7 +142,7 @@ QImage Decode(ErrorManager& errors, QByteArrayView bytes)
     unsigned char* const bits = image.bits();
     const auto bytesPerLine = static_cast<std::size_t>(image.bytesPerLine());
     bool stalled = false;
-    const bool decoded = Guarded(errors, [&] {
+    const bool decoded = guarded(errors, [&] {
         while (cinfo.output_scanline < cinfo.output_height) {
             JSAMPROW row = bits + std::size_t{cinfo.output_scanline} * bytesPerLine;
             // A memory source never suspends; a zero count would loop forever.
@@ -163,11 +165,13 @@ QImage Decode(ErrorManager& errors, QByteArrayView bytes)
 
 }  // namespace
 
-QImage DecodeJpeg(QByteArrayView bytes)
+QImage decodeJpeg(QByteArrayView bytes)
 {
     ErrorManager errors{};
-    QImage image = Decode(errors, bytes);
+    QImage image = decode(errors, bytes);
     if (image.isNull())
         throw EInvalidGraphic(std::string("JPEG error: ") + errors.message);
     return image;
 }
+
+} // namespace tempirel::toolkit

@@ -3,9 +3,13 @@
 #include <QByteArrayView>
 #include <QImage>
 
+namespace tempirel::toolkit {
+
 // Decodes a whole JPEG file held in memory: a colour picture to
 // QImage::Format_RGB888, a grayscale one to QImage::Format_Grayscale8.
 // Bytes that are empty, truncated or corrupt raise EInvalidGraphic (see
-// Pictures.h) with libjpeg's own words; nothing is shown half decoded, and
+// PictureError.h) with libjpeg's own words; nothing is shown half decoded, and
 // libjpeg never ends the program.
-QImage DecodeJpeg(QByteArrayView bytes);
+QImage decodeJpeg(QByteArrayView bytes);
+
+} // namespace tempirel::toolkit

@@ -11,9 +11,11 @@
 #include <algorithm>
 #include <utility>
 
+namespace tempirel::toolkit {
+
 PlainMessageDialog::PlainMessageDialog(QString caption) : caption_(std::move(caption)) {}
 
-std::unique_ptr<QDialog> PlainMessageDialog::Build(const QString& text) const
+std::unique_ptr<QDialog> PlainMessageDialog::build(const QString& text) const
 {
     auto dialog = std::make_unique<QDialog>(nullptr, Qt::Dialog | Qt::WindowTitleHint |
                                                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -57,7 +59,9 @@ std::unique_ptr<QDialog> PlainMessageDialog::Build(const QString& text) const
     return dialog;
 }
 
-void PlainMessageDialog::ShowMessage(std::string_view text)
+void PlainMessageDialog::showMessage(std::string_view text)
 {
-    Build(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())))->exec();
+    build(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())))->exec();
 }
+
+} // namespace tempirel::toolkit

@@ -3,7 +3,11 @@
 #include <QDesktopServices>
 #include <QUrl>
 
-void DesktopUrlOpener::Open(const QString& address)
+namespace tempirel::toolkit {
+
+void DesktopUrlOpener::open(const QString& address)
 {
     QDesktopServices::openUrl(QUrl(address, QUrl::StrictMode));
 }
+
+} // namespace tempirel::toolkit

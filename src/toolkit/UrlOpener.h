@@ -2,18 +2,22 @@
 
 #include <QString>
 
+namespace tempirel::toolkit {
+
 // Opens a web address with whatever the desktop uses for it.
-class IUrlOpener {
+class UrlOpener {
 public:
-    virtual void Open(const QString& address) = 0;
+    virtual void open(const QString& address) = 0;
 
 protected:
-    ~IUrlOpener() = default;
+    ~UrlOpener() = default;
 };
 
 // Hands the address to the desktop's URL handler, never to a shell; whether
 // it could be opened is not examined and a failure shows nothing.
-class DesktopUrlOpener : public IUrlOpener {
+class DesktopUrlOpener : public UrlOpener {
 public:
-    void Open(const QString& address) override;
+    void open(const QString& address) override;
 };
+
+} // namespace tempirel::toolkit

@@ -3,6 +3,8 @@
 
 #include "FormScaling.h"
 
+using namespace tempirel::toolkit;
+
 // A form drawn for one text height, shown with a font that measures another.
 class FormScalingTest : public QObject {
     Q_OBJECT
@@ -14,7 +16,7 @@ private slots:
         QLabel label(QStringLiteral("0"), &form);
         label.setGeometry(10, 20, 30, 13);
         form.setFixedSize(100, 50);
-        ScaleForm(form, QFontMetrics(form.font()).height());
+        scaleForm(form, QFontMetrics(form.font()).height());
         QCOMPARE(label.geometry(), QRect(10, 20, 30, 13));
         QCOMPARE(form.size(), QSize(100, 50));
     }
@@ -38,7 +40,7 @@ private slots:
         plain.setGeometry(0, 0, 8, 8);
         form.setFixedSize(100, 50);
 
-        ScaleForm(form, drawnFor);
+        scaleForm(form, drawnFor);
         const auto scaled = [&](int v) { return v * measured / drawnFor; };
         QCOMPARE(big.geometry(), QRect(scaled(10), scaled(20), scaled(30), scaled(14)));
         QCOMPARE(big.maximumHeight(), scaled(21));

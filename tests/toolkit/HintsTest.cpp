@@ -14,6 +14,8 @@
 
 #include <memory>
 
+using namespace tempirel::toolkit;
+
 namespace {
 
 const QString FramesHint = QStringLiteral("Frames|Total de frames");
@@ -41,29 +43,29 @@ public:
     {
         window_.setObjectName(QStringLiteral("Window"));
         window_.setGeometry(40, 40, 400, 260);
-        Add<QLabel>(&window_, "Frames", {10, 10, 80, 20}, FramesHint)->setText(QStringLiteral("0"));
-        Add<QPushButton>(&window_, "Calc", {10, 40, 80, 26}, CalcHint)->setText(QStringLiteral("="));
-        auto* group = Add<QGroupBox>(&window_, "Group", {10, 80, 160, 100}, OpHint);
-        Add<QRadioButton>(group, "Plus", {10, 25, 60, 20}, {})->setText(QStringLiteral("+"));
-        Add<QRadioButton>(group, "Minus", {10, 55, 60, 20}, {})->setText(QStringLiteral("-"));
-        Add<QLineEdit>(&window_, "Time", {200, 10, 120, 22}, {});
-        Add<QLabel>(&window_, "Author", {200, 50, 180, 20}, AuthorHint)->setText(QStringLiteral("example.com"));
-        Add<QLineEdit>(&window_, "Result", {200, 80, 180, 22}, ResultHint)->setReadOnly(true);
-        Add<QLabel>(&window_, "Disabled", {200, 120, 100, 20}, DisabledHint)->setEnabled(false);
+        add<QLabel>(&window_, "Frames", {10, 10, 80, 20}, FramesHint)->setText(QStringLiteral("0"));
+        add<QPushButton>(&window_, "Calc", {10, 40, 80, 26}, CalcHint)->setText(QStringLiteral("="));
+        auto* group = add<QGroupBox>(&window_, "Group", {10, 80, 160, 100}, OpHint);
+        add<QRadioButton>(group, "Plus", {10, 25, 60, 20}, {})->setText(QStringLiteral("+"));
+        add<QRadioButton>(group, "Minus", {10, 55, 60, 20}, {})->setText(QStringLiteral("-"));
+        add<QLineEdit>(&window_, "Time", {200, 10, 120, 22}, {});
+        add<QLabel>(&window_, "Author", {200, 50, 180, 20}, AuthorHint)->setText(QStringLiteral("example.com"));
+        add<QLineEdit>(&window_, "Result", {200, 80, 180, 22}, ResultHint)->setReadOnly(true);
+        add<QLabel>(&window_, "Disabled", {200, 120, 100, 20}, DisabledHint)->setEnabled(false);
         window_.show();
     }
 
-    bool Exposed() { return QTest::qWaitForWindowExposed(&window_); }
-    QWidget& Window() { return window_; }
+    bool exposed() { return QTest::qWaitForWindowExposed(&window_); }
+    QWidget& window() { return window_; }
 
-    QWidget* Get(const QString& name)
+    QWidget* get(const QString& name)
     {
         return name == window_.objectName() ? &window_ : window_.findChild<QWidget*>(name);
     }
 
 private:
     template <class W>
-    W* Add(QWidget* parent, const char* name, QRect geometry, const QString& hint)
+    W* add(QWidget* parent, const char* name, QRect geometry, const QString& hint)
     {
         auto* w = new W(parent);
         w->setObjectName(QString::fromLatin1(name));
@@ -92,20 +94,20 @@ public:
         // Qt drops a move to where the pointer already is, which may be where
         // the test before left it: start from bare area, by two moves.
         if (driver_ == Driver::Window) {
-            MoveTo(&window.Window(), {1, 1});
-            MoveTo(&window.Window(), {2, 2});
+            moveTo(&window.window(), {1, 1});
+            moveTo(&window.window(), {2, 2});
         } else if (driver_ == Driver::Cursor) {
             QCursor::setPos(Outside);
         }
     }
 
     // To a point of a control; a null point is its centre.
-    void MoveTo(QWidget* target, QPoint at = {})
+    void moveTo(QWidget* target, QPoint at = {})
     {
         QVERIFY(target);
         if (at.isNull())
             at = target->rect().center();
-        QWidget& top = window_.Window();
+        QWidget& top = window_.window();
         switch (driver_) {
         case Driver::Window:
             QTest::mouseMove(top.windowHandle(), target->mapTo(&top, at));
@@ -115,7 +117,7 @@ public:
             break;
         case Driver::Direct: {
             if (last_ && last_ != target && !last_->isAncestorOf(target))
-                SendLeave(last_);
+                sendLeave(last_);
             const QPointF global = target->mapToGlobal(QPointF(at));
             QEnterEvent enter(at, at, global);
             QCoreApplication::sendEvent(target, &enter);
@@ -127,30 +129,30 @@ public:
         }
     }
 
-    void MoveTo(const QString& control, QPoint at = {}) { MoveTo(window_.Get(control), at); }
+    void moveTo(const QString& control, QPoint at = {}) { moveTo(window_.get(control), at); }
 
-    void LeaveWindow()
+    void leaveWindow()
     {
         switch (driver_) {
         case Driver::Window: {
             QEvent leave(QEvent::Leave);
-            QCoreApplication::sendEvent(window_.Window().windowHandle(), &leave);
+            QCoreApplication::sendEvent(window_.window().windowHandle(), &leave);
             break;
         }
         case Driver::Cursor:
             QCursor::setPos(Outside);
             break;
         case Driver::Direct:
-            if (last_ && last_ != &window_.Window())
-                SendLeave(last_);
-            SendLeave(&window_.Window());
+            if (last_ && last_ != &window_.window())
+                sendLeave(last_);
+            sendLeave(&window_.window());
             last_ = nullptr;
             break;
         }
     }
 
 private:
-    static void SendLeave(QWidget* widget)
+    static void sendLeave(QWidget* widget)
     {
         QEvent leave(QEvent::Leave);
         QCoreApplication::sendEvent(widget, &leave);
@@ -162,7 +164,7 @@ private:
 };
 
 // Lets the idle update run.
-void Settle()
+void settle()
 {
     QTest::qWait(30);
 }
@@ -184,8 +186,8 @@ private slots:
     void splitsAtTheFirstBar_data()
     {
         QTest::addColumn<QString>("hint");
-        QTest::addColumn<QString>("shortHint");
-        QTest::addColumn<QString>("longHint");
+        QTest::addColumn<QString>("shortPart");
+        QTest::addColumn<QString>("longPart");
 
         QTest::newRow("both parts") << FramesHint << "Frames" << "Total de frames";
         QTest::newRow("no bar: whole text both") << ResultHint << ResultHint << ResultHint;
@@ -199,10 +201,10 @@ private slots:
     void splitsAtTheFirstBar()
     {
         QFETCH(QString, hint);
-        QFETCH(QString, shortHint);
-        QFETCH(QString, longHint);
-        QCOMPARE(ShortHint(hint), shortHint);
-        QCOMPARE(LongHint(hint), longHint);
+        QFETCH(QString, shortPart);
+        QFETCH(QString, longPart);
+        QCOMPARE(shortHint(hint), shortPart);
+        QCOMPARE(longHint(hint), longPart);
     }
 
     void hintOfTakesOwnOrNearestAncestors_data()
@@ -242,7 +244,7 @@ private slots:
 
         const QWidget* target = widget.isEmpty() ? nullptr : window.findChild<QWidget*>(widget);
         QVERIFY(widget.isEmpty() || target);
-        QCOMPARE(HintOf(target), hint);
+        QCOMPARE(hintOf(target), hint);
     }
 
     void eachControlShowsItsHints_data()
@@ -257,7 +259,7 @@ private slots:
         QTest::newRow("group") << "Group" << QPoint(120, 80) << "Operação" << "Escolha uma das operações";
         QTest::newRow("radio in group") << "Plus" << QPoint() << "Operação" << "Escolha uma das operações";
         QTest::newRow("hint without bar") << "Result" << QPoint() << ResultHint << ResultHint;
-        QTest::newRow("empty short hint") << "Author" << QPoint() << "" << LongHint(AuthorHint);
+        QTest::newRow("empty short hint") << "Author" << QPoint() << "" << longHint(AuthorHint);
         QTest::newRow("disabled control") << "Disabled" << QPoint() << "Desligado" << "Controle desligado";
         QTest::newRow("control without hint") << "Time" << QPoint() << "" << "";
         QTest::newRow("bare window area") << "Window" << QPoint(300, 220) << "" << "";
@@ -271,19 +273,19 @@ private slots:
         QFETCH(QString, status);
 
         TestWindow w;
-        QVERIFY(w.Exposed());
+        QVERIFY(w.exposed());
         QStringList written;
         HintManager hints([&written](const QString& text) { written << text; });
         Pointer pointer(Driver::Window, w);
 
-        pointer.MoveTo(control, at);
+        pointer.moveTo(control, at);
         if (tip.isEmpty()) {
             QTest::qWait(BeyondPauseMs);
-            QVERIFY(!hints.TipShown());
+            QVERIFY(!hints.tipShown());
         } else {
-            QTRY_COMPARE_WITH_TIMEOUT(hints.TipText(), tip, 3000);
+            QTRY_COMPARE_WITH_TIMEOUT(hints.tipText(), tip, 3000);
         }
-        QCOMPARE(hints.CurrentHint(), status);
+        QCOMPARE(hints.currentHint(), status);
         // Nothing is written until there is a hint to show.
         QCOMPARE(written, status.isEmpty() ? QStringList() : QStringList{status});
         QVERIFY(!QToolTip::isVisible());
@@ -302,7 +304,7 @@ private slots:
         QFETCH(Driver, driver);
 
         TestWindow w;
-        QVERIFY(w.Exposed());
+        QVERIFY(w.exposed());
         QStringList written;
         HintManager hints([&written](const QString& text) { written << text; });
         Pointer pointer(driver, w);
@@ -312,9 +314,9 @@ private slots:
             QPoint at;
             QStringList written;
         };
-        const QString frames = LongHint(FramesHint);
-        const QString op = LongHint(OpHint);
-        const QString calc = LongHint(CalcHint);
+        const QString frames = longHint(FramesHint);
+        const QString op = longHint(OpHint);
+        const QString calc = longHint(CalcHint);
         const Step steps[] = {
             {"Time", {}, {}},  // no hint yet: the status bar keeps its text
             {"Window", {300, 220}, {}},
@@ -330,50 +332,50 @@ private slots:
         };
         for (const Step& step : steps) {
             if (step.where)
-                pointer.MoveTo(QString::fromLatin1(step.where), step.at);
+                pointer.moveTo(QString::fromLatin1(step.where), step.at);
             else
-                pointer.LeaveWindow();
-            Settle();
+                pointer.leaveWindow();
+            settle();
             const QString where = step.where ? QString::fromLatin1(step.where) : QStringLiteral("outside");
             QVERIFY2(written == step.written,
                      qPrintable(where + QStringLiteral(": written [") + written.join(u',') + u']'));
-            QCOMPARE(hints.CurrentHint(), step.written.isEmpty() ? QString() : step.written.last());
+            QCOMPARE(hints.currentHint(), step.written.isEmpty() ? QString() : step.written.last());
         }
     }
 
     void tipWaitsThenExpires()
     {
         TestWindow w;
-        QVERIFY(w.Exposed());
+        QVERIFY(w.exposed());
         HintManager hints(nullptr);
         Pointer pointer(Driver::Window, w);
-        pointer.MoveTo("Window", {300, 220});
-        Settle();
+        pointer.moveTo("Window", {300, 220});
+        settle();
 
         QElapsedTimer clock;
         clock.start();
-        pointer.MoveTo("Frames");
+        pointer.moveTo("Frames");
         QTest::qWait(EarlyMs);
-        QVERIFY(!hints.TipShown());
-        QTRY_VERIFY_WITH_TIMEOUT(hints.TipShown(), 3000);
+        QVERIFY(!hints.tipShown());
+        QTRY_VERIFY_WITH_TIMEOUT(hints.tipShown(), 3000);
         QVERIFY2(clock.elapsed() >= MinPauseMs, qPrintable(QString::number(clock.elapsed())));
-        QCOMPARE(hints.TipText(), QStringLiteral("Frames"));
+        QCOMPARE(hints.tipText(), QStringLiteral("Frames"));
 
         // Just below the pointer.
-        const QPoint pointerAt = w.Get("Frames")->mapToGlobal(w.Get("Frames")->rect().center());
-        const QRect tip = hints.TipGeometry();
+        const QPoint pointerAt = w.get("Frames")->mapToGlobal(w.get("Frames")->rect().center());
+        const QRect tip = hints.tipGeometry();
         QVERIFY2(tip.top() > pointerAt.y() && tip.top() - pointerAt.y() <= 40 &&
                      qAbs(tip.left() - pointerAt.x()) <= 40,
                  qPrintable(QStringLiteral("tip at %1,%2").arg(tip.left()).arg(tip.top())));
 
         clock.restart();
-        QTRY_VERIFY_WITH_TIMEOUT(!hints.TipShown(), HintManager::HintHidePauseMs + 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(!hints.tipShown(), HintManager::HintHidePauseMs + 3000);
         QVERIFY2(clock.elapsed() >= HintManager::HintHidePauseMs - 500, qPrintable(QString::number(clock.elapsed())));
 
         // Resting on, or moving within, the same control does not bring it back.
-        pointer.MoveTo("Frames", {5, 5});
+        pointer.moveTo("Frames", {5, 5});
         QTest::qWait(BeyondPauseMs);
-        QVERIFY(!hints.TipShown());
+        QVERIFY(!hints.tipShown());
     }
 
     void tipGoesWhenPointerLeaves_data()
@@ -393,32 +395,32 @@ private slots:
         QFETCH(QPoint, at);
 
         TestWindow w;
-        QVERIFY(w.Exposed());
+        QVERIFY(w.exposed());
         HintManager hints(nullptr);
         Pointer pointer(Driver::Window, w);
-        pointer.MoveTo("Frames");
-        QTRY_VERIFY_WITH_TIMEOUT(hints.TipShown(), 3000);
+        pointer.moveTo("Frames");
+        QTRY_VERIFY_WITH_TIMEOUT(hints.tipShown(), 3000);
 
         QElapsedTimer clock;
         clock.start();
         if (to.isEmpty())
-            pointer.LeaveWindow();
+            pointer.leaveWindow();
         else
-            pointer.MoveTo(to, at);
-        QTRY_VERIFY_WITH_TIMEOUT(!hints.TipShown(), 3000);
+            pointer.moveTo(to, at);
+        QTRY_VERIFY_WITH_TIMEOUT(!hints.tipShown(), 3000);
         QVERIFY2(clock.elapsed() < AtOnceMs, qPrintable(QString::number(clock.elapsed())));
         QTest::qWait(BeyondPauseMs);
-        QVERIFY(!hints.TipShown());
+        QVERIFY(!hints.tipShown());
     }
 
     void tipFollowsAtOnceWhileShown()
     {
         TestWindow w;
-        QVERIFY(w.Exposed());
+        QVERIFY(w.exposed());
         HintManager hints(nullptr);
         Pointer pointer(Driver::Window, w);
-        pointer.MoveTo("Frames");
-        QTRY_VERIFY_WITH_TIMEOUT(hints.TipShown(), 3000);
+        pointer.moveTo("Frames");
+        QTRY_VERIFY_WITH_TIMEOUT(hints.tipShown(), 3000);
 
         const struct {
             const char* control;
@@ -427,23 +429,23 @@ private slots:
         for (const auto& move : moves) {
             QElapsedTimer clock;
             clock.start();
-            pointer.MoveTo(QString::fromLatin1(move.control));
-            QTRY_COMPARE_WITH_TIMEOUT(hints.TipText(), QString::fromUtf8(move.tip), 3000);
+            pointer.moveTo(QString::fromLatin1(move.control));
+            QTRY_COMPARE_WITH_TIMEOUT(hints.tipText(), QString::fromUtf8(move.tip), 3000);
             QVERIFY2(clock.elapsed() < AtOnceMs, move.control);
-            const QWidget* control = w.Get(QString::fromLatin1(move.control));
+            const QWidget* control = w.get(QString::fromLatin1(move.control));
             const QPoint pointerAt = control->mapToGlobal(control->rect().center());
-            QVERIFY2(qAbs(hints.TipGeometry().top() - pointerAt.y()) <= 40, move.control);
+            QVERIFY2(qAbs(hints.tipGeometry().top() - pointerAt.y()) <= 40, move.control);
         }
 
         // Once it has gone, the next control waits for the whole pause again.
-        pointer.MoveTo("Window", {300, 220});
-        QTRY_VERIFY_WITH_TIMEOUT(!hints.TipShown(), 3000);
+        pointer.moveTo("Window", {300, 220});
+        QTRY_VERIFY_WITH_TIMEOUT(!hints.tipShown(), 3000);
         QElapsedTimer clock;
         clock.start();
-        pointer.MoveTo("Calc");
+        pointer.moveTo("Calc");
         QTest::qWait(EarlyMs);
-        QVERIFY(!hints.TipShown());
-        QTRY_COMPARE_WITH_TIMEOUT(hints.TipText(), QStringLiteral("Calcular"), 3000);
+        QVERIFY(!hints.tipShown());
+        QTRY_COMPARE_WITH_TIMEOUT(hints.tipText(), QStringLiteral("Calcular"), 3000);
         QVERIFY(clock.elapsed() >= MinPauseMs);
     }
 
@@ -459,31 +461,31 @@ private slots:
         QFETCH(bool, click);
 
         TestWindow w;
-        QVERIFY(w.Exposed());
+        QVERIFY(w.exposed());
         HintManager hints(nullptr);
         Pointer pointer(Driver::Window, w);
-        pointer.MoveTo("Frames");
-        QTRY_VERIFY_WITH_TIMEOUT(hints.TipShown(), 3000);
+        pointer.moveTo("Frames");
+        QTRY_VERIFY_WITH_TIMEOUT(hints.tipShown(), 3000);
 
-        QWidget* frames = w.Get("Frames");
+        QWidget* frames = w.get("Frames");
         if (click)
-            QTest::mouseClick(w.Window().windowHandle(), Qt::LeftButton, {}, frames->mapTo(&w.Window(), QPoint(6, 6)));
+            QTest::mouseClick(w.window().windowHandle(), Qt::LeftButton, {}, frames->mapTo(&w.window(), QPoint(6, 6)));
         else
-            QTest::keyClick(&w.Window(), Qt::Key_A);
-        QTRY_VERIFY_WITH_TIMEOUT(!hints.TipShown(), 1000);
-        pointer.MoveTo(frames, {8, 8});
+            QTest::keyClick(&w.window(), Qt::Key_A);
+        QTRY_VERIFY_WITH_TIMEOUT(!hints.tipShown(), 1000);
+        pointer.moveTo(frames, {8, 8});
         QTest::qWait(BeyondPauseMs);
-        QVERIFY(!hints.TipShown());
+        QVERIFY(!hints.tipShown());
 
-        pointer.MoveTo("Calc");
-        QTRY_COMPARE_WITH_TIMEOUT(hints.TipText(), QStringLiteral("Calcular"), 3000);
+        pointer.moveTo("Calc");
+        QTRY_COMPARE_WITH_TIMEOUT(hints.tipText(), QStringLiteral("Calcular"), 3000);
     }
 
     void qtToolTipsSuppressedWhileInstalled()
     {
         TestWindow w;
-        QVERIFY(w.Exposed());
-        QWidget* time = w.Get("Time");
+        QVERIFY(w.exposed());
+        QWidget* time = w.get("Time");
         time->setToolTip(QStringLiteral("Qt's own"));
         auto askForToolTip = [time] {
             const QPoint at = time->rect().center();
@@ -503,7 +505,7 @@ private slots:
         QTRY_VERIFY(QToolTip::isVisible());
         QToolTip::hideText();
         Pointer pointer(Driver::Window, w);
-        pointer.MoveTo("Frames");
+        pointer.moveTo("Frames");
         QTest::qWait(BeyondPauseMs);
         QVERIFY(written.isEmpty());
     }
@@ -511,21 +513,21 @@ private slots:
     void controlDeletedUnderPointer()
     {
         TestWindow w;
-        QVERIFY(w.Exposed());
+        QVERIFY(w.exposed());
         HintManager hints(nullptr);
         Pointer pointer(Driver::Window, w);
-        pointer.MoveTo("Frames");
-        QTRY_VERIFY_WITH_TIMEOUT(hints.TipShown(), 3000);
+        pointer.moveTo("Frames");
+        QTRY_VERIFY_WITH_TIMEOUT(hints.tipShown(), 3000);
 
         // The manager holds on to the control it last saw; it must notice that it is gone.
-        delete w.Get("Frames");
-        pointer.MoveTo("Window", {300, 220});
-        Settle();
-        QVERIFY(!hints.TipShown());
-        QCOMPARE(hints.CurrentHint(), QString());
-        pointer.MoveTo("Calc");
-        QTRY_COMPARE_WITH_TIMEOUT(hints.TipText(), QStringLiteral("Calcular"), 3000);
-        QCOMPARE(hints.CurrentHint(), LongHint(CalcHint));
+        delete w.get("Frames");
+        pointer.moveTo("Window", {300, 220});
+        settle();
+        QVERIFY(!hints.tipShown());
+        QCOMPARE(hints.currentHint(), QString());
+        pointer.moveTo("Calc");
+        QTRY_COMPARE_WITH_TIMEOUT(hints.tipText(), QStringLiteral("Calcular"), 3000);
+        QCOMPARE(hints.currentHint(), longHint(CalcHint));
     }
 };
 

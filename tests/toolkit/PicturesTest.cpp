@@ -12,23 +12,26 @@
 
 #include "Glyph.h"
 #include "JpegDecoder.h"
-#include "Pictures.h"
+#include "PictureFormats.h"
+
+using namespace tempirel::base;
+using namespace tempirel::toolkit;
 
 namespace {
 
 // The message of the EInvalidGraphic that an action raises, or nothing.
 template <class Action>
-std::optional<std::string> InvalidGraphicOf(Action action)
+std::optional<std::string> invalidGraphicOf(Action action)
 {
     try {
         action();
     } catch (const EInvalidGraphic& e) {
-        return e.Message();
+        return e.message();
     }
     return std::nullopt;
 }
 
-QByteArray EncodeJpeg(const QImage& image, int quality = 90)
+QByteArray encodeJpeg(const QImage& image, int quality = 90)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -47,7 +50,7 @@ constexpr int ColourHeight = 21;
 constexpr QRgb LeftColour = qRgb(200, 30, 40);
 constexpr QRgb RightColour = qRgb(20, 60, 210);
 
-QImage TwoColourPicture()
+QImage twoColourPicture()
 {
     QImage image(ColourWidth, ColourHeight, QImage::Format_RGB888);
     for (int y = 0; y < image.height(); ++y)
@@ -58,7 +61,7 @@ QImage TwoColourPicture()
 
 // Noise compresses badly, so most of the file is entropy-coded data and
 // cuts land inside it.
-QImage NoisePicture()
+QImage noisePicture()
 {
     QImage image(64, 48, QImage::Format_RGB888);
     std::uint32_t state = 12345;
@@ -71,7 +74,7 @@ QImage NoisePicture()
 }
 
 // Offset of the first marker segment FF <marker> before the scan, or -1.
-qsizetype FindSegment(const QByteArray& jpeg, std::uint8_t marker)
+qsizetype findSegment(const QByteArray& jpeg, std::uint8_t marker)
 {
     qsizetype pos = 2;  // after SOI
     while (pos + 4 <= jpeg.size()) {
@@ -87,7 +90,7 @@ qsizetype FindSegment(const QByteArray& jpeg, std::uint8_t marker)
     return -1;
 }
 
-int ChannelDistance(QRgb a, QRgb b)
+int channelDistance(QRgb a, QRgb b)
 {
     return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
                      std::abs(qBlue(a) - qBlue(b))});
@@ -115,7 +118,7 @@ constexpr QRgb GlyphPalette[16] = {
 };
 
 // Top-left is black and bottom-left grey, so taking the wrong corner shows.
-int GlyphIndex(int x, int y)
+int glyphIndex(int x, int y)
 {
     if ((x + y) % 5 == 0)
         return 0;
@@ -130,7 +133,7 @@ int GlyphIndex(int x, int y)
     return 7;
 }
 
-QByteArray GlyphBmp()
+QByteArray glyphBmp()
 {
     constexpr int rowBytes = ((GlyphWidth * 4 + 31) / 32) * 4;
     constexpr int offset = 14 + 40 + 16 * 4;
@@ -161,7 +164,7 @@ QByteArray GlyphBmp()
     for (int y = GlyphHeight - 1; y >= 0; --y) {
         QByteArray row(rowBytes, '\0');
         for (int x = 0; x < GlyphWidth; ++x)
-            row[x / 2] = char(row[x / 2] | (GlyphIndex(x, y) << (x % 2 == 0 ? 4 : 0)));
+            row[x / 2] = char(row[x / 2] | (glyphIndex(x, y) << (x % 2 == 0 ? 4 : 0)));
         bmp.append(row);
     }
     Q_ASSERT(bmp.size() == size);
@@ -221,8 +224,8 @@ void PicturesTest::findFormat()
     QFETCH(QString, expected);
 
     PictureFormats formats;
-    RegisterJpegFormat(formats);
-    const std::optional<PictureFormat> found = formats.Find(query);
+    registerJpegFormat(formats);
+    const std::optional<PictureFormat> found = formats.find(query);
     if (expected.isEmpty()) {
         QVERIFY(!found);
         return;
@@ -236,40 +239,40 @@ void PicturesTest::findFormat()
 void PicturesTest::jpegFormatsListed()
 {
     PictureFormats formats;
-    QVERIFY(formats.Formats().empty());
-    RegisterJpegFormat(formats);
-    QCOMPARE(formats.Formats().size(), std::size_t{2});
-    QCOMPARE(formats.Formats()[0].extension, QStringLiteral("jpeg"));
-    QCOMPARE(formats.Formats()[1].extension, QStringLiteral("jpg"));
-    for (const PictureFormat& format : formats.Formats())
+    QVERIFY(formats.formats().empty());
+    registerJpegFormat(formats);
+    QCOMPARE(formats.formats().size(), std::size_t{2});
+    QCOMPARE(formats.formats()[0].extension, QStringLiteral("jpeg"));
+    QCOMPARE(formats.formats()[1].extension, QStringLiteral("jpg"));
+    for (const PictureFormat& format : formats.formats())
         QCOMPARE(format.description, QStringLiteral("JPEG Image File"));
 }
 
 void PicturesTest::registerReplacesAndNormalises()
 {
     PictureFormats formats;
-    RegisterJpegFormat(formats);
-    formats.Register(u".XYZ", QStringLiteral("First"), FakeDecode);
-    formats.Register(u"xyz", QStringLiteral("Second"), [](QByteArrayView) { return QImage(3, 2, QImage::Format_RGB888); });
+    registerJpegFormat(formats);
+    formats.add(u".XYZ", QStringLiteral("First"), FakeDecode);
+    formats.add(u"xyz", QStringLiteral("Second"), [](QByteArrayView) { return QImage(3, 2, QImage::Format_RGB888); });
 
-    QCOMPARE(formats.Formats().size(), std::size_t{3});
-    QCOMPARE(formats.Formats()[2].extension, QStringLiteral("xyz"));
-    QCOMPARE(formats.Formats()[2].description, QStringLiteral("Second"));
-    QCOMPARE(formats.Decode(u"XyZ", "abcdef").size(), QSize(3, 2));
+    QCOMPARE(formats.formats().size(), std::size_t{3});
+    QCOMPARE(formats.formats()[2].extension, QStringLiteral("xyz"));
+    QCOMPARE(formats.formats()[2].description, QStringLiteral("Second"));
+    QCOMPARE(formats.decode(u"XyZ", "abcdef").size(), QSize(3, 2));
     // A copy is independent of the original.
     PictureFormats copy = formats;
-    copy.Register(u"abc", QStringLiteral("Third"), FakeDecode);
-    QVERIFY(!formats.Find(u"abc"));
-    QVERIFY(copy.Find(u"abc"));
+    copy.add(u"abc", QStringLiteral("Third"), FakeDecode);
+    QVERIFY(!formats.find(u"abc"));
+    QVERIFY(copy.find(u"abc"));
 }
 
 void PicturesTest::registerRefusesIncompleteFormats()
 {
     PictureFormats formats;
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, formats.Register(u"", QStringLiteral("None"), FakeDecode));
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, formats.Register(u".", QStringLiteral("None"), FakeDecode));
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, formats.Register(u"raw", QStringLiteral("None"), PictureDecoder{}));
-    QVERIFY(formats.Formats().empty());
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, formats.add(u"", QStringLiteral("None"), FakeDecode));
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, formats.add(u".", QStringLiteral("None"), FakeDecode));
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, formats.add(u"raw", QStringLiteral("None"), PictureDecoder{}));
+    QVERIFY(formats.formats().empty());
 }
 
 void PicturesTest::loadReadsTheFileWithItsFormat()
@@ -285,9 +288,9 @@ void PicturesTest::loadReadsTheFileWithItsFormat()
     }
 
     PictureFormats formats;
-    RegisterJpegFormat(formats);
-    formats.Register(u"raw", QStringLiteral("Raw bytes"), FakeDecode);
-    const QImage image = formats.Load(path);
+    registerJpegFormat(formats);
+    formats.add(u"raw", QStringLiteral("Raw bytes"), FakeDecode);
+    const QImage image = formats.load(path);
     QCOMPARE(image.size(), QSize(int(content.size()), 1));
     for (int i = 0; i < content.size(); ++i)
         QCOMPARE(qGray(image.pixel(i, 0)), int(std::uint8_t(content[i])));
@@ -301,11 +304,11 @@ void PicturesTest::loadDecodesJpegFile()
     {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(EncodeJpeg(TwoColourPicture()));
+        file.write(encodeJpeg(twoColourPicture()));
     }
     PictureFormats formats;
-    RegisterJpegFormat(formats);
-    const QImage image = formats.Load(path);
+    registerJpegFormat(formats);
+    const QImage image = formats.load(path);
     QCOMPARE(image.size(), QSize(ColourWidth, ColourHeight));
     QCOMPARE(image.format(), QImage::Format_RGB888);
 }
@@ -317,7 +320,7 @@ void PicturesTest::loadFailures_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("message");  // "%1" stands for the full path
 
-    const QByteArray jpeg = EncodeJpeg(TwoColourPicture());
+    const QByteArray jpeg = encodeJpeg(twoColourPicture());
     QTest::newRow("unknown extension") << "picture.xyz" << true << jpeg
                                        << "Unknown picture file extension (.xyz)";
     QTest::newRow("extension in upper case") << "picture.PNG" << true << jpeg
@@ -349,9 +352,9 @@ void PicturesTest::loadFailures()
         QVERIFY(QDir(dir.path()).mkdir(fileName));
 
     PictureFormats formats;
-    RegisterJpegFormat(formats);
-    formats.Register(u"none", QStringLiteral("Nothing"), [](QByteArrayView) { return QImage(); });
-    const auto error = InvalidGraphicOf([&] { formats.Load(path); });
+    registerJpegFormat(formats);
+    formats.add(u"none", QStringLiteral("Nothing"), [](QByteArrayView) { return QImage(); });
+    const auto error = invalidGraphicOf([&] { formats.load(path); });
     QVERIFY(error);
     const QString expected = message.contains(u"%1") ? message.arg(path) : message;
     QVERIFY2(QString::fromStdString(*error).startsWith(expected), error->c_str());
@@ -359,14 +362,14 @@ void PicturesTest::loadFailures()
 
 void PicturesTest::decodeColourJpeg()
 {
-    const QByteArray jpeg = EncodeJpeg(TwoColourPicture(), 95);
-    const QImage image = DecodeJpeg(jpeg);
+    const QByteArray jpeg = encodeJpeg(twoColourPicture(), 95);
+    const QImage image = decodeJpeg(jpeg);
     QCOMPARE(image.format(), QImage::Format_RGB888);
     QCOMPARE(image.size(), QSize(ColourWidth, ColourHeight));
     // Away from the edge between the colours, every row of each half.
     for (int y = 0; y < ColourHeight; ++y) {
-        QVERIFY2(ChannelDistance(image.pixel(3, y), LeftColour) <= 12, qPrintable(QString::number(y)));
-        QVERIFY2(ChannelDistance(image.pixel(ColourWidth - 4, y), RightColour) <= 12, qPrintable(QString::number(y)));
+        QVERIFY2(channelDistance(image.pixel(3, y), LeftColour) <= 12, qPrintable(QString::number(y)));
+        QVERIFY2(channelDistance(image.pixel(ColourWidth - 4, y), RightColour) <= 12, qPrintable(QString::number(y)));
     }
 
     // Qt's own reader of the same file agrees to within rounding.
@@ -374,7 +377,7 @@ void PicturesTest::decodeColourJpeg()
     QCOMPARE(reference.size(), image.size());
     for (int y = 0; y < ColourHeight; ++y)
         for (int x = 0; x < ColourWidth; ++x)
-            QVERIFY(ChannelDistance(image.pixel(x, y), reference.pixel(x, y)) <= 4);
+            QVERIFY(channelDistance(image.pixel(x, y), reference.pixel(x, y)) <= 4);
 }
 
 void PicturesTest::decodeGrayscaleJpeg()
@@ -383,12 +386,12 @@ void PicturesTest::decodeGrayscaleJpeg()
     for (int y = 0; y < source.height(); ++y)
         for (int x = 0; x < source.width(); ++x)
             source.setPixel(x, y, qRgb(x * 7, x * 7, x * 7));
-    const QByteArray jpeg = EncodeJpeg(source, 95);
-    const qsizetype frame = FindSegment(jpeg, 0xC0);
+    const QByteArray jpeg = encodeJpeg(source, 95);
+    const qsizetype frame = findSegment(jpeg, 0xC0);
     QVERIFY(frame > 0);
     QCOMPARE(int(jpeg[frame + 9]), 1);  // the file really has one component
 
-    const QImage image = DecodeJpeg(jpeg);
+    const QImage image = decodeJpeg(jpeg);
     QCOMPARE(image.format(), QImage::Format_Grayscale8);
     QCOMPARE(image.size(), source.size());
     for (int y = 0; y < image.height(); ++y)
@@ -400,8 +403,8 @@ void PicturesTest::decodeTruncatedJpeg_data()
 {
     QTest::addColumn<QByteArray>("bytes");
 
-    const QByteArray jpeg = EncodeJpeg(NoisePicture());
-    const qsizetype scan = FindSegment(jpeg, 0xC4);  // the Huffman tables, just before the scan
+    const QByteArray jpeg = encodeJpeg(noisePicture());
+    const qsizetype scan = findSegment(jpeg, 0xC4);  // the Huffman tables, just before the scan
     QVERIFY(scan > 0);
     for (const qsizetype cut : {qsizetype{1}, qsizetype{2}, qsizetype{20}, scan, scan + 30, jpeg.size() / 2,
                                 jpeg.size() - 100, jpeg.size() - 2, jpeg.size() - 1})
@@ -412,7 +415,7 @@ void PicturesTest::decodeTruncatedJpeg_data()
 void PicturesTest::decodeTruncatedJpeg()
 {
     QFETCH(QByteArray, bytes);
-    const auto error = InvalidGraphicOf([&] { DecodeJpeg(bytes); });
+    const auto error = invalidGraphicOf([&] { decodeJpeg(bytes); });
     QVERIFY(error);
     QVERIFY2(error->starts_with("JPEG error: "), error->c_str());
 }
@@ -422,9 +425,9 @@ void PicturesTest::decodeInvalidJpeg_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("message");
 
-    const QByteArray jpeg = EncodeJpeg(NoisePicture());
-    const qsizetype frame = FindSegment(jpeg, 0xC0);
-    const qsizetype tables = FindSegment(jpeg, 0xDB);
+    const QByteArray jpeg = encodeJpeg(noisePicture());
+    const qsizetype frame = findSegment(jpeg, 0xC0);
+    const qsizetype tables = findSegment(jpeg, 0xDB);
     QVERIFY(frame > 0 && tables > 0);
 
     QTest::newRow("empty") << QByteArray() << "JPEG error: Empty input file";
@@ -472,27 +475,27 @@ void PicturesTest::decodeInvalidJpeg()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, message);
 
-    const auto error = InvalidGraphicOf([&] { DecodeJpeg(bytes); });
+    const auto error = invalidGraphicOf([&] { decodeJpeg(bytes); });
     QVERIFY(error);
     QVERIFY2(QString::fromStdString(*error).startsWith(message), error->c_str());
     // The decoder is left usable.
-    QCOMPARE(DecodeJpeg(EncodeJpeg(TwoColourPicture())).size(), QSize(ColourWidth, ColourHeight));
+    QCOMPARE(decodeJpeg(encodeJpeg(twoColourPicture())).size(), QSize(ColourWidth, ColourHeight));
 }
 
 void PicturesTest::glyphFromFourBitBitmap()
 {
-    const QByteArray bmp = GlyphBmp();
+    const QByteArray bmp = glyphBmp();
     QCOMPARE(bmp.size(), 334);
-    const QImage bitmap = DecodeBitmap(bmp);
+    const QImage bitmap = decodeBitmap(bmp);
     QCOMPARE(bitmap.size(), QSize(GlyphWidth, GlyphHeight));
 
-    const QImage glyph = MakeGlyphImage(bitmap);
+    const QImage glyph = makeGlyphImage(bitmap);
     QCOMPARE(glyph.size(), QSize(GlyphWidth, GlyphHeight));
     QVERIFY(glyph.hasAlphaChannel());
     int transparent = 0;
     for (int y = 0; y < GlyphHeight; ++y)
         for (int x = 0; x < GlyphWidth; ++x) {
-            const QRgb colour = GlyphPalette[GlyphIndex(x, y)];
+            const QRgb colour = GlyphPalette[glyphIndex(x, y)];
             const QRgb pixel = glyph.pixel(x, y);
             const auto where = QStringLiteral("pixel %1,%2").arg(x).arg(y);
             if (colour == GlyphPalette[7]) {
@@ -505,7 +508,7 @@ void PicturesTest::glyphFromFourBitBitmap()
         }
     QVERIFY(transparent > GlyphWidth * GlyphHeight / 2);
 
-    const QPixmap pixmap = MakeGlyph(bitmap);
+    const QPixmap pixmap = makeGlyph(bitmap);
     QCOMPARE(pixmap.size(), QSize(GlyphWidth, GlyphHeight));
     QVERIFY(pixmap.hasAlphaChannel());
     const QImage shown = pixmap.toImage();
@@ -541,7 +544,7 @@ void PicturesTest::glyphOfOtherFormats()
     const QImage source = bitmap.convertToFormat(QImage::Format_ARGB32);
     const QRgb background = source.pixel(0, source.height() - 1) & RGB_MASK;
 
-    const QImage glyph = MakeGlyphImage(bitmap);
+    const QImage glyph = makeGlyphImage(bitmap);
     QCOMPARE(glyph.size(), bitmap.size());
     for (int y = 0; y < glyph.height(); ++y)
         for (int x = 0; x < glyph.width(); ++x) {
@@ -557,12 +560,12 @@ void PicturesTest::glyphOfOtherFormats()
 
 void PicturesTest::glyphFailures()
 {
-    QVERIFY(InvalidGraphicOf([] { MakeGlyphImage(QImage()); }));
-    QVERIFY(InvalidGraphicOf([] { MakeGlyph(QImage()); }));
+    QVERIFY(invalidGraphicOf([] { makeGlyphImage(QImage()); }));
+    QVERIFY(invalidGraphicOf([] { makeGlyph(QImage()); }));
 
-    const QByteArray bmp = GlyphBmp();
+    const QByteArray bmp = glyphBmp();
     for (const QByteArray& bytes : {QByteArray(), QByteArray("BM"), bmp.left(30), QByteArray(334, 'x')}) {
-        const auto error = InvalidGraphicOf([&] { DecodeBitmap(bytes); });
+        const auto error = invalidGraphicOf([&] { decodeBitmap(bytes); });
         QVERIFY2(error, qPrintable(QString::number(bytes.size())));
         QCOMPARE(*error, std::string("Invalid bitmap"));
     }

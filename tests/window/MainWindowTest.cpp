@@ -27,11 +27,17 @@
 #include "MaskEdit.h"
 #include "Hints.h"
 #include "ModalWatchdog.h"
-#include "Pictures.h"
+#include "PictureFormats.h"
 #include "PlainMessageDialog.h"
-#include "SysErrors.h"
+#include "Errors.h"
 #include "UrlOpener.h"
 #include "main.h"
+
+using namespace tempirel::base;
+using namespace tempirel::core;
+using namespace tempirel::field;
+using namespace tempirel::toolkit;
+using namespace tempirel::window;
 
 namespace {
 
@@ -39,15 +45,15 @@ const QString Host = QStringLiteral(TEMPIREL_WEB_SITE_HOST);
 const QString Lantorra =
     QStringLiteral("Conheça o Lantorra, software de cadastro, registro e pesquisa para decupagem de fitas");
 
-class RecordingErrorBox : public IErrorBox {
+class RecordingErrorBox : public ErrorBox {
 public:
-    void ShowError(const QString& caption, const QString& text) override { shown << caption + u'|' + text; }
+    void showError(const QString& caption, const QString& text) override { shown << caption + u'|' + text; }
     QStringList shown;
 };
 
-class RecordingDialog : public IMessageDialog {
+class RecordingDialog : public MessageDialog {
 public:
-    void ShowMessage(std::string_view text) override
+    void showMessage(std::string_view text) override
     {
         shown << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     }
@@ -104,19 +110,19 @@ private slots:
 
 private:
     template <class T = QWidget>
-    T* Child(const QString& name) const
+    T* child(const QString& name) const
     {
         T* child = window_->findChild<T*>(name);
         if (!child)
             qFatal("no component %s", qPrintable(name));
         return child;
     }
-    int Calculations() const { return Child<QLabel>("TotalFr1")->text() == "1800" ? 1 : 0; }
+    int calculations() const { return child<QLabel>("TotalFr1")->text() == "1800" ? 1 : 0; }
 
     ModalWatchdog watchdog_;
     PictureFormats pictures_;
     RecordingErrorBox errors_;
-    std::unique_ptr<TApplication> application_;
+    std::unique_ptr<Application> application_;
     RecordingDialog messages_;
     DesktopUrlOpener urls_;
     std::unique_ptr<TPrinc> window_;
@@ -124,11 +130,11 @@ private:
 
 void MainWindowTest::init()
 {
-    if (pictures_.Formats().empty())
-        RegisterJpegFormat(pictures_);
+    if (pictures_.formats().empty())
+        registerJpegFormat(pictures_);
     errors_.shown.clear();
     messages_.shown.clear();
-    application_ = std::make_unique<TApplication>(QStringLiteral("Tempirel"), errors_);
+    application_ = std::make_unique<Application>(QStringLiteral("Tempirel"), errors_);
     window_ = std::make_unique<TPrinc>(*application_, messages_, urls_, pictures_);
     window_->show();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
@@ -137,7 +143,7 @@ void MainWindowTest::init()
 void MainWindowTest::cleanup()
 {
     window_.reset();
-    const QStringList unexpected = watchdog_.TakeUnexpected();
+    const QStringList unexpected = watchdog_.takeUnexpected();
     QVERIFY2(unexpected.isEmpty(), qPrintable("modal dialogs opened: " + unexpected.join(", ")));
 }
 
@@ -194,8 +200,9 @@ void MainWindowTest::components()
     QFETCH(QString, text);
     QFETCH(QString, hint);
 
-    const QWidget* widget = Child(QTest::currentDataTag());
-    QCOMPARE(widget->metaObject()->className(), className);
+    const QWidget* widget = child(QTest::currentDataTag());
+    // Our controls are named without their namespace.
+    QCOMPARE(QString::fromLatin1(widget->metaObject()->className()).section(QStringLiteral("::"), -1), className);
     QCOMPARE(widget->parentWidget()->objectName(), parentName);
     // Labels take the size of their text in the font at hand; pictures the
     // size of their picture; everything else keeps the stored geometry.
@@ -231,14 +238,14 @@ void MainWindowTest::startState()
     QCOMPARE(window_->findChildren<QWidget*>().size() - 4, 26); // the 26 visual components, RGOp's four items aside
     QVERIFY(window_->findChild<QAction*>("ActCalc"));
     QVERIFY(window_->findChild<QObject*>("ActionList1"));
-    QCOMPARE(Child<RadioGroup>("RGOp")->itemIndex(), 0);
-    QCOMPARE(Child<RadioGroup>("RGOp")->items(), QStringList({"+", "-", "x", "/"}));
-    QCOMPARE(QApplication::focusWidget(), Child("EditTempoI"));
-    QCOMPARE(Child<QLabel>("Image1")->pixmap().size(), QSize(468, 60));
-    QCOMPARE(Child<QLabel>("Image2")->pixmap().size(), QSize(91, 47));
-    QVERIFY(!Child<QToolButton>("SpeedButton1")->icon().isNull());
-    QVERIFY(Child<QLineEdit>("EditResultado")->isReadOnly());
-    QCOMPARE(Child<QLineEdit>("EditFPS")->maxLength(), 2);
+    QCOMPARE(child<RadioGroup>("RGOp")->itemIndex(), 0);
+    QCOMPARE(child<RadioGroup>("RGOp")->items(), QStringList({"+", "-", "x", "/"}));
+    QCOMPARE(QApplication::focusWidget(), child("EditTempoI"));
+    QCOMPARE(child<QLabel>("Image1")->pixmap().size(), QSize(468, 60));
+    QCOMPARE(child<QLabel>("Image2")->pixmap().size(), QSize(91, 47));
+    QVERIFY(!child<QToolButton>("SpeedButton1")->icon().isNull());
+    QVERIFY(child<QLineEdit>("EditResultado")->isReadOnly());
+    QCOMPARE(child<QLineEdit>("EditFPS")->maxLength(), 2);
 }
 
 void MainWindowTest::hints_data()
@@ -265,22 +272,22 @@ void MainWindowTest::hints()
 {
     QFETCH(QString, tooltip);
     QFETCH(QString, status);
-    const QWidget* control = Child(QTest::currentDataTag());
-    QCOMPARE(ShortHint(HintOf(control)), tooltip);
-    QCOMPARE(LongHint(HintOf(control)), status);
+    const QWidget* control = child(QTest::currentDataTag());
+    QCOMPARE(shortHint(hintOf(control)), tooltip);
+    QCOMPARE(longHint(hintOf(control)), status);
     // The items of the operation group show the group's hint.
-    QCOMPARE(HintOf(Child<RadioGroup>("RGOp")->button(2)), QStringLiteral("Operação|Escolha uma das operações"));
+    QCOMPARE(hintOf(child<RadioGroup>("RGOp")->button(2)), QStringLiteral("Operação|Escolha uma das operações"));
 }
 
 void MainWindowTest::statusBarKeepsItsTextUntilAHint()
 {
-    auto* status = Child<QStatusBar>("StatusBar1");
-    QTest::mouseMove(Child("GroupBox1"), QPoint(5, 5));
+    auto* status = child<QStatusBar>("StatusBar1");
+    QTest::mouseMove(child("GroupBox1"), QPoint(5, 5));
     QTest::qWait(50);
     QCOMPARE(status->currentMessage(), Lantorra);
-    QTest::mouseMove(Child("ButCalc"));
+    QTest::mouseMove(child("ButCalc"));
     QTRY_COMPARE(status->currentMessage(), QStringLiteral("Calcular o resultado"));
-    QTest::mouseMove(Child("GroupBox1"), QPoint(5, 5));
+    QTest::mouseMove(child("GroupBox1"), QPoint(5, 5));
     QTRY_COMPARE(status->currentMessage(), QString());
 }
 
@@ -336,17 +343,17 @@ void MainWindowTest::keyboard()
     QFETCH(int, modifiers);
     QFETCH(bool, calculates);
 
-    Child<MaskEdit>("EditTempoI")->setText(QStringLiteral("00:01'00\"00"));
-    QWidget* target = Child(focus);
+    child<MaskEdit>("EditTempoI")->setText(QStringLiteral("00:01'00\"00"));
+    QWidget* target = child(focus);
     target->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QCOMPARE(Calculations(), calculates ? 1 : 0);
+    QCOMPARE(calculations(), calculates ? 1 : 0);
     QVERIFY(errors_.shown.isEmpty());
 }
 
 void MainWindowTest::editFpsTakesTwoCharacters()
 {
-    auto* fps = Child<QLineEdit>("EditFPS");
+    auto* fps = child<QLineEdit>("EditFPS");
     QCOMPARE(fps->focusPolicy(), Qt::ClickFocus);
     QTest::mouseClick(fps, Qt::LeftButton);
     fps->selectAll();
@@ -405,26 +412,26 @@ void MainWindowTest::calculate()
     QFETCH(QStringList, outputs);
     QFETCH(QStringList, reported);
 
-    Child<QLineEdit>("EditFPS")->setText(rate);
-    Child<MaskEdit>("EditTempoI")->setText(first);
-    Child<MaskEdit>("EditTempoF")->setText(second);
-    Child<RadioGroup>("RGOp")->setItemIndex(operation);
-    QTest::mouseClick(Child("ButCalc"), Qt::LeftButton);
+    child<QLineEdit>("EditFPS")->setText(rate);
+    child<MaskEdit>("EditTempoI")->setText(first);
+    child<MaskEdit>("EditTempoF")->setText(second);
+    child<RadioGroup>("RGOp")->setItemIndex(operation);
+    QTest::mouseClick(child("ButCalc"), Qt::LeftButton);
 
-    const QStringList shown{Child<QLabel>("TotalFr1")->text(), Child<QLabel>("TotalFr2")->text(),
-                            Child<QLineEdit>("EditResultado")->text(), Child<QLabel>("TotalFr3")->text()};
+    const QStringList shown{child<QLabel>("TotalFr1")->text(), child<QLabel>("TotalFr2")->text(),
+                            child<QLineEdit>("EditResultado")->text(), child<QLabel>("TotalFr3")->text()};
     QCOMPARE(shown, outputs);
     QCOMPARE(errors_.shown + messages_.shown, reported);
     // A count label widens to fit its number.
-    QVERIFY(Child<QLabel>("TotalFr1")->width() >= Child<QLabel>("TotalFr1")->sizeHint().width());
+    QVERIFY(child<QLabel>("TotalFr1")->width() >= child<QLabel>("TotalFr1")->sizeHint().width());
 }
 
 void MainWindowTest::resultShownWhole()
 {
-    auto* result = Child<QLineEdit>("EditResultado");
+    auto* result = child<QLineEdit>("EditResultado");
     result->setText("x"); // any earlier text
-    Child<MaskEdit>("EditTempoI")->setText("99:59'59\"29");
-    Child<MaskEdit>("EditTempoF")->setText("99:59'59\"29");
+    child<MaskEdit>("EditTempoI")->setText("99:59'59\"29");
+    child<MaskEdit>("EditTempoF")->setText("99:59'59\"29");
     window_->ActCalcExecute();
     QCOMPARE(result->text(), QStringLiteral("199:59'59\"28"));
     QCOMPARE(result->cursorPosition(), 0);
@@ -453,30 +460,30 @@ void MainWindowTest::reportText()
 {
     QFETCH(QString, message);
     QFETCH(QString, shown);
-    QCOMPARE(TApplication::ReportText(message), shown);
+    QCOMPARE(Application::reportText(message), shown);
 }
 
 void MainWindowTest::errorBoundary()
 {
-    application_->Run([] { throw EAbort(); });
+    application_->run([] { throw EAbort(); });
     QVERIFY(errors_.shown.isEmpty());
-    application_->Run([] { throw EDivByZero(); });
-    application_->Run([] { throw std::runtime_error("plain failure"); });
-    application_->Run([] { throw 42; });
+    application_->run([] { throw EDivByZero(); });
+    application_->run([] { throw std::runtime_error("plain failure"); });
+    application_->run([] { throw 42; });
     QCOMPARE(errors_.shown, QStringList({"Tempirel|Division by zero.", "Tempirel|plain failure.",
                                          "Tempirel|Unknown error."}));
 
     // A mouse grab in progress is released before the report.
-    QWidget* grabber = Child("ButCalc");
+    QWidget* grabber = child("ButCalc");
     grabber->grabMouse();
     QCOMPARE(QWidget::mouseGrabber(), grabber);
-    application_->Run([] { throw EDivByZero(); });
+    application_->run([] { throw EDivByZero(); });
     QCOMPARE(QWidget::mouseGrabber(), nullptr);
 }
 
 void MainWindowTest::errorBoxLook()
 {
-    const auto box = ErrorBox::Build(QStringLiteral("Tempirel"), QStringLiteral("Division by zero."));
+    const auto box = ModalErrorBox::build(QStringLiteral("Tempirel"), QStringLiteral("Division by zero."));
     QCOMPARE(box->windowTitle(), QStringLiteral("Tempirel"));
     QCOMPARE(box->text(), QStringLiteral("Division by zero."));
     QCOMPARE(box->icon(), QMessageBox::Critical);
@@ -488,7 +495,7 @@ void MainWindowTest::plainDialogLook()
 {
     const PlainMessageDialog dialog(QStringLiteral("Tempirel"));
     const QString longLine = QString("palavra ").repeated(200);
-    const auto built = dialog.Build("primeira\r\nsegunda\r\n" + longLine);
+    const auto built = dialog.build("primeira\r\nsegunda\r\n" + longLine);
     QCOMPARE(built->windowTitle(), QStringLiteral("Tempirel"));
     QCOMPARE(built->windowModality(), Qt::ApplicationModal);
     QVERIFY(built->windowIcon().isNull() || built->findChildren<QLabel*>().size() == 1); // no icon label
@@ -519,19 +526,19 @@ void MainWindowTest::plainDialogCloses()
 {
     QFETCH(int, key);
     const PlainMessageDialog dialog(QStringLiteral("Tempirel"));
-    const auto built = dialog.Build(QStringLiteral("texto"));
-    watchdog_.Allow(true);
+    const auto built = dialog.build(QStringLiteral("texto"));
+    watchdog_.allow(true);
     built->show();
     QVERIFY(QTest::qWaitForWindowExposed(built.get()));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
     QVERIFY(!built->isVisible());
-    watchdog_.Allow(false);
+    watchdog_.allow(false);
 }
 
 void MainWindowTest::aboutText()
 {
-    Child<MaskEdit>("EditTempoI")->setText("01:02'03\"04");
-    QTest::mouseClick(Child("SpeedButton1"), Qt::LeftButton);
+    child<MaskEdit>("EditTempoI")->setText("01:02'03\"04");
+    QTest::mouseClick(child("SpeedButton1"), Qt::LeftButton);
     QCOMPARE(messages_.shown.size(), 1);
     const QString about = messages_.shown.first();
     const QStringList paragraphs = about.split(QStringLiteral("\r\n\r\n"));
@@ -544,18 +551,18 @@ void MainWindowTest::aboutText()
     QCOMPARE(paragraphs[1],
              "Para disponibilizar o software em seu site, envie-nos um email através de nossa homepage: " + Host);
     // The window is as it was.
-    QCOMPARE(Child<MaskEdit>("EditTempoI")->text(), QStringLiteral("01:02'03\"04"));
-    QCOMPARE(Child<QLabel>("TotalFr1")->text(), QStringLiteral("0"));
+    QCOMPARE(child<MaskEdit>("EditTempoI")->text(), QStringLiteral("01:02'03\"04"));
+    QCOMPARE(child<QLabel>("TotalFr1")->text(), QStringLiteral("0"));
 }
 
 void MainWindowTest::webSite()
 {
     UrlRecorder recorder;
     QDesktopServices::setUrlHandler(QStringLiteral("http"), &recorder, "open");
-    QTest::mouseClick(Child("Label3"), Qt::LeftButton);
-    QTest::mouseClick(Child("Image1"), Qt::LeftButton, {}, QPoint(10, 10));
-    QTest::mouseClick(Child("Image2"), Qt::LeftButton);
-    QTest::mouseClick(Child("Image2"), Qt::LeftButton);
+    QTest::mouseClick(child("Label3"), Qt::LeftButton);
+    QTest::mouseClick(child("Image1"), Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseClick(child("Image2"), Qt::LeftButton);
+    QTest::mouseClick(child("Image2"), Qt::LeftButton);
     QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
     const QString address = "http://" + Host;
     QCOMPARE(recorder.opened, QStringList({address, address, address, address}));
@@ -569,7 +576,7 @@ const QString CheckError =
 
 // Brings the focus into the first field by the keyboard and types digits
 // over its selected text.
-void TypeIntoFirstField(MaskEdit* field, const char* digits)
+void typeIntoFirstField(MaskEdit* field, const char* digits)
 {
     field->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(field, digits);
@@ -579,10 +586,10 @@ void TypeIntoFirstField(MaskEdit* field, const char* digits)
 
 void MainWindowTest::timeCodeFieldRefusesToBeLeftIncomplete()
 {
-    auto* field = Child<MaskEdit>("EditTempoI");
+    auto* field = child<MaskEdit>("EditTempoI");
     int beeps = 0;
     field->setBeeper([&] { ++beeps; });
-    TypeIntoFirstField(field, "123");
+    typeIntoFirstField(field, "123");
     QCOMPARE(field->shownText(), QStringLiteral("12:3_'__\"__"));
 
     QTest::keyClick(field, Qt::Key_Tab);
@@ -596,7 +603,7 @@ void MainWindowTest::timeCodeFieldRefusesToBeLeftIncomplete()
     QTest::keyClick(field, Qt::Key_Escape);
     QCOMPARE(field->shownText(), QStringLiteral("00:00'00\"00"));
     QTest::keyClick(field, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), Child<RadioGroup>("RGOp")->button(0));
+    QCOMPARE(QApplication::focusWidget(), child<RadioGroup>("RGOp")->button(0));
     QCOMPARE(errors_.shown.size(), 1);
 }
 
@@ -611,24 +618,24 @@ void MainWindowTest::refusedClickDoesNothingElse_data()
 void MainWindowTest::refusedClickDoesNothingElse()
 {
     QFETCH(QString, target);
-    auto* field = Child<MaskEdit>("EditTempoI");
+    auto* field = child<MaskEdit>("EditTempoI");
     field->setBeeper([] {});
-    TypeIntoFirstField(field, "123");
-    QWidget* clicked = target == "RGOp" ? Child<RadioGroup>("RGOp")->button(2) : Child(target);
+    typeIntoFirstField(field, "123");
+    QWidget* clicked = target == "RGOp" ? child<RadioGroup>("RGOp")->button(2) : child(target);
     QTest::mouseClick(clicked, Qt::LeftButton);
 
     QTRY_COMPARE(errors_.shown, QStringList{CheckError});
     QTRY_COMPARE(QApplication::focusWidget(), field);
-    QCOMPARE(Child<QLabel>("TotalFr1")->text(), QStringLiteral("0"));
-    QCOMPARE(Child<RadioGroup>("RGOp")->itemIndex(), 0);
+    QCOMPARE(child<QLabel>("TotalFr1")->text(), QStringLiteral("0"));
+    QCOMPARE(child<RadioGroup>("RGOp")->itemIndex(), 0);
     QCOMPARE(field->shownText(), QStringLiteral("12:3_'__\"__"));
 }
 
 void MainWindowTest::ctrlEnterCalculatesIncompleteFieldAsShown()
 {
-    auto* field = Child<MaskEdit>("EditTempoI");
+    auto* field = child<MaskEdit>("EditTempoI");
     field->setBeeper([] {});
-    TypeIntoFirstField(field, "123");
+    typeIntoFirstField(field, "123");
     QTest::keyClick(field, Qt::Key_Return, Qt::ControlModifier);
 
     QVERIFY(errors_.shown.isEmpty());
@@ -637,19 +644,19 @@ void MainWindowTest::ctrlEnterCalculatesIncompleteFieldAsShown()
             .arg(QLatin1String(piece));
     };
     QCOMPARE(messages_.shown, QStringList({notANumber("3 "), notANumber("  "), notANumber("  ")}));
-    QCOMPARE(Child<QLabel>("TotalFr1")->text(), QStringLiteral("1296000"));
-    QCOMPARE(Child<QLineEdit>("EditResultado")->text(), QStringLiteral("12:00'00\"00"));
+    QCOMPARE(child<QLabel>("TotalFr1")->text(), QStringLiteral("1296000"));
+    QCOMPARE(child<QLineEdit>("EditResultado")->text(), QStringLiteral("12:00'00\"00"));
     QCOMPARE(QApplication::focusWidget(), field);
 }
 
 void MainWindowTest::enterInACompleteFieldDoesNothing()
 {
-    auto* field = Child<MaskEdit>("EditTempoI");
-    TypeIntoFirstField(field, "00013000");
+    auto* field = child<MaskEdit>("EditTempoI");
+    typeIntoFirstField(field, "00013000");
     QCOMPARE(field->shownText(), QStringLiteral("00:01'30\"00"));
     QTest::keyClick(field, Qt::Key_Return);
     QVERIFY(errors_.shown.isEmpty());
-    QCOMPARE(Child<QLabel>("TotalFr1")->text(), QStringLiteral("0"));
+    QCOMPARE(child<QLabel>("TotalFr1")->text(), QStringLiteral("0"));
     QCOMPARE(QApplication::focusWidget(), field);
     // Enter in a changed, incomplete field runs the check.
     QTest::keyClick(field, Qt::Key_Backspace);

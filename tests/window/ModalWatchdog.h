@@ -25,10 +25,10 @@ public:
     }
 
     // Within a test that opens a modal dialog on purpose.
-    void Allow(bool allowed) { allowed_ = allowed; }
+    void allow(bool allowed) { allowed_ = allowed; }
 
     // What was closed since the last call.
-    QStringList TakeUnexpected() { return std::exchange(unexpected_, {}); }
+    QStringList takeUnexpected() { return std::exchange(unexpected_, {}); }
 
 private:
     QTimer timer_;

@@ -1,0 +1,63 @@
+#include "CalcCommand.h"
+
+#include <limits>
+
+#include "FrameUnt.h"
+#include "IntegerArithmetic.h"
+#include "IntegerText.h"
+
+namespace tempirel::core {
+
+namespace {
+
+// The exact result must fit: a sum, difference or product that wrapped
+// would show a plainly wrong time code.
+std::int32_t checked(std::int64_t exact)
+{
+    if (exact < std::numeric_limits<std::int32_t>::min() ||
+        exact > std::numeric_limits<std::int32_t>::max())
+        throw base::EIntOverflow();
+    return static_cast<std::int32_t>(exact);
+}
+
+std::int32_t combine(std::int32_t operation, std::int32_t first, std::int32_t second)
+{
+    const std::int64_t a = first, b = second;
+    switch (operation) {
+    case OpAdd:
+        return checked(a + b);
+    case OpSubtract:
+        return checked(a - b);
+    case OpMultiply:
+        return checked(a * b);
+    case OpDivide:
+        return intDiv(first, second);
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+void calcExecute(CalcSource& source, CalcSink& sink, base::MessageDialog& dialog)
+{
+    const std::int32_t rate = TextToInteger(source.frameRateText());
+
+    TTimeCode first, second;
+    TextToTimeCode(source.firstTimeCodeText(), first, dialog);
+    TextToTimeCode(source.secondTimeCodeText(), second, dialog);
+
+    const std::int32_t firstFrames = TimeCodeToFrames(first, rate);
+    const std::int32_t secondFrames = TimeCodeToFrames(second, rate);
+    sink.setFirstFrames(DecimalText(firstFrames).view());
+    sink.setSecondFrames(DecimalText(secondFrames).view());
+
+    const std::int32_t result = combine(source.operation(), firstFrames, secondFrames);
+
+    TTimeCode resultTimeCode;
+    FramesToTimeCode(result, rate, resultTimeCode);
+    sink.setResultTimeCode(TimeCodeToText(resultTimeCode));
+    sink.setResultFrames(DecimalText(result).view());
+}
+
+} // namespace tempirel::core

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "MessageDialog.h"
+
+namespace tempirel::core {
+
+// The operation chosen for the calculation; any other value (-1 when none is
+// chosen) leaves the result at 0.
+enum CalcOperation : std::int32_t { OpAdd = 0, OpSubtract = 1, OpMultiply = 2, OpDivide = 3 };
+
+// Where the calculate command reads its four inputs. Each is read once per
+// run, in the order declared here, except Operation, which is read after the
+// two frame counts have been written.
+class CalcSource {
+public:
+    virtual std::string frameRateText() = 0;      // "30" at start
+    virtual std::string firstTimeCodeText() = 0;  // 11 characters from the window
+    virtual std::string secondTimeCodeText() = 0;
+    virtual std::int32_t operation() = 0;          // a CalcOperation, or anything else
+
+protected:
+    ~CalcSource() = default;
+};
+
+// Where the calculate command writes its four outputs, in the order declared.
+class CalcSink {
+public:
+    virtual void setFirstFrames(std::string_view text) = 0;
+    virtual void setSecondFrames(std::string_view text) = 0;
+    virtual void setResultTimeCode(std::string_view text) = 0;
+    virtual void setResultFrames(std::string_view text) = 0;
+
+protected:
+    ~CalcSink() = default;
+};
+
+// One run of the calculation: the frame rate (strict conversion), the two
+// time codes (each piece that is not a number reported through `dialog` and
+// read as 0), their frame counts written, the counts combined, the result
+// written as a time code and as a count. A failure raises at the step where
+// it happens; what was written before it stays:
+//  - EConvertError: the frame rate text is not an integer (nothing written);
+//  - EDivByZero: "/" by a count of 0, or a frame rate that is 0 or whose
+//    products with 60 or 3600 wrap to 0 (the two counts written);
+//  - EIntOverflow: "+", "-" or "x" whose exact result leaves the 32-bit
+//    range, -2147483648 "/" -1, or the result -2147483648 at frame rate -1
+//    (the two counts written).
+void calcExecute(CalcSource& source, CalcSink& sink, base::MessageDialog& dialog);
+
+} // namespace tempirel::core

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "MessageDialog.h"
+
+namespace tempirel::core {
+
+// One time code. The fields have no invariant: values above their usual
+// range and negative values are kept as they stand.
+struct TTimeCode {
+    std::int32_t Hours = 0;
+    std::int32_t Minutes = 0;
+    std::int32_t Seconds = 0;
+    std::int32_t Frames = 0;
+
+    friend bool operator==(const TTimeCode&, const TTimeCode&) = default;
+};
+
+// Hours x 3600 x rate + Minutes x 60 x rate + Seconds x rate + Frames, each
+// step wrapping modulo 2^32. Never fails.
+std::int32_t TimeCodeToFrames(const TTimeCode& timeCode, std::int32_t rate) noexcept;
+
+// Splits a frame count into the fields of `timeCode`, Frames first, then
+// Seconds, Minutes and Hours, each stored as soon as it is known. Hours are
+// not reduced. Raises EDivByZero when a divisor (rate, rate x 60 or
+// rate x 3600, wrapped) is zero and EIntOverflow for -2147483648 at rate -1;
+// the fields stored before the failing step keep their new values.
+void FramesToTimeCode(std::int32_t count, std::int32_t rate, TTimeCode& timeCode);
+
+// Reads the UTF-8 time code text "HH:MM'SS\"FF" by character position: the
+// pieces at 1-2, 4-5, 7-8 and 10-11 go through StrToIntOrZero in the order
+// Hours, Minutes, Seconds, Frames, each field stored as soon as it is read.
+// The separators and anything after the eleventh character are not looked
+// at. A text shorter than eleven characters gives shorter (or empty) pieces.
+void TextToTimeCode(std::string_view text, TTimeCode& timeCode, base::MessageDialog& dialog);
+
+// Writes a time code as "HH:MM'SS\"FF", each field as the decimal text of its
+// tens followed by that of its units. A time code whose fields are all zero
+// or negative, at least one negative, is written as "-" and the text of its
+// magnitude (-00:00'01"15), the way time code tools show negative durations.
+std::string TimeCodeToText(const TTimeCode& timeCode);
+
+// The tolerant conversion of one piece of a time code text: an empty text or
+// a single blank gives 0; a text that TextToInteger refuses is reported with
+// the message dialog and gives 0. An error raised by the dialog itself goes
+// to the caller.
+std::int32_t StrToIntOrZero(std::string_view text, base::MessageDialog& dialog);
+
+} // namespace tempirel::core

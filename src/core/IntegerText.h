@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tempirel::core {
+
+// The strict conversion of a text to a signed 32-bit integer: leading
+// blanks (character 32 only), then an optional sign followed by decimal
+// digits, or a hexadecimal prefix ("$", "x", "X", "0x", "0X") followed by at
+// most eight significant hexadecimal digits read as two's complement.
+// Nothing may follow the number. Gives no value when the text is refused.
+std::optional<std::int32_t> tryTextToInteger(std::string_view text) noexcept;
+
+// As tryTextToInteger, but a refused text raises EConvertError with the
+// message "'<text>' is not a valid integer value", quoting the whole text.
+std::int32_t TextToInteger(std::string_view text);
+
+// The decimal text of an integer: a minus sign when negative, then the
+// digits without leading zeros. Held in a buffer of its own, for callers
+// that pass it on without keeping it.
+class DecimalText {
+public:
+    explicit DecimalText(std::int32_t value) noexcept;
+    std::string_view view() const noexcept { return {buffer_ + begin_, sizeof buffer_ - begin_}; }
+
+private:
+    char buffer_[11]; // "-2147483648"; the text ends at the end of the buffer
+    unsigned char begin_;
+};
+
+} // namespace tempirel::core

@@ -1,0 +1,467 @@
+#include "MaskEdit.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QShowEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTimer>
+#include <QWindow>
+
+#include <string>
+#include <utility>
+
+#include "ErrorBoundary.h"
+
+namespace tempirel::field {
+
+namespace {
+
+// Room between the frame and the text, as in a line edit.
+constexpr int HorizontalMargin = 2;
+constexpr int VerticalMargin = 1;
+
+// Focus taken for good, as opposed to a window deactivated or a popup or
+// menu opened for a while.
+bool isLeaving(Qt::FocusReason reason)
+{
+    switch (reason) {
+    case Qt::MouseFocusReason:
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+    case Qt::OtherFocusReason:
+        return true;
+    default:
+        return false;
+    }
+}
+
+Qt::KeyboardModifiers effectiveModifiers(const QKeyEvent& key) { return key.modifiers() & ~Qt::KeypadModifier; }
+
+bool isEditingKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Text that a key types: printable and without Ctrl or Alt.
+bool isTyping(const QKeyEvent& key)
+{
+    if (effectiveModifiers(key) & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const QString text = key.text();
+    if (text.isEmpty())
+        return false;
+    for (const QChar c : text)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            return false;
+    return true;
+}
+
+bool isPlainTab(const QKeyEvent& key)
+{
+    return (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) &&
+           !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+
+} // namespace
+
+MaskEdit::MaskEdit(QWidget* parent) : MaskEdit(nullptr, parent) {}
+
+MaskEdit::MaskEdit(base::ErrorBoundary& boundary, QWidget* parent) : MaskEdit(&boundary, parent) {}
+
+MaskEdit::MaskEdit(base::ErrorBoundary* boundary, QWidget* parent)
+    : QWidget(parent), boundary_(boundary), beeper_([] { QApplication::beep(); })
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    setCursor(Qt::IBeamCursor);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+QString MaskEdit::text() const { return QString::fromLatin1(model_.readText()); }
+
+QString MaskEdit::shownText() const { return QString::fromLatin1(model_.text()); }
+
+void MaskEdit::setText(const QString& text)
+{
+    // Position by position: a character past ASCII only has to stay one
+    // character that is no digit.
+    std::string ascii;
+    for (const QChar c : text.left(MaskEditModel::Length))
+        ascii += c.unicode() < 0x80 ? static_cast<char>(c.unicode()) : '?';
+    model_.setText(ascii);
+    update();
+}
+
+bool MaskEdit::isChanged() const { return model_.isChanged(); }
+
+int MaskEdit::caretPosition() const { return model_.caret(); }
+
+int MaskEdit::selectionStart() const { return model_.selStart(); }
+
+int MaskEdit::selectionLength() const { return model_.selLength(); }
+
+void MaskEdit::selectAll()
+{
+    model_.selectAll();
+    update();
+}
+
+void MaskEdit::setBeeper(std::function<void()> beeper) { beeper_ = std::move(beeper); }
+
+bool MaskEdit::checkFails() const { return model_.checkFails(); }
+
+bool MaskEdit::refusesFocusOut(Qt::FocusReason reason) const
+{
+    // A field being hidden or disabled cannot keep the focus.
+    return isLeaving(reason) && checkFails() && isVisible() && isEnabled();
+}
+
+bool MaskEdit::validateExit()
+{
+    if (!checkFails())
+        return true;
+    if (!hasFocus()) {
+        entered_ = true; // a return, not an entry: the text to restore stays
+        setFocus(Qt::OtherFocusReason);
+    }
+    model_.failCheck();
+    update();
+    reportFailure();
+    return false;
+}
+
+void MaskEdit::reportFailure()
+{
+    runGuarded([this] {
+        beeper_();
+        throw EMaskError();
+    });
+}
+
+void MaskEdit::runGuarded(const std::function<void()>& handler)
+{
+    if (boundary_) {
+        boundary_->run(handler);
+        return;
+    }
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        qCritical("MaskEdit %s: no error boundary set; dropped: %s", qPrintable(objectName()), error.what());
+    } catch (...) {
+        qCritical("MaskEdit %s: no error boundary set; dropped an unknown error", qPrintable(objectName()));
+    }
+}
+
+void MaskEdit::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    Q_ASSERT_X(boundary_, "MaskEdit", "shown without an error boundary");
+}
+
+template <typename Edit>
+void MaskEdit::applyEdit(Edit edit)
+{
+    const int beeps = model_.beeps();
+    edit();
+    update();
+    if (model_.beeps() != beeps)
+        beeper_();
+}
+
+void MaskEdit::copy() const
+{
+    if (model_.selLength() > 0)
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(model_.selectedText()));
+}
+
+void MaskEdit::cut()
+{
+    if (model_.selLength() == 0)
+        return;
+    copy();
+    model_.cut();
+    update();
+}
+
+void MaskEdit::paste()
+{
+    const std::string clip = QGuiApplication::clipboard()->text().toStdString();
+    applyEdit([&] { model_.paste(clip); });
+}
+
+bool MaskEdit::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::ShortcutOverride: {
+        // Keys the field uses are not shortcuts while it has the focus;
+        // Ctrl+Enter is never taken here.
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (wantsKey(*key)) {
+            key->accept();
+            return true;
+        }
+        break;
+    }
+    case QEvent::KeyPress: {
+        // Before QWidget moves the focus along the tab chain.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (isPlainTab(*key) && checkFails()) {
+            validateExit();
+            return true;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+bool MaskEdit::wantsKey(const QKeyEvent& key) const
+{
+    if (key.matches(QKeySequence::Copy) || key.matches(QKeySequence::Cut) || key.matches(QKeySequence::Paste) ||
+        key.matches(QKeySequence::SelectAll))
+        return true;
+    if (isEditingKey(key.key()))
+        return !(effectiveModifiers(key) & ~Qt::ShiftModifier);
+    if (key.key() == Qt::Key_Escape)
+        return effectiveModifiers(key) == Qt::NoModifier && model_.isChanged();
+    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter)
+        return false;
+    return isTyping(key);
+}
+
+void MaskEdit::keyPressEvent(QKeyEvent* event)
+{
+    bool handled = true;
+    runGuarded([&] { handled = handleKey(*event); });
+    event->setAccepted(handled);
+}
+
+bool MaskEdit::handleKey(const QKeyEvent& key)
+{
+    if (key.matches(QKeySequence::Copy)) {
+        copy();
+        return true;
+    }
+    if (key.matches(QKeySequence::Cut)) {
+        cut();
+        return true;
+    }
+    if (key.matches(QKeySequence::Paste)) {
+        paste();
+        return true;
+    }
+    if (key.matches(QKeySequence::SelectAll)) {
+        selectAll();
+        return true;
+    }
+
+    const Qt::KeyboardModifiers modifiers = effectiveModifiers(key);
+    const bool shift = modifiers == Qt::ShiftModifier;
+    const bool plain = modifiers == Qt::NoModifier;
+    switch (key.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Enter checks a changed field; otherwise it is the window's, and
+        // Ctrl+Enter always is.
+        if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier) || !checkFails())
+            return false;
+        validateExit();
+        return true;
+    case Qt::Key_Escape:
+        if (!plain || !model_.isChanged())
+            return false;
+        applyEdit([&] { model_.escape(); });
+        return true;
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+        if (!plain)
+            return false;
+        applyEdit([&] { key.key() == Qt::Key_Delete ? model_.deleteForward() : model_.backspace(); });
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End: {
+        if (!plain && !shift)
+            return false;
+        using Move = MaskEditModel::CaretMove;
+        const Move move = key.key() == Qt::Key_Left    ? Move::Left
+                          : key.key() == Qt::Key_Right ? Move::Right
+                          : key.key() == Qt::Key_Home  ? Move::Home
+                                                       : Move::ToEnd;
+        applyEdit([&] { model_.move(move, shift); });
+        return true;
+    }
+    default:
+        break;
+    }
+
+    if (!isTyping(key))
+        return false;
+    const QList<uint> chars = key.text().toUcs4();
+    applyEdit([&] {
+        for (const uint c : chars)
+            model_.typeChar(static_cast<char32_t>(c));
+    });
+    return true;
+}
+
+void MaskEdit::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    if (entered_)
+        return;
+    entered_ = true;
+    if (event->reason() == Qt::MouseFocusReason)
+        model_.enter(); // the press that follows places the caret
+    else
+        model_.enterByKeyboard();
+}
+
+void MaskEdit::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    const Qt::FocusReason reason = event->reason();
+    if (!isLeaving(reason))
+        return;
+    if (!refusesFocusOut(reason)) {
+        entered_ = false;
+        return;
+    }
+    // The focus went without asking first (a MaskExitGuard or the Tab
+    // handling stop the usual ways): take it back now and report once this
+    // focus change is over.
+    setFocus(Qt::OtherFocusReason);
+    model_.failCheck();
+    update();
+    QMetaObject::invokeMethod(this, [this] { reportFailure(); }, Qt::QueuedConnection);
+}
+
+void MaskEdit::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    model_.placeCaret(positionAt(event->position().toPoint().x()));
+    update();
+}
+
+void MaskEdit::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!(event->buttons() & Qt::LeftButton)) {
+        event->ignore();
+        return;
+    }
+    model_.placeCaret(positionAt(event->position().toPoint().x()), true);
+    update();
+}
+
+QRect MaskEdit::textRect() const
+{
+    QStyleOptionFrame option;
+    option.initFrom(this);
+    option.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    return contents.adjusted(HorizontalMargin, VerticalMargin, -HorizontalMargin, -VerticalMargin);
+}
+
+QFont MaskEdit::shownFont() const
+{
+    // A field narrower than its eleven characters in the font at hand draws
+    // them a little smaller rather than cutting the frames off.
+    QFont shown = font();
+    const QString widest = QString::fromLatin1(MaskEditModel::InitialText);
+    const int available = textRect().width();
+    while (shown.pixelSize() > 8 && QFontMetrics(shown).horizontalAdvance(widest) >= available)
+        shown.setPixelSize(shown.pixelSize() - 1);
+    return shown;
+}
+
+int MaskEdit::positionAt(int x) const
+{
+    const QFontMetrics metrics(shownFont());
+    const QString shown = shownText();
+    const int left = textRect().left();
+    for (int i = 0; i < MaskEditModel::Length; ++i)
+        if (x < left + metrics.horizontalAdvance(shown.left(i + 1)))
+            return i;
+    return MaskEditModel::End;
+}
+
+void MaskEdit::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    QStyleOptionFrame option;
+    option.initFrom(this);
+    option.rect = rect();
+    option.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, this);
+
+    const QRect area = textRect();
+    painter.setClipRect(area);
+    const QFont textFont = shownFont();
+    painter.setFont(textFont);
+    const QFontMetrics metrics(textFont);
+    const QString shown = shownText();
+    const int top = area.top() + (area.height() - metrics.height() + 1) / 2;
+    const int baseline = top + metrics.ascent();
+    const auto xAt = [&](int position) { return area.left() + metrics.horizontalAdvance(shown.left(position)); };
+
+    painter.setPen(option.palette.color(QPalette::Text));
+    painter.drawText(area.left(), baseline, shown);
+    if (!hasFocus())
+        return;
+
+    // The selection, at least the character at the caret; at the end, where
+    // nothing is selected, a plain caret.
+    const int start = model_.selStart();
+    const int length = model_.selLength();
+    if (length > 0) {
+        const QRect selected(QPoint(xAt(start), top), QPoint(xAt(start + length) - 1, top + metrics.height() - 1));
+        painter.fillRect(selected, option.palette.brush(QPalette::Highlight));
+        painter.setPen(option.palette.color(QPalette::HighlightedText));
+        painter.drawText(selected.left(), baseline, shown.mid(start, length));
+    } else {
+        const int x = xAt(model_.caret());
+        painter.fillRect(QRect(x, top, 1, metrics.height()), option.palette.brush(QPalette::Text));
+    }
+}
+
+QSize MaskEdit::sizeHint() const
+{
+    ensurePolished();
+    const QFontMetrics metrics(font());
+    QStyleOptionFrame option;
+    option.initFrom(this);
+    option.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
+    const QSize text(metrics.horizontalAdvance(QString::fromLatin1(MaskEditModel::InitialText)) + 1 +
+                         2 * HorizontalMargin,
+                     metrics.height() + 2 * VerticalMargin);
+    return style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, this);
+}
+
+QSize MaskEdit::minimumSizeHint() const { return sizeHint(); }
+
+} // namespace tempirel::field

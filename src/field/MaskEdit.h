@@ -1,0 +1,117 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+#include "MaskEditModel.h"
+#include "ErrorBoundary.h"
+#include "Errors.h"
+
+class QWindow;
+
+namespace tempirel::field {
+
+// The failed check of a time code field. The error report adds the final
+// period.
+class EMaskError : public base::Exception {
+public:
+    EMaskError() : base::Exception("Invalid input value.  Use escape key to abandon changes") {}
+};
+
+// A time code field: the edit of MaskEditModel drawn as a sunken edit box
+// and fed with keys, clicks and the clipboard.
+//
+// A field that the user has changed refuses to be left while a digit
+// position is empty: on Enter, on Tab or Shift+Tab, and (with a
+// MaskExitGuard installed) on a click on another control that takes the
+// focus. It keeps the focus, puts the caret on the first empty position,
+// beeps and raises EMaskError inside the error boundary.
+//
+// Ctrl+Enter is left to the window, so that its shortcut calculates at once
+// on the text as shown.
+class MaskEdit : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit MaskEdit(base::ErrorBoundary& boundary, QWidget* parent = nullptr);
+    // For a field made from a stored layout. Its window must give it the
+    // boundary (setErrorBoundary) before the field is shown; a failed check
+    // or a failing key handler without one is a fault of the program, logged
+    // with qCritical, and never reaches Qt.
+    explicit MaskEdit(QWidget* parent = nullptr);
+
+    void setErrorBoundary(base::ErrorBoundary& boundary) { boundary_ = &boundary; }
+
+    // The text as the program reads it: eleven characters, ' ' in each empty
+    // digit position.
+    QString text() const;
+    // The text as shown, '_' in each empty digit position.
+    QString shownText() const;
+    // Each digit position takes the text's character at that index when it
+    // is a digit, else stays empty; the field counts as unchanged.
+    void setText(const QString& text);
+    // Changed by the user since the field got the focus.
+    bool isChanged() const;
+
+    int caretPosition() const;
+    int selectionStart() const;
+    int selectionLength() const;
+    void selectAll();
+
+    // Called for each refused input; QApplication::beep by default.
+    void setBeeper(std::function<void()> beeper);
+
+    // Leaving the field would fail its check.
+    bool checkFails() const;
+    // Runs the check; when it fails, does the failure steps (focus back,
+    // caret on the first empty position, beep, error) and returns false.
+    bool validateExit();
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    friend class MaskExitGuard;
+
+    // The focus is about to be (or has just been) taken away for good, and
+    // the check refuses that.
+    bool refusesFocusOut(Qt::FocusReason reason) const;
+    bool handleKey(const QKeyEvent& key);
+    bool wantsKey(const QKeyEvent& key) const;
+    // Runs an edit of the model; a beep when the model refused it.
+    template <typename Edit>
+    void applyEdit(Edit edit);
+    void copy() const;
+    void cut();
+    void paste();
+    void reportFailure();
+    QRect textRect() const;
+    QFont shownFont() const;
+    int positionAt(int x) const;
+
+    MaskEdit(base::ErrorBoundary* boundary, QWidget* parent);
+    // Runs a handler of ours inside the boundary.
+    void runGuarded(const std::function<void()>& handler);
+
+    base::ErrorBoundary* boundary_;
+    std::function<void()> beeper_;
+    MaskEditModel model_;
+    // Between the user bringing the focus in and taking it elsewhere. A
+    // deactivated window, a popup or the error box take the focus only for a
+    // while: coming back from them is no new entry.
+    bool entered_ = false;
+};
+
+} // namespace tempirel::field

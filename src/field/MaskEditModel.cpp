@@ -1,0 +1,314 @@
+#include "MaskEditModel.h"
+
+#include <algorithm>
+
+namespace tempirel::field {
+
+namespace {
+
+constexpr int LastDigit = MaskEditModel::Length - 1;
+
+bool isDigit(char32_t c) noexcept { return c >= U'0' && c <= U'9'; }
+
+bool isBlank(char c) noexcept
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+}
+
+// What may stand between two pairs of a pasted time code: a blank or any
+// ASCII punctuation, so that the usual spellings (":", ";", ".", "'", "\"")
+// and whatever other tools write all pass.
+bool isPastedSeparator(char c) noexcept
+{
+    return c == ' ' || (c >= '!' && c <= '/') || (c >= ':' && c <= '@') || (c >= '[' && c <= '`') ||
+           (c >= '{' && c <= '~');
+}
+
+} // namespace
+
+MaskEditModel::MaskEditModel() noexcept : text_(InitialText), restore_(InitialText) {}
+
+std::string MaskEditModel::readText() const
+{
+    std::string read = text_;
+    std::replace(read.begin(), read.end(), Blank, ' ');
+    return read;
+}
+
+int MaskEditModel::selStart() const noexcept { return std::min(anchor_, caret_); }
+
+int MaskEditModel::selLength() const noexcept
+{
+    const int end = std::min(std::max(anchor_, caret_) + 1, Length);
+    return std::max(end - selStart(), 0);
+}
+
+std::string MaskEditModel::selectedText() const
+{
+    return text_.substr(static_cast<std::size_t>(selStart()), static_cast<std::size_t>(selLength()));
+}
+
+bool MaskEditModel::isDigitPosition(int position) noexcept
+{
+    return position >= 0 && position < Length && position % 3 != 2;
+}
+
+char MaskEditModel::separatorAt(int position) noexcept
+{
+    switch (position) {
+    case 2: return ':';
+    case 5: return '\'';
+    case 8: return '"';
+    default: return '\0';
+    }
+}
+
+int MaskEditModel::firstDigitFrom(int position) noexcept
+{
+    position = std::clamp(position, 0, End);
+    while (position < End && !isDigitPosition(position))
+        ++position;
+    return position;
+}
+
+int MaskEditModel::previousDigit(int position) noexcept
+{
+    position = std::min(position, End) - 1;
+    while (position >= 0 && !isDigitPosition(position))
+        --position;
+    return position;
+}
+
+int MaskEditModel::firstEmptyPosition() const noexcept
+{
+    for (int i = 0; i < Length; ++i)
+        if (text_[static_cast<std::size_t>(i)] == Blank)
+            return i;
+    return -1;
+}
+
+void MaskEditModel::failCheck() noexcept
+{
+    const int empty = firstEmptyPosition();
+    if (empty >= 0)
+        collapse(empty);
+    ++beeps_;
+}
+
+void MaskEditModel::setText(std::string_view text) noexcept
+{
+    for (int i = 0; i < Length; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        if (isDigitPosition(i))
+            text_[at] = at < text.size() && isDigit(static_cast<unsigned char>(text[at])) ? text[at] : Blank;
+    }
+    enter();
+    collapse(0);
+}
+
+void MaskEditModel::enter() noexcept
+{
+    restore_ = text_; // same length: no allocation
+    changed_ = false;
+}
+
+void MaskEditModel::enterByKeyboard() noexcept
+{
+    enter();
+    selectAll();
+}
+
+void MaskEditModel::enterByClick(int position) noexcept
+{
+    enter();
+    placeCaret(position);
+}
+
+void MaskEditModel::selectAll() noexcept
+{
+    // The caret on the last digit rather than at End, so that Shift+Left
+    // takes one character off at once.
+    anchor_ = 0;
+    caret_ = LastDigit;
+}
+
+void MaskEditModel::collapse(int position) noexcept { anchor_ = caret_ = position; }
+
+void MaskEditModel::placeCaret(int position, bool extend) noexcept
+{
+    caret_ = firstDigitFrom(position);
+    if (!extend)
+        anchor_ = caret_;
+}
+
+void MaskEditModel::move(CaretMove move, bool extend) noexcept
+{
+    if (extend) {
+        // Both ends of the selection are included, so the caret stops on the
+        // last digit rather than at End, where it would select nothing more.
+        switch (move) {
+        case CaretMove::Left: caret_ = std::max(previousDigit(caret_), 0); break;
+        case CaretMove::Right: caret_ = std::min(firstDigitFrom(caret_ + 1), std::max(caret_, LastDigit)); break;
+        case CaretMove::Home: caret_ = 0; break;
+        case CaretMove::ToEnd: caret_ = LastDigit; break;
+        }
+        return;
+    }
+    // As in any edit, Left and Right first drop a wider selection at its
+    // start or past its end.
+    const bool wide = selLength() > 1;
+    switch (move) {
+    case CaretMove::Left:
+        collapse(wide ? firstDigitFrom(selStart()) : std::max(previousDigit(caret_), 0));
+        break;
+    case CaretMove::Right:
+        collapse(firstDigitFrom(wide ? selStart() + selLength() : caret_ + 1));
+        break;
+    case CaretMove::Home: collapse(0); break;
+    case CaretMove::ToEnd: collapse(End); break;
+    }
+}
+
+void MaskEditModel::clearRange(int start, int end) noexcept
+{
+    for (int i = start; i < end; ++i)
+        if (isDigitPosition(i))
+            text_[static_cast<std::size_t>(i)] = Blank;
+    changed_ = true;
+}
+
+int MaskEditModel::editPosition() noexcept
+{
+    if (selLength() <= 1)
+        return caret_;
+    const int start = selStart();
+    clearRange(start, start + selLength());
+    // Two neighbouring characters always include a digit position.
+    collapse(firstDigitFrom(start));
+    return caret_;
+}
+
+void MaskEditModel::typeChar(char32_t c) noexcept
+{
+    if (isDigit(c)) {
+        const int at = editPosition();
+        if (at == End) {
+            ++beeps_;
+            return;
+        }
+        text_[static_cast<std::size_t>(at)] = static_cast<char>(c);
+        changed_ = true;
+        collapse(firstDigitFrom(at + 1));
+        return;
+    }
+    // The separator after the caret's pair skips the rest of the pair.
+    const int from = selLength() > 1 ? firstDigitFrom(selStart()) : caret_;
+    const int separator = from / 3 * 3 + 2;
+    if (from < End && separator < Length && c == static_cast<unsigned char>(separatorAt(separator))) {
+        collapse(separator + 1);
+        return;
+    }
+    ++beeps_;
+}
+
+void MaskEditModel::type(std::string_view text) noexcept
+{
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto byte = static_cast<unsigned char>(text[i++]);
+        if (byte < 0x80) {
+            typeChar(byte);
+            continue;
+        }
+        // Nothing past ASCII is taken, so the exact character is of no
+        // interest: skip its continuation bytes and refuse it once.
+        for (int n = 0; n < 3 && i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80; ++n)
+            ++i;
+        typeChar(U'\uFFFD');
+    }
+}
+
+void MaskEditModel::deleteForward() noexcept
+{
+    if (selLength() > 1) {
+        editPosition();
+        return;
+    }
+    if (caret_ == End)
+        return;
+    text_[static_cast<std::size_t>(caret_)] = Blank;
+    changed_ = true;
+    collapse(caret_);
+}
+
+void MaskEditModel::backspace() noexcept
+{
+    if (selLength() > 1) {
+        editPosition();
+        return;
+    }
+    const int previous = previousDigit(caret_);
+    if (previous < 0)
+        return;
+    text_[static_cast<std::size_t>(previous)] = Blank;
+    changed_ = true;
+    collapse(previous);
+}
+
+bool MaskEditModel::escape() noexcept
+{
+    if (!changed_)
+        return false;
+    text_ = restore_; // same length: no allocation
+    changed_ = false;
+    selectAll();
+    return true;
+}
+
+std::string MaskEditModel::cut()
+{
+    std::string cut = selectedText();
+    deleteForward();
+    return cut;
+}
+
+std::optional<std::array<char, 8>> MaskEditModel::pastedDigits(std::string_view clip) noexcept
+{
+    while (!clip.empty() && isBlank(clip.front()))
+        clip.remove_prefix(1);
+    while (!clip.empty() && isBlank(clip.back()))
+        clip.remove_suffix(1);
+
+    std::array<char, 8> digits{};
+    std::size_t at = 0;
+    for (std::size_t pair = 0; pair < 4; ++pair) {
+        if (pair > 0 && at < clip.size() && isPastedSeparator(clip[at]))
+            ++at;
+        for (std::size_t k = 0; k < 2; ++k, ++at) {
+            if (at >= clip.size() || !isDigit(static_cast<unsigned char>(clip[at])))
+                return std::nullopt;
+            digits[pair * 2 + k] = clip[at];
+        }
+    }
+    if (at != clip.size())
+        return std::nullopt;
+    return digits;
+}
+
+bool MaskEditModel::paste(std::string_view clip) noexcept
+{
+    const auto digits = pastedDigits(clip);
+    if (!digits) {
+        ++beeps_;
+        return false;
+    }
+    std::size_t next = 0;
+    for (int i = 0; i < Length; ++i)
+        if (isDigitPosition(i))
+            text_[static_cast<std::size_t>(i)] = (*digits)[next++];
+    changed_ = true;
+    collapse(End);
+    return true;
+}
+
+} // namespace tempirel::field

@@ -1,0 +1,122 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tempirel::field {
+
+// The edit behind a time code field, free of any window code: the shown text
+// "HH:MM'SS\"FF" with '_' in each empty digit position, the caret, the
+// selection, the text that Escape restores and whether the user has changed
+// the text since entering the field.
+//
+// Positions run 0..10; 0, 1, 3, 4, 6, 7, 9 and 10 hold digits, 2, 5 and 8 the
+// fixed separators. The caret stands on a digit position, the character there
+// being shown selected, or at End after the last one, where nothing is
+// selected. Whatever it is fed, the text stays eleven characters with the
+// separators in place and a digit or '_' everywhere else.
+//
+// A refused input changes nothing and counts a beep; beeps() lets the widget
+// (and the tests) tell that a beep is due.
+class MaskEditModel {
+public:
+    static constexpr int Length = 11;
+    static constexpr int End = Length;
+    static constexpr char Blank = '_';
+    static constexpr std::string_view InitialText = "00:00'00\"00";
+
+    enum class CaretMove { Left, Right, Home, ToEnd };
+
+    MaskEditModel() noexcept;
+
+    // The text as shown, '_' in empty positions.
+    const std::string& text() const noexcept { return text_; }
+    // The text as the program reads it: every '_' a blank.
+    std::string readText() const;
+    const std::string& restoreText() const noexcept { return restore_; }
+    bool isChanged() const noexcept { return changed_; }
+
+    int caret() const noexcept { return caret_; }
+    int selStart() const noexcept;
+    int selLength() const noexcept;
+    std::string selectedText() const;
+
+    // Number of refused inputs so far.
+    int beeps() const noexcept { return beeps_; }
+
+    static bool isDigitPosition(int position) noexcept;
+    // The separator that the mask puts at `position`, or '\0' at a digit one.
+    static char separatorAt(int position) noexcept;
+
+    // First empty digit position, or -1 when all eight hold digits.
+    int firstEmptyPosition() const noexcept;
+    bool isComplete() const noexcept { return firstEmptyPosition() < 0; }
+    // Leaving the field is refused when it was changed and is not complete.
+    bool checkFails() const noexcept { return changed_ && !isComplete(); }
+    // The refusal: caret on the first empty position, and a beep.
+    void failCheck() noexcept;
+
+    // Set by the program: each digit position takes the text's character at
+    // that index when it is a digit, else stays empty. The field counts as
+    // just entered with this text.
+    void setText(std::string_view text) noexcept;
+
+    // The user brings the focus into the field: the text to restore is noted
+    // and the field is unchanged from here on. The selection is left as is.
+    void enter() noexcept;
+    // Entering by the keyboard (or at start) selects the whole text.
+    void enterByKeyboard() noexcept;
+    // Entering by a click puts the caret at the clicked character.
+    void enterByClick(int position) noexcept;
+
+    void selectAll() noexcept;
+    // A click (extend: a drag) on the character at `position`, 0..Length; a
+    // separator sends the caret on to the next digit position.
+    void placeCaret(int position, bool extend = false) noexcept;
+    void move(CaretMove move, bool extend = false) noexcept;
+
+    // A typed character: a digit overwrites, the separator that follows the
+    // caret's pair jumps to the next pair, anything else beeps.
+    void typeChar(char32_t c) noexcept;
+    // Each UTF-8 character of `text` typed in turn; a byte that starts no
+    // ASCII character counts as one refused character with its trailing bytes.
+    void type(std::string_view text) noexcept;
+
+    void deleteForward() noexcept;
+    void backspace() noexcept;
+    // Restores the text the field had when entered, if changed since; tells
+    // whether it did.
+    bool escape() noexcept;
+
+    // The shown text of the selection, then its digit positions emptied.
+    std::string cut();
+    // A clipboard text that holds a whole time code fills all eight digit
+    // positions; anything else beeps. Tells whether it was taken.
+    bool paste(std::string_view clip) noexcept;
+    // The eight digits of a pasted time code: after trimming blanks, four
+    // pairs of digits with at most one separator between pairs (a blank or
+    // ASCII punctuation), as in 01:02:03:04, 01.02.03.04 or 01020304.
+    static std::optional<std::array<char, 8>> pastedDigits(std::string_view clip) noexcept;
+
+private:
+    static int firstDigitFrom(int position) noexcept;
+    static int previousDigit(int position) noexcept;
+    void clearRange(int start, int end) noexcept;
+    void collapse(int position) noexcept;
+    // Empties the selection when it spans several characters; returns where
+    // the caret stands for the next input.
+    int editPosition() noexcept;
+
+    std::string text_;
+    std::string restore_;
+    bool changed_ = false;
+    // The selection runs from the lower of anchor_ and caret_ through the
+    // higher, both ends included: the character at the caret is selected.
+    int anchor_ = 0;
+    int caret_ = 0;
+    int beeps_ = 0;
+};
+
+} // namespace tempirel::field

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Errors.h"
+
+namespace tempirel::toolkit {
+
+// A picture that cannot be read: an unknown format, a file that cannot be
+// opened, or bytes that do not decode.
+class EInvalidGraphic : public base::Exception {
+public:
+    using base::Exception::Exception;
+};
+
+} // namespace tempirel::toolkit

@@ -1,0 +1,249 @@
+#include "main.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QFile>
+#include <QKeySequence>
+#include <QRadioButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QStatusBar>
+#include <algorithm>
+
+#include "Application.h"
+#include "FormScaling.h"
+#include "Glyph.h"
+#include "Hints.h"
+#include "MaskEdit.h"
+#include "MessageDialog.h"
+#include "PictureError.h"
+#include "PictureFormats.h"
+#include "UrlOpener.h"
+#include "WindowTexts.h"
+#include "ui_main.h"
+
+namespace tempirel::window {
+
+TPrinc* Princ = nullptr;
+
+namespace {
+
+const QColor SurfaceColour(212, 208, 200); // #D4D0C8
+
+const QString LayoutFamily = QStringLiteral("MS Sans Serif");
+
+// The layout is drawn for a small sans-serif bitmap font that Linux lacks.
+// DejaVu Sans Condensed measures the same 13 pixels high at 11 and draws
+// digits 6 pixels wide, so the layout needs no scaling; the fontconfig
+// default (DejaVu Sans) is wider and Liberation Sans measures 12.
+void useLayoutFontFallback()
+{
+    if (QFont::substitutes(LayoutFamily).isEmpty())
+        QFont::insertSubstitution(LayoutFamily, QStringLiteral("DejaVu Sans Condensed"));
+}
+
+// Fonts by character height in pixels, as the layout is drawn for them.
+QFont layoutFont(int pixelHeight, bool bold = false, bool underline = false)
+{
+    QFont font(LayoutFamily);
+    font.setPixelSize(pixelHeight);
+    font.setBold(bold);
+    font.setUnderline(underline);
+    return font;
+}
+
+void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+
+QString toQString(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+} // namespace
+
+TPrinc::TPrinc(toolkit::Application& application, base::MessageDialog& messages, toolkit::UrlOpener& urls,
+               const toolkit::PictureFormats& pictures, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      ui_(std::make_unique<Ui::TPrinc>()), application_(application), messages_(messages), urls_(urls)
+{
+    useLayoutFontFallback();
+    setFont(layoutFont(11));
+    ui_->setupUi(this);
+
+    ActionList1 = new QActionGroup(this);
+    ActionList1->setObjectName(QStringLiteral("ActionList1"));
+    ActionList1->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
+    ActCalc = new QAction(QStringLiteral("="), ActionList1);
+    ActCalc->setObjectName(QStringLiteral("ActCalc"));
+    ActCalc->setProperty("hint", QStringLiteral("Calcular|Calcular o resultado (Ctrl+ENTER)"));
+    // Ctrl with either Enter key, and no other modifier.
+    ActCalc->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+    ActCalc->setShortcutContext(Qt::WindowShortcut);
+    addAction(ActCalc);
+    ui_->ButCalc->setText(ActCalc->text());
+
+    ui_->Label3->setText(WebSiteHost());
+    ui_->EditTempoI->setErrorBoundary(application_);
+    ui_->EditTempoF->setErrorBoundary(application_);
+    setUpLook(pictures);
+    bindHandlers();
+    chainTabOrder();
+
+    setFixedSize(size());
+    toolkit::scaleForm(*this, 13);
+
+    hints_ = std::make_unique<toolkit::HintManager>([this](const QString& text) { ui_->StatusBar1->showMessage(text); });
+    ui_->StatusBar1->showMessage(
+        QStringLiteral("Conheça o Lantorra, software de cadastro, registro e pesquisa para decupagem de fitas"));
+    ui_->EditTempoI->setFocus(Qt::OtherFocusReason);
+}
+
+TPrinc::~TPrinc() = default;
+
+void TPrinc::setUpLook(const toolkit::PictureFormats& pictures)
+{
+    setColour(this, QPalette::Window, SurfaceColour);
+    const std::initializer_list<QWidget*> ownSurface{ui_->TotalFr1, ui_->TotalFr2, ui_->TotalFr3, ui_->Label7,
+                                                     ui_->Label8,   ui_->Label9,   ui_->GroupBox1};
+    for (QWidget* widget : ownSurface)
+        setColour(widget, QPalette::Window, SurfaceColour);
+    setColour(ui_->EditResultado, QPalette::Base, SurfaceColour);
+    setColour(ui_->Panel1, QPalette::Window, Qt::black);
+
+    ui_->Label5->setFont(layoutFont(19, true));
+    ui_->EditTempoI->setFont(layoutFont(15));
+    ui_->EditTempoF->setFont(layoutFont(15));
+    ui_->EditResultado->setFont(layoutFont(15));
+    ui_->EditFPS->setFont(layoutFont(13));
+    ui_->Label3->setFont(layoutFont(11, false, true));
+
+    ui_->Image1->setPixmap(QPixmap::fromImage(pictures.load(QStringLiteral(":/res/banner.jpg"))));
+    ui_->Image2->setPixmap(QPixmap::fromImage(pictures.load(QStringLiteral(":/res/logo.jpg"))));
+    // Labels and pictures take the size of their text or picture; the panel
+    // keeps its own.
+    for (QLabel* label : findChildren<QLabel*>())
+        if (label != ui_->Panel1)
+            label->adjustSize();
+    QFile glyph(QStringLiteral(":/res/help-glyph.bmp"));
+    if (!glyph.open(QIODevice::ReadOnly))
+        throw toolkit::EInvalidGraphic("Cannot read picture file " + glyph.fileName().toStdString());
+    ui_->SpeedButton1->setIcon(QIcon(toolkit::makeGlyph(toolkit::decodeBitmap(glyph.readAll()))));
+    setWindowIcon(QIcon(QStringLiteral(":/res/tempirel.png")));
+}
+
+void TPrinc::chainTabOrder()
+{
+    // The operation group stands between the two time codes; of its items
+    // only the chosen one is a tab stop.
+    QWidget* previous = ui_->EditTempoI;
+    for (int i = 0; QRadioButton* item = ui_->RGOp->button(i); ++i) {
+        setTabOrder(previous, item);
+        previous = item;
+    }
+    setTabOrder(previous, ui_->EditTempoF);
+}
+
+void TPrinc::bindHandlers()
+{
+    // Every handler runs inside the application's error report, so that no
+    // exception reaches Qt.
+    const auto guarded = [this](void (TPrinc::*handler)()) {
+        return [this, handler] { application_.run([this, handler] { (this->*handler)(); }); };
+    };
+    connect(ActCalc, &QAction::triggered, this, guarded(&TPrinc::ActCalcExecute));
+    connect(ui_->ButCalc, &QPushButton::clicked, ActCalc, &QAction::trigger);
+    connect(ui_->Label3, &toolkit::ClickableLabel::clicked, this, guarded(&TPrinc::Label3Click));
+    connect(ui_->Image1, &toolkit::ClickableLabel::clicked, this, guarded(&TPrinc::Label3Click));
+    connect(ui_->Image2, &toolkit::ClickableLabel::clicked, this, guarded(&TPrinc::Label3Click));
+    connect(ui_->SpeedButton1, &QToolButton::clicked, this, guarded(&TPrinc::SpeedButton1Click));
+}
+
+void TPrinc::ActCalcExecute()
+{
+    core::calcExecute(*this, *this, messages_);
+}
+
+void TPrinc::Label3Click()
+{
+    urls_.open(QStringLiteral("http://") + WebSiteHost());
+}
+
+void TPrinc::SpeedButton1Click()
+{
+    messages_.showMessage(aboutText());
+}
+
+void TPrinc::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (centred_ || event->spontaneous())
+        return;
+    centred_ = true;
+    // Centred on the screen, border and title bar counted; never above or
+    // left of the screen's corner.
+    const QRect screen = this->screen()->geometry();
+    const QSize outer = frameGeometry().size();
+    move(screen.x() + std::max(0, (screen.width() - outer.width()) / 2),
+         screen.y() + std::max(0, (screen.height() - outer.height()) / 2));
+}
+
+std::string TPrinc::frameRateText()
+{
+    return ui_->EditFPS->text().toStdString();
+}
+
+std::string TPrinc::firstTimeCodeText()
+{
+    return ui_->EditTempoI->text().toStdString();
+}
+
+std::string TPrinc::secondTimeCodeText()
+{
+    return ui_->EditTempoF->text().toStdString();
+}
+
+std::int32_t TPrinc::operation()
+{
+    return ui_->RGOp->itemIndex();
+}
+
+namespace {
+
+// A frame count label widens to fit its number.
+void setCount(QLabel* label, std::string_view text)
+{
+    label->setText(toQString(text));
+    label->adjustSize();
+}
+
+} // namespace
+
+void TPrinc::setFirstFrames(std::string_view text)
+{
+    setCount(ui_->TotalFr1, text);
+}
+
+void TPrinc::setSecondFrames(std::string_view text)
+{
+    setCount(ui_->TotalFr2, text);
+}
+
+void TPrinc::setResultTimeCode(std::string_view text)
+{
+    // Shown whole and from its start, however long.
+    ui_->EditResultado->setText(toQString(text));
+    ui_->EditResultado->setCursorPosition(0);
+}
+
+void TPrinc::setResultFrames(std::string_view text)
+{
+    setCount(ui_->TotalFr3, text);
+}
+
+} // namespace tempirel::window

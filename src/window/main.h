@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+#include "CalcCommand.h"
+#include "MaskExitGuard.h"
+
+namespace Ui {
+class TPrinc;
+}
+class QActionGroup;
+class QAction;
+
+namespace tempirel::base {
+class MessageDialog;
+}
+namespace tempirel::toolkit {
+class Application;
+class HintManager;
+class PictureFormats;
+class UrlOpener;
+}
+
+namespace tempirel::window {
+
+// The calculator's one window. Its components come from main.ui, each named
+// as in the layout; the window is the calculate command's source of inputs
+// and sink of outputs.
+class TPrinc : public QWidget, private core::CalcSource, private core::CalcSink {
+    Q_OBJECT
+public:
+    TPrinc(toolkit::Application& application, base::MessageDialog& messages, toolkit::UrlOpener& urls,
+           const toolkit::PictureFormats& pictures, QWidget* parent = nullptr);
+    ~TPrinc() override;
+
+    // The handlers; each runs inside the application's error report.
+    void ActCalcExecute();
+    void Label3Click();
+    void SpeedButton1Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void setUpLook(const toolkit::PictureFormats& pictures);
+    void bindHandlers();
+    void chainTabOrder();
+
+    std::string frameRateText() override;
+    std::string firstTimeCodeText() override;
+    std::string secondTimeCodeText() override;
+    std::int32_t operation() override;
+    void setFirstFrames(std::string_view text) override;
+    void setSecondFrames(std::string_view text) override;
+    void setResultTimeCode(std::string_view text) override;
+    void setResultFrames(std::string_view text) override;
+
+    std::unique_ptr<Ui::TPrinc> ui_;
+    QActionGroup* ActionList1 = nullptr;
+    QAction* ActCalc = nullptr;
+    // Checks a changed time code field before a click takes the focus from
+    // it, for as long as the window lives.
+    field::MaskExitGuard exitGuard_;
+    std::unique_ptr<toolkit::HintManager> hints_;
+    toolkit::Application& application_;
+    base::MessageDialog& messages_;
+    toolkit::UrlOpener& urls_;
+    bool centred_ = false;
+};
+
+// The one window of the program, set at start-up.
+extern TPrinc* Princ;
+
+} // namespace tempirel::window

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "MessageDialog.h"
+
+// Keeps every message shown, in order, instead of showing it.
+class RecordingDialog : public tempirel::base::MessageDialog {
+public:
+    void showMessage(std::string_view text) override { messages.emplace_back(text); }
+
+    std::vector<std::string> messages;
+};
+
+// The message StrToIntOrZero shows for a piece that is not a number.
+inline std::string notANumberMessage(std::string_view piece)
+{
+    return "A seqüência \"" + std::string(piece) +
+           "\" não é um valor inteiro válido. O valor considerado foi zero.";
+}
