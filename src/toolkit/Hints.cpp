@@ -96,22 +96,14 @@ QString hintOf(const QWidget* widget)
     return {};
 }
 
-HintManager::HintManager(StatusWriter statusWriter, QObject* parent)
-    : QObject(parent), writeStatus_(std::move(statusWriter))
+HintManager::HintManager(StatusWriter statusWriter, const HintTimerFactory& timers, QObject* parent)
+    : QObject(parent), writeStatus_(std::move(statusWriter)),
+      pauseTimer_(timers(HintPause::Show, [this] { pauseElapsed(); })),
+      hideTimer_(timers(HintPause::Hide, [this] { hideTip(); }))
 {
     idleTimer_.setSingleShot(true);
     idleTimer_.setInterval(0);
     connect(&idleTimer_, &QTimer::timeout, this, &HintManager::update);
-
-    pauseTimer_.setSingleShot(true);
-    pauseTimer_.setTimerType(Qt::PreciseTimer);
-    pauseTimer_.setInterval(HintPauseMs);
-    connect(&pauseTimer_, &QTimer::timeout, this, &HintManager::pauseElapsed);
-
-    hideTimer_.setSingleShot(true);
-    hideTimer_.setTimerType(Qt::PreciseTimer);
-    hideTimer_.setInterval(HintHidePauseMs);
-    connect(&hideTimer_, &QTimer::timeout, this, &HintManager::hideTip);
 
     if (QCoreApplication* app = QCoreApplication::instance())
         app->installEventFilter(this);
@@ -250,14 +242,14 @@ void HintManager::update()
         return;
     }
     tipControl_ = control;
-    pauseTimer_.stop();
+    pauseTimer_->stop();
     const QString shortPart = shortHint(hint);
     if (shortPart.isEmpty())
         hideTip();
     else if (tipShown())
         showTip(shortPart);  // moving on while a tooltip is up: no new pause
     else
-        pauseTimer_.start();
+        pauseTimer_->start();
 }
 
 void HintManager::pauseElapsed()
@@ -278,7 +270,7 @@ void HintManager::showTip(const QString& text)
     tip_->adjustSize();
     placeTip();
     tip_->show();
-    hideTimer_.start();
+    hideTimer_->start();
 }
 
 void HintManager::placeTip()
@@ -301,7 +293,7 @@ void HintManager::placeTip()
 
 void HintManager::hideTip()
 {
-    hideTimer_.stop();
+    hideTimer_->stop();
     if (tip_)
         tip_->hide();
 }
@@ -309,7 +301,7 @@ void HintManager::hideTip()
 void HintManager::cancelTip()
 {
     // A click or a key takes the tooltip away; it comes back only on another control.
-    pauseTimer_.stop();
+    pauseTimer_->stop();
     hideTip();
 }
 

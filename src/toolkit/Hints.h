@@ -10,6 +10,8 @@
 #include <functional>
 #include <memory>
 
+#include "HintTimers.h"
+
 class QLabel;
 class QWidget;
 
@@ -30,9 +32,9 @@ QString hintOf(const QWidget* widget);
 // application: the short hint in a tooltip of our own (Qt's tooltip events are
 // swallowed), the long hint through a status callback.
 //
-// The tooltip shows once the pointer has been on a control for HintPauseMs
+// The tooltip shows once the pointer has been on a control for the show pause
 // (moving within the control does not start the pause again) and goes after
-// HintHidePauseMs, when the pointer leaves the control, or on a click or a
+// the hide pause, when the pointer leaves the control, or on a click or a
 // key; moving on to another control while it is up shows that control's at
 // once.
 //
@@ -48,15 +50,13 @@ QString hintOf(const QWidget* widget);
 class HintManager : public QObject {
     Q_OBJECT
 public:
-    // The toolkit's standard timing.
-    static constexpr int HintPauseMs = 500;       // pointer at rest before the tooltip shows
-    static constexpr int HintHidePauseMs = 2500;  // how long a tooltip stays up
 
     // Receives each new current hint; it should not throw (an exception from
     // it is logged and dropped so that it never leaves into Qt).
     using StatusWriter = std::function<void(const QString&)>;
 
-    explicit HintManager(StatusWriter statusWriter, QObject* parent = nullptr);
+    explicit HintManager(StatusWriter statusWriter, const HintTimerFactory& timers = realHintTimers(),
+                         QObject* parent = nullptr);
     ~HintManager() override;
 
     HintManager(const HintManager&) = delete;
@@ -95,8 +95,8 @@ private:
     QPointer<QWidget> tipControl_; // the control the tooltip logic last saw the pointer on
 
     QTimer idleTimer_;   // zero timeout: runs once the pending events are handled
-    QTimer pauseTimer_;  // HintPauseMs: pointer at rest on a control
-    QTimer hideTimer_;   // HintHidePauseMs: tooltip on screen
+    std::unique_ptr<HintTimer> pauseTimer_;  // pointer at rest on a control
+    std::unique_ptr<HintTimer> hideTimer_;   // tooltip on screen
     std::unique_ptr<QLabel> tip_;  // made on first use
 };
 

@@ -12,6 +12,7 @@
 #include <QWindow>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 using namespace tempirel::toolkit;
@@ -26,13 +27,47 @@ const QString ResultHint =
     QStringLiteral("Você pode copiar e colar o resultado da operação diretamente no Lantorra");
 const QString DisabledHint = QStringLiteral("Desligado|Controle desligado");
 
-// Well under the tooltip pause, and the least a real pause can take.
-constexpr int EarlyMs = 300;
-constexpr int MinPauseMs = HintManager::HintPauseMs - 50;
-// "At once": far below the pause, with room for a slow machine.
-constexpr int AtOnceMs = 400;
-// Long enough for a pending tooltip to have shown.
-constexpr int BeyondPauseMs = HintManager::HintPauseMs + 400;
+// The manager's two pauses as timers that the tests run out by hand, so that
+// no test but the one on the real timing waits for a pause to pass.
+class ManualTimers {
+public:
+    HintTimerFactory factory()
+    {
+        return [this](HintPause pause, std::function<void()> timeout) -> std::unique_ptr<HintTimer> {
+            auto timer = std::make_unique<Timer>(std::move(timeout));
+            (pause == HintPause::Show ? show_ : hide_) = timer.get();
+            return timer;
+        };
+    }
+
+    bool running(HintPause pause) const { return timer(pause)->isActive(); }
+
+    // Runs the pause out if it is running; tells whether it was.
+    bool runOut(HintPause pause)
+    {
+        Timer* t = timer(pause);
+        if (!t->isActive())
+            return false;
+        t->stop();
+        t->timeout();
+        return true;
+    }
+
+private:
+    struct Timer final : HintTimer {
+        explicit Timer(std::function<void()> f) : timeout(std::move(f)) {}
+        void start() override { active = true; }
+        void stop() override { active = false; }
+        bool isActive() const override { return active; }
+        std::function<void()> timeout;
+        bool active = false;
+    };
+
+    Timer* timer(HintPause pause) const { return pause == HintPause::Show ? show_ : hide_; }
+
+    Timer* show_ = nullptr;
+    Timer* hide_ = nullptr;
+};
 
 // A window laid out by hand with the kinds of controls the program has:
 // labels, a button, a group of radio buttons, edits with and without a hint,
@@ -166,7 +201,7 @@ private:
 // Lets the idle update run.
 void settle()
 {
-    QTest::qWait(30);
+    QTest::qWait(5);
 }
 
 } // namespace
@@ -176,11 +211,44 @@ Q_DECLARE_METATYPE(Driver)
 class HintsTest : public QObject {
     Q_OBJECT
 
+    // Every test starts with the hand-made window shown and a manager on
+    // manual timers whose status writes are recorded.
+    std::unique_ptr<TestWindow> w_;
+    ManualTimers timers_;
+    std::unique_ptr<HintManager> hints_;
+    QStringList written_;
+
+    void startHints(const HintTimerFactory& timers)
+    {
+        hints_.reset(); // the old one's filter goes first
+        hints_ = std::make_unique<HintManager>([this](const QString& text) { written_ << text; }, timers);
+    }
+
+    // The pointer comes to rest on a control: the tooltip shows once the
+    // pause has run out, and not before.
+    void restOn(Pointer& pointer, const QString& control, QPoint at = {})
+    {
+        pointer.moveTo(control, at);
+        settle();
+        QVERIFY(!hints_->tipShown());
+        QVERIFY(timers_.runOut(HintPause::Show));
+    }
+
 private slots:
     void init()
     {
         // No tooltip of any kind left over from the test before.
         QTRY_VERIFY(!QToolTip::isVisible());
+        written_.clear();
+        w_ = std::make_unique<TestWindow>();
+        QVERIFY(w_->exposed());
+        startHints(timers_.factory());
+    }
+
+    void cleanup()
+    {
+        hints_.reset();
+        w_.reset();
     }
 
     void splitsAtTheFirstBar_data()
@@ -272,22 +340,15 @@ private slots:
         QFETCH(QString, tip);
         QFETCH(QString, status);
 
-        TestWindow w;
-        QVERIFY(w.exposed());
-        QStringList written;
-        HintManager hints([&written](const QString& text) { written << text; });
-        Pointer pointer(Driver::Window, w);
+        Pointer pointer(Driver::Window, *w_);
 
         pointer.moveTo(control, at);
-        if (tip.isEmpty()) {
-            QTest::qWait(BeyondPauseMs);
-            QVERIFY(!hints.tipShown());
-        } else {
-            QTRY_COMPARE_WITH_TIMEOUT(hints.tipText(), tip, 3000);
-        }
-        QCOMPARE(hints.currentHint(), status);
+        settle();
+        timers_.runOut(HintPause::Show);
+        QCOMPARE(hints_->tipText(), tip);
+        QCOMPARE(hints_->currentHint(), status);
         // Nothing is written until there is a hint to show.
-        QCOMPARE(written, status.isEmpty() ? QStringList() : QStringList{status});
+        QCOMPARE(written_, status.isEmpty() ? QStringList() : QStringList{status});
         QVERIFY(!QToolTip::isVisible());
     }
 
@@ -303,11 +364,7 @@ private slots:
     {
         QFETCH(Driver, driver);
 
-        TestWindow w;
-        QVERIFY(w.exposed());
-        QStringList written;
-        HintManager hints([&written](const QString& text) { written << text; });
-        Pointer pointer(driver, w);
+        Pointer pointer(driver, *w_);
 
         struct Step {
             const char* where;  // nullptr: out of the window
@@ -337,45 +394,45 @@ private slots:
                 pointer.leaveWindow();
             settle();
             const QString where = step.where ? QString::fromLatin1(step.where) : QStringLiteral("outside");
-            QVERIFY2(written == step.written,
-                     qPrintable(where + QStringLiteral(": written [") + written.join(u',') + u']'));
-            QCOMPARE(hints.currentHint(), step.written.isEmpty() ? QString() : step.written.last());
+            QVERIFY2(written_ == step.written,
+                     qPrintable(where + QStringLiteral(": written [") + written_.join(u',') + u']'));
+            QCOMPARE(hints_->currentHint(), step.written.isEmpty() ? QString() : step.written.last());
         }
     }
 
+    // The one test on the toolkit's real timing: 500 ms to show, 2500 ms up.
     void tipWaitsThenExpires()
     {
-        TestWindow w;
-        QVERIFY(w.exposed());
-        HintManager hints(nullptr);
-        Pointer pointer(Driver::Window, w);
+        const HintTiming real;
+        startHints(realHintTimers(real));
+        Pointer pointer(Driver::Window, *w_);
         pointer.moveTo("Window", {300, 220});
         settle();
 
         QElapsedTimer clock;
         clock.start();
         pointer.moveTo("Frames");
-        QTest::qWait(EarlyMs);
-        QVERIFY(!hints.tipShown());
-        QTRY_VERIFY_WITH_TIMEOUT(hints.tipShown(), 3000);
-        QVERIFY2(clock.elapsed() >= MinPauseMs, qPrintable(QString::number(clock.elapsed())));
-        QCOMPARE(hints.tipText(), QStringLiteral("Frames"));
+        QTest::qWait(real.showPauseMs - 200);
+        QVERIFY(!hints_->tipShown());
+        QTRY_VERIFY_WITH_TIMEOUT(hints_->tipShown(), 3000);
+        QVERIFY2(clock.elapsed() >= real.showPauseMs - 30, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(hints_->tipText(), QStringLiteral("Frames"));
 
         // Just below the pointer.
-        const QPoint pointerAt = w.get("Frames")->mapToGlobal(w.get("Frames")->rect().center());
-        const QRect tip = hints.tipGeometry();
+        const QPoint pointerAt = w_->get("Frames")->mapToGlobal(w_->get("Frames")->rect().center());
+        const QRect tip = hints_->tipGeometry();
         QVERIFY2(tip.top() > pointerAt.y() && tip.top() - pointerAt.y() <= 40 &&
                      qAbs(tip.left() - pointerAt.x()) <= 40,
                  qPrintable(QStringLiteral("tip at %1,%2").arg(tip.left()).arg(tip.top())));
 
         clock.restart();
-        QTRY_VERIFY_WITH_TIMEOUT(!hints.tipShown(), HintManager::HintHidePauseMs + 3000);
-        QVERIFY2(clock.elapsed() >= HintManager::HintHidePauseMs - 500, qPrintable(QString::number(clock.elapsed())));
+        QTRY_VERIFY_WITH_TIMEOUT(!hints_->tipShown(), real.hidePauseMs + 3000);
+        QVERIFY2(clock.elapsed() >= real.hidePauseMs - 500, qPrintable(QString::number(clock.elapsed())));
 
         // Resting on, or moving within, the same control does not bring it back.
         pointer.moveTo("Frames", {5, 5});
-        QTest::qWait(BeyondPauseMs);
-        QVERIFY(!hints.tipShown());
+        QTest::qWait(real.showPauseMs + 200);
+        QVERIFY(!hints_->tipShown());
     }
 
     void tipGoesWhenPointerLeaves_data()
@@ -394,59 +451,45 @@ private slots:
         QFETCH(QString, to);
         QFETCH(QPoint, at);
 
-        TestWindow w;
-        QVERIFY(w.exposed());
-        HintManager hints(nullptr);
-        Pointer pointer(Driver::Window, w);
-        pointer.moveTo("Frames");
-        QTRY_VERIFY_WITH_TIMEOUT(hints.tipShown(), 3000);
+        Pointer pointer(Driver::Window, *w_);
+        restOn(pointer, "Frames");
+        QVERIFY(hints_->tipShown());
 
-        QElapsedTimer clock;
-        clock.start();
         if (to.isEmpty())
             pointer.leaveWindow();
         else
             pointer.moveTo(to, at);
-        QTRY_VERIFY_WITH_TIMEOUT(!hints.tipShown(), 3000);
-        QVERIFY2(clock.elapsed() < AtOnceMs, qPrintable(QString::number(clock.elapsed())));
-        QTest::qWait(BeyondPauseMs);
-        QVERIFY(!hints.tipShown());
+        settle();
+        QVERIFY(!hints_->tipShown());  // at once, not after a pause
+        timers_.runOut(HintPause::Show);
+        QVERIFY(!hints_->tipShown());
     }
 
     void tipFollowsAtOnceWhileShown()
     {
-        TestWindow w;
-        QVERIFY(w.exposed());
-        HintManager hints(nullptr);
-        Pointer pointer(Driver::Window, w);
-        pointer.moveTo("Frames");
-        QTRY_VERIFY_WITH_TIMEOUT(hints.tipShown(), 3000);
+        Pointer pointer(Driver::Window, *w_);
+        restOn(pointer, "Frames");
 
         const struct {
             const char* control;
             const char* tip;
         } moves[] = {{"Calc", "Calcular"}, {"Plus", "Operação"}, {"Disabled", "Desligado"}};
         for (const auto& move : moves) {
-            QElapsedTimer clock;
-            clock.start();
             pointer.moveTo(QString::fromLatin1(move.control));
-            QTRY_COMPARE_WITH_TIMEOUT(hints.tipText(), QString::fromUtf8(move.tip), 3000);
-            QVERIFY2(clock.elapsed() < AtOnceMs, move.control);
-            const QWidget* control = w.get(QString::fromLatin1(move.control));
+            settle();
+            QVERIFY2(!timers_.running(HintPause::Show), move.control);  // no new pause
+            QCOMPARE(hints_->tipText(), QString::fromUtf8(move.tip));
+            const QWidget* control = w_->get(QString::fromLatin1(move.control));
             const QPoint pointerAt = control->mapToGlobal(control->rect().center());
-            QVERIFY2(qAbs(hints.tipGeometry().top() - pointerAt.y()) <= 40, move.control);
+            QVERIFY2(qAbs(hints_->tipGeometry().top() - pointerAt.y()) <= 40, move.control);
         }
 
         // Once it has gone, the next control waits for the whole pause again.
         pointer.moveTo("Window", {300, 220});
-        QTRY_VERIFY_WITH_TIMEOUT(!hints.tipShown(), 3000);
-        QElapsedTimer clock;
-        clock.start();
-        pointer.moveTo("Calc");
-        QTest::qWait(EarlyMs);
-        QVERIFY(!hints.tipShown());
-        QTRY_COMPARE_WITH_TIMEOUT(hints.tipText(), QStringLiteral("Calcular"), 3000);
-        QVERIFY(clock.elapsed() >= MinPauseMs);
+        settle();
+        QVERIFY(!hints_->tipShown());
+        restOn(pointer, "Calc");
+        QCOMPARE(hints_->tipText(), QStringLiteral("Calcular"));
     }
 
     void clickOrKeyHidesTipUntilAnotherControl_data()
@@ -460,32 +503,28 @@ private slots:
     {
         QFETCH(bool, click);
 
-        TestWindow w;
-        QVERIFY(w.exposed());
-        HintManager hints(nullptr);
-        Pointer pointer(Driver::Window, w);
-        pointer.moveTo("Frames");
-        QTRY_VERIFY_WITH_TIMEOUT(hints.tipShown(), 3000);
+        Pointer pointer(Driver::Window, *w_);
+        restOn(pointer, "Frames");
 
-        QWidget* frames = w.get("Frames");
+        QWidget* frames = w_->get("Frames");
         if (click)
-            QTest::mouseClick(w.window().windowHandle(), Qt::LeftButton, {}, frames->mapTo(&w.window(), QPoint(6, 6)));
+            QTest::mouseClick(w_->window().windowHandle(), Qt::LeftButton, {}, frames->mapTo(&w_->window(), QPoint(6, 6)));
         else
-            QTest::keyClick(&w.window(), Qt::Key_A);
-        QTRY_VERIFY_WITH_TIMEOUT(!hints.tipShown(), 1000);
+            QTest::keyClick(&w_->window(), Qt::Key_A);
+        settle();
+        QVERIFY(!hints_->tipShown());
         pointer.moveTo(frames, {8, 8});
-        QTest::qWait(BeyondPauseMs);
-        QVERIFY(!hints.tipShown());
+        settle();
+        QVERIFY(!timers_.runOut(HintPause::Show));
+        QVERIFY(!hints_->tipShown());
 
-        pointer.moveTo("Calc");
-        QTRY_COMPARE_WITH_TIMEOUT(hints.tipText(), QStringLiteral("Calcular"), 3000);
+        restOn(pointer, "Calc");
+        QCOMPARE(hints_->tipText(), QStringLiteral("Calcular"));
     }
 
     void qtToolTipsSuppressedWhileInstalled()
     {
-        TestWindow w;
-        QVERIFY(w.exposed());
-        QWidget* time = w.get("Time");
+        QWidget* time = w_->get("Time");
         time->setToolTip(QStringLiteral("Qt's own"));
         auto askForToolTip = [time] {
             const QPoint at = time->rect().center();
@@ -493,41 +532,35 @@ private slots:
             QCoreApplication::sendEvent(time, &help);
         };
 
-        QStringList written;
-        auto hints = std::make_unique<HintManager>([&written](const QString& text) { written << text; });
         askForToolTip();
-        QTest::qWait(100);
+        settle();
         QVERIFY(!QToolTip::isVisible());
 
         // Gone with the manager: Qt's tooltip works again and hints are not followed.
-        hints.reset();
+        hints_.reset();
         askForToolTip();
         QTRY_VERIFY(QToolTip::isVisible());
         QToolTip::hideText();
-        Pointer pointer(Driver::Window, w);
+        Pointer pointer(Driver::Window, *w_);
         pointer.moveTo("Frames");
-        QTest::qWait(BeyondPauseMs);
-        QVERIFY(written.isEmpty());
+        settle();
+        QVERIFY(written_.isEmpty());
     }
 
     void controlDeletedUnderPointer()
     {
-        TestWindow w;
-        QVERIFY(w.exposed());
-        HintManager hints(nullptr);
-        Pointer pointer(Driver::Window, w);
-        pointer.moveTo("Frames");
-        QTRY_VERIFY_WITH_TIMEOUT(hints.tipShown(), 3000);
+        Pointer pointer(Driver::Window, *w_);
+        restOn(pointer, "Frames");
 
         // The manager holds on to the control it last saw; it must notice that it is gone.
-        delete w.get("Frames");
+        delete w_->get("Frames");
         pointer.moveTo("Window", {300, 220});
         settle();
-        QVERIFY(!hints.tipShown());
-        QCOMPARE(hints.currentHint(), QString());
-        pointer.moveTo("Calc");
-        QTRY_COMPARE_WITH_TIMEOUT(hints.tipText(), QStringLiteral("Calcular"), 3000);
-        QCOMPARE(hints.currentHint(), longHint(CalcHint));
+        QVERIFY(!hints_->tipShown());
+        QCOMPARE(hints_->currentHint(), QString());
+        restOn(pointer, "Calc");
+        QCOMPARE(hints_->tipText(), QStringLiteral("Calcular"));
+        QCOMPARE(hints_->currentHint(), longHint(CalcHint));
     }
 };
 
