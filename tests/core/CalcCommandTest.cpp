@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CalcCommand.h"
+#include "NotANumberMessage.h"
 #include "RecordingDialog.h"
 #include "Errors.h"
 

@@ -13,10 +13,3 @@ public:
 
     std::vector<std::string> messages;
 };
-
-// The message StrToIntOrZero shows for a piece that is not a number.
-inline std::string notANumberMessage(std::string_view piece)
-{
-    return "A seqüência \"" + std::string(piece) +
-           "\" não é um valor inteiro válido. O valor considerado foi zero.";
-}

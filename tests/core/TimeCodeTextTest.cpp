@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "FrameUnt.h"
+#include "NotANumberMessage.h"
 #include "RecordingDialog.h"
 #include "TimeCodePrinter.h"
 

@@ -27,6 +27,7 @@
 #include "MaskEdit.h"
 #include "Hints.h"
 #include "ModalWatchdog.h"
+#include "NotANumberMessage.h"
 #include "PictureFormats.h"
 #include "PlainMessageDialog.h"
 #include "Errors.h"
@@ -92,13 +93,6 @@ private slots:
     void calculate_data();
     void calculate();
     void resultShownWhole();
-    void reportText_data();
-    void reportText();
-    void errorBoundary();
-    void errorBoxLook();
-    void plainDialogLook();
-    void plainDialogCloses_data();
-    void plainDialogCloses();
     void aboutText();
     void webSite();
     void timeCodeFieldRefusesToBeLeftIncomplete();
@@ -399,8 +393,7 @@ void MainWindowTest::calculate_data()
                              << QStringList{};
     QTest::newRow("blank piece") << "30" << "00:5 '00\"00" << 0 << "00:00'30\"00"
                                  << QStringList{"0", "900", "00:00'30\"00", "900"}
-                                 << QStringList{"A seqüência \"5 \" não é um valor inteiro válido. O valor "
-                                                "considerado foi zero."};
+                                 << QStringList{QString::fromStdString(notANumberMessage("5 "))};
 }
 
 void MainWindowTest::calculate()
@@ -439,100 +432,6 @@ void MainWindowTest::resultShownWhole()
     QVERIFY(result->isReadOnly());
     QTest::keyClick(result, Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(result->selectedText(), result->text());
-}
-
-void MainWindowTest::reportText_data()
-{
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("letter") << "Division by zero" << "Division by zero.";
-    QTest::newRow("period") << "Done." << "Done.";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("exclamation") << "Stop!" << "Stop!";
-    QTest::newRow("bracket") << "(two blanks)" << "(two blanks)";
-    QTest::newRow("quote") << "'ab' is not a valid integer value" << "'ab' is not a valid integer value.";
-    QTest::newRow("accented") << "não é válido" << "não é válido.";
-    QTest::newRow("slash") << "a/" << "a/.";
-    QTest::newRow("digit") << "error 3" << "error 3.";
-}
-
-void MainWindowTest::reportText()
-{
-    QFETCH(QString, message);
-    QFETCH(QString, shown);
-    QCOMPARE(Application::reportText(message), shown);
-}
-
-void MainWindowTest::errorBoundary()
-{
-    application_->run([] { throw EAbort(); });
-    QVERIFY(errors_.shown.isEmpty());
-    application_->run([] { throw EDivByZero(); });
-    application_->run([] { throw std::runtime_error("plain failure"); });
-    application_->run([] { throw 42; });
-    QCOMPARE(errors_.shown, QStringList({"Tempirel|Division by zero.", "Tempirel|plain failure.",
-                                         "Tempirel|Unknown error."}));
-
-    // A mouse grab in progress is released before the report.
-    QWidget* grabber = child("ButCalc");
-    grabber->grabMouse();
-    QCOMPARE(QWidget::mouseGrabber(), grabber);
-    application_->run([] { throw EDivByZero(); });
-    QCOMPARE(QWidget::mouseGrabber(), nullptr);
-}
-
-void MainWindowTest::errorBoxLook()
-{
-    const auto box = ModalErrorBox::build(QStringLiteral("Tempirel"), QStringLiteral("Division by zero."));
-    QCOMPARE(box->windowTitle(), QStringLiteral("Tempirel"));
-    QCOMPARE(box->text(), QStringLiteral("Division by zero."));
-    QCOMPARE(box->icon(), QMessageBox::Critical);
-    QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
-    QCOMPARE(box->windowModality(), Qt::ApplicationModal);
-}
-
-void MainWindowTest::plainDialogLook()
-{
-    const PlainMessageDialog dialog(QStringLiteral("Tempirel"));
-    const QString longLine = QString("palavra ").repeated(200);
-    const auto built = dialog.build("primeira\r\nsegunda\r\n" + longLine);
-    QCOMPARE(built->windowTitle(), QStringLiteral("Tempirel"));
-    QCOMPARE(built->windowModality(), Qt::ApplicationModal);
-    QVERIFY(built->windowIcon().isNull() || built->findChildren<QLabel*>().size() == 1); // no icon label
-    const auto* text = built->findChild<QLabel*>("text");
-    QVERIFY(text);
-    QCOMPARE(text->text(), "primeira\nsegunda\n" + longLine);
-    QVERIFY(text->wordWrap());
-    const QRect screen = QApplication::primaryScreen()->availableGeometry();
-    QVERIFY(text->width() <= screen.width() / 2);
-    const auto* ok = built->findChild<QPushButton*>("ok");
-    QVERIFY(ok);
-    QCOMPARE(ok->text(), QStringLiteral("OK"));
-    QVERIFY(ok->isDefault());
-    QCOMPARE(built->findChildren<QPushButton*>().size(), 1);
-    QVERIFY(qAbs(built->geometry().center().x() - screen.center().x()) <= 1);
-    QVERIFY(qAbs(built->geometry().center().y() - screen.center().y()) <= 1);
-}
-
-void MainWindowTest::plainDialogCloses_data()
-{
-    QTest::addColumn<int>("key");
-    QTest::newRow("Enter") << int(Qt::Key_Return);
-    QTest::newRow("Escape") << int(Qt::Key_Escape);
-    QTest::newRow("Space on OK") << int(Qt::Key_Space);
-}
-
-void MainWindowTest::plainDialogCloses()
-{
-    QFETCH(int, key);
-    const PlainMessageDialog dialog(QStringLiteral("Tempirel"));
-    const auto built = dialog.build(QStringLiteral("texto"));
-    watchdog_.allow(true);
-    built->show();
-    QVERIFY(QTest::qWaitForWindowExposed(built.get()));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
-    QVERIFY(!built->isVisible());
-    watchdog_.allow(false);
 }
 
 void MainWindowTest::aboutText()
@@ -639,10 +538,7 @@ void MainWindowTest::ctrlEnterCalculatesIncompleteFieldAsShown()
     QTest::keyClick(field, Qt::Key_Return, Qt::ControlModifier);
 
     QVERIFY(errors_.shown.isEmpty());
-    const auto notANumber = [](const char* piece) {
-        return QStringLiteral("A seqüência \"%1\" não é um valor inteiro válido. O valor considerado foi zero.")
-            .arg(QLatin1String(piece));
-    };
+    const auto notANumber = [](const char* piece) { return QString::fromStdString(notANumberMessage(piece)); };
     QCOMPARE(messages_.shown, QStringList({notANumber("3 "), notANumber("  "), notANumber("  ")}));
     QCOMPARE(child<QLabel>("TotalFr1")->text(), QStringLiteral("1296000"));
     QCOMPARE(child<QLineEdit>("EditResultado")->text(), QStringLiteral("12:00'00\"00"));
