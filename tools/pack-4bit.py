@@ -1,18 +1,16 @@
 #!/usr/bin/env python3
-"""Packs a small drawing into a 4-bit Windows bitmap or icon.
+"""Packs a small drawing into a 4-bit Windows bitmap.
 
-ImageMagick draws our glyph and icon, but it picks the bit depth and the
-palette order of the BMP and ICO files itself. This packer writes them in
-the exact layout the program ships: 4 bits per pixel, uncompressed, and the
+ImageMagick draws our glyph, but it picks the bit depth and the palette
+order of the BMP file itself. This packer writes it in the exact layout the
+program ships: 4 bits per pixel, uncompressed, and the
 16-entry palette of the classic Windows colours, always in the same order,
-so that the files come out byte for byte the same on every run.
+so that the file comes out byte for byte the same on every run.
 
     pack-4bit.py bmp WIDTH HEIGHT PIXELS.rgba OUT.bmp
-    pack-4bit.py ico WIDTH HEIGHT PIXELS.rgba OUT.ico
 
-PIXELS.rgba holds 8-bit RGBA samples, row by row from the top. Every opaque
-pixel must be one of the 16 palette colours. In an icon, a transparent pixel
-(alpha 0) goes into the AND mask; a bitmap has no transparency.
+PIXELS.rgba holds 8-bit RGBA samples, row by row from the top. Every pixel
+must be opaque and one of the 16 palette colours.
 """
 
 import struct
@@ -82,17 +80,6 @@ def colour_rows(rows):
     return out
 
 
-def mask_rows(rows):
-    """The 1-bit AND mask, bottom row first; 1 marks a transparent pixel."""
-    out = b""
-    for row in reversed(rows):
-        bits = [1 if transparent else 0 for _, transparent in row]
-        bits += [0] * (-len(bits) % 8)
-        out += pad4(bytes(sum(bits[i + k] << (7 - k) for k in range(8))
-                          for i in range(0, len(bits), 8)))
-    return out
-
-
 def info_header(width, height, image_size):
     return struct.pack("<IiiHHIIiiII", 40, width, height, 1, 4, 0,
                        image_size, 0, 0, len(PALETTE), 0)
@@ -107,24 +94,12 @@ def write_bmp(rows, width, height, out):
     return header + info_header(width, height, len(pixels)) + palette_bytes() + pixels
 
 
-def write_ico(rows, width, height, out):
-    if width > 256 or height > 256:
-        sys.exit("an icon is at most 256 pixels wide and high")
-    image = colour_rows(rows) + mask_rows(rows)
-    # The icon's bitmap header counts the colour rows and the mask rows.
-    bitmap = info_header(width, height * 2, len(image)) + palette_bytes() + image
-    directory = struct.pack("<HHH", 0, 1, 1)
-    entry = struct.pack("<BBBBHHII", width % 256, height % 256, len(PALETTE), 0,
-                        1, 4, len(bitmap), 6 + 16)
-    return directory + entry + bitmap
-
-
 def main(argv):
-    if len(argv) != 6 or argv[1] not in ("bmp", "ico"):
+    if len(argv) != 6 or argv[1] != "bmp":
         sys.exit(__doc__)
-    kind, width, height, source, target = argv[1], int(argv[2]), int(argv[3]), argv[4], argv[5]
+    width, height, source, target = int(argv[2]), int(argv[3]), argv[4], argv[5]
     rows = read_pixels(source, width, height)
-    data = (write_bmp if kind == "bmp" else write_ico)(rows, width, height, target)
+    data = write_bmp(rows, width, height, target)
     with open(target, "wb") as f:
         f.write(data)
 

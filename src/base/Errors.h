@@ -38,7 +38,9 @@ public:
 };
 
 // The silent abort: it ends the handler that raised it and is reported to no
-// one.
+// one. Nothing of ours raises it today; the error report keeps its rule of
+// dropping it so that a handler can always give up quietly (the user
+// cancelled, say) without an error box, as the platform's toolkit allowed.
 class EAbort : public Exception {
 public:
     EAbort() : Exception("Operation aborted") {}
