@@ -9,8 +9,6 @@
 #include <QShowEvent>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <QTimer>
-#include <QWindow>
 
 #include <string>
 #include <utility>

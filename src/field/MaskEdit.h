@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -9,7 +8,6 @@
 #include "ErrorBoundary.h"
 #include "Errors.h"
 
-class QWindow;
 
 namespace tempirel::field {
 
