@@ -4,10 +4,9 @@
 
 #include <functional>
 
-#include "MaskEditModel.h"
 #include "ErrorBoundary.h"
 #include "Errors.h"
-
+#include "MaskEditModel.h"
 
 namespace tempirel::field {
 
