@@ -1,5 +1,6 @@
 #include "MaskEdit.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFocusEvent>
@@ -10,6 +11,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -85,6 +87,7 @@ MaskEdit::MaskEdit(base::ErrorBoundary& boundary, QWidget* parent) : MaskEdit(&b
 MaskEdit::MaskEdit(base::ErrorBoundary* boundary, QWidget* parent)
     : QWidget(parent), boundary_(boundary), beeper_([] { QApplication::beep(); })
 {
+    announced_ = {model_.text(), model_.caret(), model_.selStart(), model_.selLength()};
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled, false);
     setCursor(Qt::IBeamCursor);
@@ -103,7 +106,7 @@ void MaskEdit::setText(const QString& text)
     for (const QChar c : text.left(MaskEditModel::Length))
         ascii += c.unicode() < 0x80 ? static_cast<char>(c.unicode()) : '?';
     model_.setText(ascii);
-    update();
+    changed();
 }
 
 bool MaskEdit::isChanged() const { return model_.isChanged(); }
@@ -117,7 +120,80 @@ int MaskEdit::selectionLength() const { return model_.selLength(); }
 void MaskEdit::selectAll()
 {
     model_.selectAll();
+    changed();
+}
+
+void MaskEdit::select(int start, int end)
+{
+    start = std::clamp(start, 0, MaskEditModel::Length);
+    end = std::clamp(end, start, MaskEditModel::Length);
+    model_.placeCaret(start);
+    if (end - start > 1)
+        model_.placeCaret(end - 1, true);
+    changed();
+}
+
+void MaskEdit::replace(int start, int end, const QString& text)
+{
+    select(start, end);
+    const std::string typed = text.toStdString();
+    applyEdit([&] {
+        if (typed.empty())
+            model_.deleteForward();
+        else
+            model_.type(typed);
+    });
+}
+
+QRect MaskEdit::characterRect(int position) const
+{
+    if (position < 0 || position >= MaskEditModel::Length)
+        return {};
+    const QFontMetrics metrics(shownFont());
+    const QString shown = shownText();
+    const QRect area = textRect();
+    const int left = area.left() + metrics.horizontalAdvance(shown.left(position));
+    return QRect(left, area.top(), metrics.horizontalAdvance(shown.at(position)), area.height());
+}
+
+int MaskEdit::characterAt(QPoint point) const
+{
+    if (!rect().contains(point))
+        return -1;
+    const int position = positionAt(point.x());
+    return position < MaskEditModel::Length ? position : -1;
+}
+
+void MaskEdit::changed()
+{
     update();
+    const Announced now{model_.text(), model_.caret(), model_.selStart(), model_.selLength()};
+    if (QAccessible::isActive()) {
+        if (now.text != announced_.text) {
+            // The text keeps its length: report the run of characters that changed.
+            std::size_t first = 0, last = now.text.size();
+            while (first < last && now.text[first] == announced_.text[first])
+                ++first;
+            while (last > first && now.text[last - 1] == announced_.text[last - 1])
+                --last;
+            const auto piece = [&](const std::string& text) {
+                return QString::fromLatin1(text.substr(first, last - first));
+            };
+            QAccessibleTextUpdateEvent update(this, static_cast<int>(first), piece(announced_.text), piece(now.text));
+            QAccessible::updateAccessibility(&update);
+            QAccessibleValueChangeEvent value(this, shownText());
+            QAccessible::updateAccessibility(&value);
+        }
+        if (now.caret != announced_.caret) {
+            QAccessibleTextCursorEvent cursor(this, now.caret);
+            QAccessible::updateAccessibility(&cursor);
+        }
+        if (now.selStart != announced_.selStart || now.selLength != announced_.selLength) {
+            QAccessibleTextSelectionEvent selection(this, now.selStart, now.selStart + now.selLength);
+            QAccessible::updateAccessibility(&selection);
+        }
+    }
+    announced_ = now;
 }
 
 void MaskEdit::setBeeper(std::function<void()> beeper) { beeper_ = std::move(beeper); }
@@ -139,7 +215,7 @@ bool MaskEdit::validateExit()
         setFocus(Qt::OtherFocusReason);
     }
     model_.failCheck();
-    update();
+    changed();
     reportFailure();
     return false;
 }
@@ -178,7 +254,7 @@ void MaskEdit::applyEdit(Edit edit)
 {
     const int beeps = model_.beeps();
     edit();
-    update();
+    changed();
     if (model_.beeps() != beeps)
         beeper_();
 }
@@ -195,7 +271,7 @@ void MaskEdit::cut()
         return;
     copy();
     model_.cut();
-    update();
+    changed();
 }
 
 void MaskEdit::paste()
@@ -333,6 +409,7 @@ void MaskEdit::focusInEvent(QFocusEvent* event)
         model_.enter(); // the press that follows places the caret
     else
         model_.enterByKeyboard();
+    changed();
 }
 
 void MaskEdit::focusOutEvent(QFocusEvent* event)
@@ -350,7 +427,7 @@ void MaskEdit::focusOutEvent(QFocusEvent* event)
     // focus change is over.
     setFocus(Qt::OtherFocusReason);
     model_.failCheck();
-    update();
+    changed();
     QMetaObject::invokeMethod(this, [this] { reportFailure(); }, Qt::QueuedConnection);
 }
 
@@ -361,7 +438,7 @@ void MaskEdit::mousePressEvent(QMouseEvent* event)
         return;
     }
     model_.placeCaret(positionAt(event->position().toPoint().x()));
-    update();
+    changed();
 }
 
 void MaskEdit::mouseMoveEvent(QMouseEvent* event)
@@ -371,7 +448,7 @@ void MaskEdit::mouseMoveEvent(QMouseEvent* event)
         return;
     }
     model_.placeCaret(positionAt(event->position().toPoint().x()), true);
-    update();
+    changed();
 }
 
 QRect MaskEdit::textRect() const

@@ -56,6 +56,18 @@ public:
     int selectionStart() const;
     int selectionLength() const;
     void selectAll();
+    // Selects the characters from `start` up to `end` (not included), as a
+    // drag over them would; an empty range puts the caret at `start`.
+    void select(int start, int end);
+    // Replaces the characters from `start` up to `end` with `text`, as the
+    // user would by selecting them and typing: each digit fills the next
+    // digit position, a digit position left over is emptied, anything else
+    // is refused with a beep. For assistive technology.
+    void replace(int start, int end, const QString& text);
+    // Where the character at `position` is drawn, in the field's coordinates.
+    QRect characterRect(int position) const;
+    // The character drawn at a point of the field, or -1.
+    int characterAt(QPoint point) const;
 
     // Called for each refused input; QApplication::beep by default.
     void setBeeper(std::function<void()> beeper);
@@ -93,6 +105,9 @@ private:
     void copy() const;
     void cut();
     void paste();
+    // Repaints after a change of the text, the caret or the selection, and
+    // tells assistive technology what changed.
+    void changed();
     void reportFailure();
     QRect textRect() const;
     QFont shownFont() const;
@@ -109,6 +124,15 @@ private:
     // deactivated window, a popup or the error box take the focus only for a
     // while: coming back from them is no new entry.
     bool entered_ = false;
+
+    // What assistive technology was last told.
+    struct Announced {
+        std::string text;
+        int caret = 0;
+        int selStart = 0;
+        int selLength = 0;
+    };
+    Announced announced_;
 };
 
 } // namespace tempirel::field

@@ -15,6 +15,9 @@ class ClickableLabel : public QLabel {
 public:
     explicit ClickableLabel(QWidget* parent = nullptr);
 
+    // Acts as a click does; for assistive technology.
+    void click() { emit clicked(); }
+
 signals:
     void clicked();
 

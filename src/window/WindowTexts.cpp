@@ -20,4 +20,27 @@ std::string aboutText()
            TEMPIREL_WEB_SITE_HOST;
 }
 
+std::span<const AccessibleText> accessibleTexts()
+{
+    static constexpr AccessibleText texts[] = {
+        {"EditTempoI", "Primeiro tempo", ""},
+        {"EditTempoF", "Segundo tempo", ""},
+        {"RGOp", "Operação", ""},
+        {"ButCalc", "Calcular", "Calcular o resultado (Ctrl+ENTER)"},
+        {"EditResultado", "Resultado", ""},
+        {"SpeedButton1", "Sobre o Tempirel", ""},
+        {"Image1", "Banner do Lantorra; clique para visitar o site", ""},
+        {"Panel1", "Logotipo da Selvaro", ""},
+        {"Image2", "Logotipo da Selvaro; clique para visitar o site", ""},
+        {"StatusBar1", "Barra de status", ""},
+    };
+    return texts;
+}
+
+std::span<const std::string_view> operationNames()
+{
+    static constexpr std::string_view names[] = {"Somar", "Subtrair", "Multiplicar", "Dividir"};
+    return names;
+}
+
 } // namespace tempirel::window

@@ -10,6 +10,7 @@
 #include <QStatusBar>
 #include <algorithm>
 
+#include "Accessibility.h"
 #include "Application.h"
 #include "FormScaling.h"
 #include "Glyph.h"
@@ -94,6 +95,16 @@ TPrinc::TPrinc(toolkit::Application& application, base::MessageDialog& messages,
     setUpLook(pictures);
     bindHandlers();
     chainTabOrder();
+    describeForAssistiveTechnology();
+
+    // Ctrl+Q and Ctrl+W close the window, as in other desktop programs; like
+    // the close box, a changed incomplete field does not hold them up.
+    auto* closeWindow = new QAction(this);
+    closeWindow->setObjectName(QStringLiteral("closeWindow"));
+    closeWindow->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence(Qt::CTRL | Qt::Key_W)});
+    closeWindow->setShortcutContext(Qt::WindowShortcut);
+    connect(closeWindow, &QAction::triggered, this, &QWidget::close);
+    addAction(closeWindow);
 
     setFixedSize(size());
     toolkit::scaleForm(*this, 13);
@@ -147,6 +158,43 @@ void TPrinc::chainTabOrder()
         previous = item;
     }
     setTabOrder(previous, ui_->EditTempoF);
+}
+
+void TPrinc::describeForAssistiveTechnology()
+{
+    // Roles and labels first: they choose the interface that Qt then keeps.
+    toolkit::setAccessibleRole(this, QAccessible::Window);
+    // The frame rate is named by its label; each count by its operand and
+    // the column's heading.
+    ui_->Label1->setBuddy(ui_->EditFPS);
+    toolkit::setLabelledBy(ui_->TotalFr1, {ui_->EditTempoI, ui_->Label4});
+    toolkit::setLabelledBy(ui_->TotalFr2, {ui_->EditTempoF, ui_->Label4});
+    toolkit::setLabelledBy(ui_->TotalFr3, {ui_->EditResultado, ui_->Label4});
+    for (QWidget* widget : findChildren<QWidget*>()) {
+        const QString hint = widget->property("hint").toString();
+        if (!hint.isEmpty())
+            widget->setAccessibleDescription(toolkit::longHint(hint));
+    }
+    for (const AccessibleText& text : accessibleTexts()) {
+        auto* widget = findChild<QWidget*>(toQString(text.component));
+        Q_ASSERT(widget);
+        if (!widget)
+            continue;
+        if (!text.name.empty())
+            widget->setAccessibleName(toQString(text.name));
+        if (!text.description.empty())
+            widget->setAccessibleDescription(toQString(text.description));
+    }
+    const auto operations = operationNames();
+    for (std::size_t i = 0; i < operations.size(); ++i)
+        if (QRadioButton* item = ui_->RGOp->button(static_cast<int>(i))) {
+            item->setAccessibleName(toQString(operations[i]));
+            item->setAccessibleDescription(ui_->RGOp->accessibleDescription());
+        }
+
+
+    // The status bar is named as such; what it shows is its description.
+    connect(ui_->StatusBar1, &QStatusBar::messageChanged, ui_->StatusBar1, &QWidget::setAccessibleDescription);
 }
 
 void TPrinc::bindHandlers()

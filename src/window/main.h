@@ -46,6 +46,7 @@ private:
     void setUpLook(const toolkit::PictureFormats& pictures);
     void bindHandlers();
     void chainTabOrder();
+    void describeForAssistiveTechnology();
 
     std::string frameRateText() override;
     std::string firstTimeCodeText() override;

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 
+#include "AccessibleInterfaces.h"
 #include "Application.h"
 #include "ErrorBox.h"
 #include "PictureFormats.h"
@@ -21,6 +22,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QString::fromLatin1(TempirelVersion.FileVersion));
     QApplication qtApplication(argc, argv);
 
+    window::installAccessibleInterfaces();
     toolkit::PictureFormats pictures;
     toolkit::registerJpegFormat(pictures);
 

@@ -1,6 +1,7 @@
 // The real window, on the offscreen platform, with recording stand-ins for
 // the message dialog and the error box.
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QDesktopServices>
@@ -21,6 +22,7 @@
 #include <memory>
 #include <random>
 
+#include "AccessibleInterfaces.h"
 #include "Application.h"
 #include "Controls.h"
 #include "ErrorBox.h"
@@ -71,18 +73,31 @@ public:
     QStringList opened;
 };
 
+// Types into a time code field as the user does, after tabbing into it.
+void typeIntoFirstField(MaskEdit* field, const char* digits)
+{
+    field->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(field, digits);
+}
+
 } // namespace
 
 class MainWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
     void components_data();
     void components();
     void startState();
+    void accessibleNamesAndRoles_data();
+    void accessibleNamesAndRoles();
+    void frameCountsAreLabelled();
+    void ctrlQOrWCloses_data();
+    void ctrlQOrWCloses();
     void hints_data();
     void hints();
     void statusBarKeepsItsTextUntilAHint();
@@ -121,6 +136,11 @@ private:
     DesktopUrlOpener urls_;
     std::unique_ptr<TPrinc> window_;
 };
+
+void MainWindowTest::initTestCase()
+{
+    installAccessibleInterfaces();
+}
 
 void MainWindowTest::init()
 {
@@ -454,6 +474,106 @@ void MainWindowTest::aboutText()
     QCOMPARE(child<QLabel>("TotalFr1")->text(), QStringLiteral("0"));
 }
 
+void MainWindowTest::accessibleNamesAndRoles_data()
+{
+    QTest::addColumn<QString>("component");  // "RGOp/2": an item of RGOp
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+
+    const auto row = [](const char* component, QAccessible::Role role, QString name, QString description = {}) {
+        QTest::newRow(component) << component << int(role) << name << description;
+    };
+    row("TPrinc", QAccessible::Window, "Tempirel 2.0");
+    row("EditTempoI", QAccessible::EditableText, "Primeiro tempo");
+    row("EditTempoF", QAccessible::EditableText, "Segundo tempo");
+    row("EditFPS", QAccessible::EditableText, "Frames/s:", "Número de frames por segundo (FPS)");
+    row("RGOp", QAccessible::Grouping, "Operação", "Escolha uma das operações");
+    row("RGOp/0", QAccessible::RadioButton, "Somar", "Escolha uma das operações");
+    row("RGOp/1", QAccessible::RadioButton, "Subtrair", "Escolha uma das operações");
+    row("RGOp/2", QAccessible::RadioButton, "Multiplicar", "Escolha uma das operações");
+    row("RGOp/3", QAccessible::RadioButton, "Dividir", "Escolha uma das operações");
+    row("ButCalc", QAccessible::Button, "Calcular", "Calcular o resultado (Ctrl+ENTER)");
+    row("EditResultado", QAccessible::EditableText, "Resultado",
+        "Você pode copiar e colar o resultado da operação diretamente no Lantorra");
+    row("TotalFr1", QAccessible::StaticText, "0", "Total de frames");
+    row("SpeedButton1", QAccessible::Button, "Sobre o Tempirel");
+    row("Label3", QAccessible::Link, Host, "Feita pela Selvaro Informática (by Juvi)");
+    row("Image1", QAccessible::Graphic, "Banner do Lantorra; clique para visitar o site", Lantorra);
+    row("Image2", QAccessible::Graphic, "Logotipo da Selvaro; clique para visitar o site",
+        "Feita pela Selvaro (by Juvi)");
+    row("StatusBar1", QAccessible::StatusBar, "Barra de status", Lantorra);
+}
+
+void MainWindowTest::accessibleNamesAndRoles()
+{
+    QFETCH(QString, component);
+    QFETCH(int, role);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+
+    QObject* object = window_.get();
+    if (component.startsWith("RGOp/"))
+        object = child<RadioGroup>("RGOp")->button(component.mid(5).toInt());
+    else if (component != "TPrinc")
+        object = child(component);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+    QVERIFY(iface);
+    QCOMPARE(int(iface->role()), role);
+    QCOMPARE(iface->text(QAccessible::Name), name);
+    QCOMPARE(iface->text(QAccessible::Description), description);
+}
+
+void MainWindowTest::frameCountsAreLabelled()
+{
+    const struct {
+        const char* count;
+        const char* operand;
+    } counts[] = {{"TotalFr1", "EditTempoI"}, {"TotalFr2", "EditTempoF"}, {"TotalFr3", "EditResultado"}};
+    for (const auto& count : counts) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(child(count.count));
+        QStringList labels;
+        for (const auto& [other, relation] : iface->relations(QAccessible::Label))
+            labels << other->object()->objectName();
+        QCOMPARE(labels, QStringList({count.operand, "Label4"}));
+    }
+    // The frame rate is labelled by "Frames/s:" (and, as Qt has it, by its group).
+    QStringList fpsLabels;
+    for (const auto& [other, relation] : QAccessible::queryAccessibleInterface(child("EditFPS"))->relations(QAccessible::Label))
+        fpsLabels << other->object()->objectName();
+    QVERIFY2(fpsLabels.contains("Label1"), qPrintable(fpsLabels.join(u',')));
+
+    // A calculation is read back through the same interfaces.
+    child<MaskEdit>("EditTempoI")->setText("00:01'00\"00");
+    QTest::keyClick(child("EditTempoF"), Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(QAccessible::queryAccessibleInterface(child("TotalFr1"))->text(QAccessible::Name),
+             QStringLiteral("1800"));
+}
+
+void MainWindowTest::ctrlQOrWCloses_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("incomplete");
+    QTest::newRow("Ctrl+Q") << int(Qt::Key_Q) << false;
+    QTest::newRow("Ctrl+W") << int(Qt::Key_W) << false;
+    QTest::newRow("Ctrl+Q, a field changed and incomplete") << int(Qt::Key_Q) << true;
+}
+
+void MainWindowTest::ctrlQOrWCloses()
+{
+    QFETCH(int, key);
+    QFETCH(bool, incomplete);
+    if (incomplete) {
+        auto* field = child<MaskEdit>("EditTempoI");
+        field->setBeeper([] {});
+        typeIntoFirstField(field, "12");
+        QVERIFY(field->checkFails());
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::ControlModifier);
+    QTRY_VERIFY(!window_->isVisible());
+    QVERIFY(errors_.shown.isEmpty());
+}
+
 void MainWindowTest::webSite()
 {
     UrlRecorder recorder;
@@ -475,11 +595,6 @@ const QString CheckError =
 
 // Brings the focus into the first field by the keyboard and types digits
 // over its selected text.
-void typeIntoFirstField(MaskEdit* field, const char* digits)
-{
-    field->setFocus(Qt::TabFocusReason);
-    QTest::keyClicks(field, digits);
-}
 
 } // namespace
 

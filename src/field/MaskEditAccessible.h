@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QAccessibleWidget>
+
+namespace tempirel::field {
+
+class MaskEdit;
+
+// What a screen reader sees of a time code field: an editable text of
+// eleven characters, as shown ('_' in each empty digit position), with its
+// caret and selection. Edits from assistive technology go through the
+// field's own rules, as typing would.
+class MaskEditAccessible : public QAccessibleWidget,
+                           public QAccessibleTextInterface,
+                           public QAccessibleEditableTextInterface {
+public:
+    explicit MaskEditAccessible(MaskEdit* edit);
+
+    QAccessible::State state() const override;
+    QString text(QAccessible::Text kind) const override;
+    void* interface_cast(QAccessible::InterfaceType type) override;
+
+    // QAccessibleTextInterface
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
+    int selectionCount() const override;
+    void addSelection(int startOffset, int endOffset) override;
+    void removeSelection(int selectionIndex) override;
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override;
+    int cursorPosition() const override;
+    void setCursorPosition(int position) override;
+    QString text(int startOffset, int endOffset) const override;
+    int characterCount() const override;
+    QRect characterRect(int offset) const override;
+    int offsetAtPoint(const QPoint& point) const override;
+    void scrollToSubstring(int startIndex, int endIndex) override;
+    QString attributes(int offset, int* startOffset, int* endOffset) const override;
+
+    // QAccessibleEditableTextInterface
+    void deleteText(int startOffset, int endOffset) override;
+    void insertText(int offset, const QString& text) override;
+    void replaceText(int startOffset, int endOffset, const QString& text) override;
+
+private:
+    MaskEdit* edit() const;
+};
+
+// For QAccessible::installFactory: the interface of a MaskEdit, or null.
+QAccessibleInterface* maskEditAccessibleFactory(const QString& className, QObject* object);
+
+} // namespace tempirel::field

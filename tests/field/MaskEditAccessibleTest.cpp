@@ -1,0 +1,151 @@
+// What assistive technology reads of a time code field and what it may do
+// with it, through the field's accessible interface.
+
+#include <QAccessible>
+#include <QtTest>
+
+#include <functional>
+#include <stdexcept>
+
+#include "ErrorBoundary.h"
+#include "MaskEdit.h"
+#include "MaskEditAccessible.h"
+
+using namespace tempirel::base;
+using namespace tempirel::field;
+
+namespace {
+
+class DroppingBoundary : public ErrorBoundary {
+public:
+    void run(const std::function<void()>& handler) noexcept override
+    {
+        try {
+            handler();
+        } catch (...) {
+        }
+    }
+};
+
+} // namespace
+
+class MaskEditAccessibleTest : public QObject {
+    Q_OBJECT
+
+    DroppingBoundary boundary_;
+    std::unique_ptr<MaskEdit> field_;
+    int beeps_ = 0;
+
+    QAccessibleInterface* iface() const { return QAccessible::queryAccessibleInterface(field_.get()); }
+    QAccessibleTextInterface* text() const { return iface()->textInterface(); }
+    QAccessibleEditableTextInterface* editable() const { return iface()->editableTextInterface(); }
+
+private slots:
+    void initTestCase() { QAccessible::installFactory(maskEditAccessibleFactory); }
+
+    void init()
+    {
+        field_ = std::make_unique<MaskEdit>(boundary_);
+        field_->setGeometry(10, 10, 100, 24);
+        field_->setAccessibleName(QStringLiteral("Primeiro tempo"));
+        beeps_ = 0;
+        field_->setBeeper([this] { ++beeps_; });
+        field_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(field_.get()));
+    }
+
+    void cleanup() { field_.reset(); }
+
+    void isEditableTextWithItsName()
+    {
+        QVERIFY(iface());
+        QCOMPARE(iface()->role(), QAccessible::EditableText);
+        QCOMPARE(iface()->text(QAccessible::Name), QStringLiteral("Primeiro tempo"));
+        QVERIFY(iface()->state().editable);
+        QVERIFY(iface()->state().focusable);
+        QVERIFY(text());
+        QVERIFY(editable());
+    }
+
+    void readsTheTextAsShown()
+    {
+        field_->setText(QStringLiteral("01:02' 3\"04"));
+        QCOMPARE(text()->characterCount(), 11);
+        QCOMPARE(text()->text(0, 11), QStringLiteral("01:02'_3\"04"));
+        QCOMPARE(text()->text(3, 5), QStringLiteral("02"));
+        QCOMPARE(iface()->text(QAccessible::Value), QStringLiteral("01:02'_3\"04"));
+    }
+
+    void followsCaretAndSelection()
+    {
+        field_->setFocus();
+        field_->selectAll();
+        int start = -1, end = -1;
+        text()->selection(0, &start, &end);
+        QCOMPARE(text()->selectionCount(), 1);
+        QCOMPARE(start, 0);
+        QCOMPARE(end, 11);
+
+        text()->setCursorPosition(4);
+        QCOMPARE(field_->caretPosition(), 4);
+        QCOMPARE(text()->cursorPosition(), 4);
+
+        text()->setSelection(0, 3, 8);
+        QCOMPARE(field_->selectionStart(), 3);
+        QCOMPARE(field_->selectionLength(), 5);
+    }
+
+    // Edits from assistive technology follow the field's rules, as typing
+    // would: digits fill digit positions, the separators stay, anything
+    // else is refused.
+    void editsGoThroughTheFieldsRules_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("end");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("beeps");
+
+        QTest::newRow("insert digits") << "insert" << 3 << 3 << "45" << "00:45'00\"00" << 0;
+        QTest::newRow("insert over a separator") << "insert" << 0 << 0 << "123" << "12:30'00\"00" << 0;
+        QTest::newRow("replace a range") << "replace" << 6 << 11 << "1" << "00:00'1_\"__" << 0;
+        QTest::newRow("delete a range") << "delete" << 0 << 5 << "" << "__:__'00\"00" << 0;
+        QTest::newRow("letters refused") << "insert" << 0 << 0 << "ab" << "00:00'00\"00" << 1;
+    }
+
+    void editsGoThroughTheFieldsRules()
+    {
+        QFETCH(QString, operation);
+        QFETCH(int, start);
+        QFETCH(int, end);
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QFETCH(int, beeps);
+
+        field_->setFocus();
+        if (operation == "insert")
+            editable()->insertText(start, text);
+        else if (operation == "replace")
+            editable()->replaceText(start, end, text);
+        else
+            editable()->deleteText(start, end);
+        QCOMPARE(field_->shownText(), shown);
+        QCOMPARE(beeps_ > 0, beeps > 0);
+        QCOMPARE(this->text()->characterCount(), 11);
+    }
+
+    void charactersHaveTheirPlaces()
+    {
+        const QRect first = text()->characterRect(0);
+        const QRect last = text()->characterRect(10);
+        QVERIFY(first.isValid() && last.isValid());
+        QVERIFY(last.left() > first.left());
+        QCOMPARE(text()->offsetAtPoint(first.center()), 0);
+        QCOMPARE(text()->offsetAtPoint(last.center()), 10);
+        QVERIFY(!text()->characterRect(11).isValid());
+    }
+};
+
+QTEST_MAIN(MaskEditAccessibleTest)
+#include "MaskEditAccessibleTest.moc"
