@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# A screen reader's view of the real program: a virtual X display with a
+# window manager, a private session bus and the accessibility bus that it
+# starts, then tests/e2e/accessibility.py over AT-SPI.
+#   accessibility-e2e.sh PATH_TO_TEMPIREL WEB_SITE_HOST
+set -euo pipefail
+app=$1
+host=$2
+here=$(cd "$(dirname "$0")" && pwd)
+
+for tool in Xvfb openbox xdotool dbus-run-session /usr/libexec/at-spi-bus-launcher; do
+    command -v "$tool" >/dev/null || { echo "accessibility-e2e: $tool is missing" >&2; exit 1; }
+done
+/usr/bin/python3 -c 'import pyatspi' || { echo "accessibility-e2e: python3-pyatspi is missing" >&2; exit 1; }
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A private runtime folder, so that nothing of the user's session (its bus,
+# its accessibility bus) is seen or touched.
+export XDG_RUNTIME_DIR=$work/run
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS QT_QPA_PLATFORM
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+export DISPLAY=:$(cat "$work/display")
+openbox >"$work/openbox.log" 2>&1 &
+pids+=($!)
+
+# The session bus starts the accessibility bus (and its registry) on demand.
+timeout 120 dbus-run-session -- /usr/bin/python3 "$here/accessibility.py" "$app" "$host"
