@@ -98,7 +98,8 @@ def xdotool(*args):
 
 
 events = []
-pyatspi.Registry.registerEventListener(lambda e: events.append(e), "object:text-changed")
+pyatspi.Registry.registerEventListener(lambda e: events.append(e), "object:text-changed",
+                                       "object:text-caret-moved")
 
 env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
 app_process = subprocess.Popen([APP], env=env)
@@ -133,6 +134,7 @@ try:
             xdotool("key", "--window", window_id, key_before)
             xdotool("key", "--window", window_id, key_before)
         wait_for(lambda: field.getState().contains(pyatspi.STATE_FOCUSED), f"{name} focused")
+        events.clear()
         shown = list("__:__'__\"__")
         positions = [0, 1, 3, 4, 6, 7, 9, 10]
         for i, digit in enumerate(digits):
@@ -142,6 +144,21 @@ try:
             shown[positions[i]] = digit
             expected = "".join(shown)
             wait_for(lambda: text_of(field) == expected, f"{name} reading {expected}, has {text_of(field)}")
+        for kind in ("object:text-changed:insert", "object:text-changed:delete", "object:text-caret-moved"):
+            wait_for(lambda: any(e.source == field and e.type == kind for e in events), f"{kind} from {name}")
+
+    # Escape gives a changed field its text back, and says so.
+    field = by_name["Segundo tempo"]
+    xdotool("key", "--window", window_id, "BackSpace")
+    wait_for(lambda: text_of(field) == "00:00'30\"0_", "the second field with its last digit deleted")
+    events.clear()
+    xdotool("key", "--window", window_id, "Escape")
+    wait_for(lambda: text_of(field) == "00:00'00\"00", "the second field restored by Escape")
+    wait_for(lambda: any(e.source == field and e.type.startswith("object:text-changed") for e in events),
+             "a text-changed event from Escape")
+    for digit in "00003000":
+        xdotool("type", "--window", window_id, digit)
+    wait_for(lambda: text_of(field) == "00:00'30\"00", "the second field typed again")
 
     result = by_name["Resultado"]
     events.clear()
