@@ -1,9 +1,12 @@
-// Start-up: the application object titled "Tempirel", the one window, and
-// the event loop. Closing the window ends the program with exit code 0.
+// Start-up: the command line first, then the application object titled
+// "Tempirel", the one window, and the event loop. Closing the window ends the
+// program with exit code 0.
 
 #include <QApplication>
+#include <iostream>
 
 #include "Application.h"
+#include "CommandLine.h"
 #include "ErrorBox.h"
 #include "PictureFormats.h"
 #include "PlainMessageDialog.h"
@@ -14,6 +17,10 @@
 int main(int argc, char* argv[])
 {
     using namespace tempirel;
+
+    // --help, --version and --calc need no display and make no window.
+    if (const auto exitCode = window::runCommandLine(window::argumentList(argc, argv), std::cout, std::cerr))
+        return *exitCode;
 
     // The desktop matches the window by this name; Qt must not add a display
     // name to window titles, so none is set.
