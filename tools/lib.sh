@@ -7,9 +7,11 @@ TEMPIREL_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # Qt 6 Widgets, libjpeg-turbo, and the font the window is laid out with.
 TEMPIREL_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libjpeg62-turbo-dev fonts-dejavu-extra
                          libgtest-dev libbenchmark-dev)
-# What the tests of the real window add: a virtual X display and the tools
-# that drive it.
-TEMPIREL_TEST_PACKAGES=(xvfb xdotool xclip x11-utils python3)
+# What the tests add: a virtual X display and the tools that drive it (the
+# real window); the validators of the desktop entry and the AppStream data,
+# man, and what builds and checks the Debian package (the install tests).
+TEMPIREL_TEST_PACKAGES=(xvfb xdotool xclip x11-utils python3
+                        desktop-file-utils appstream man-db dpkg-dev lintian)
 # What the sanitizer and fuzzing runs add.
 TEMPIREL_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
