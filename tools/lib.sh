@@ -5,12 +5,12 @@ TEMPIREL_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # What building and running need on Debian 12: the compiler and build tools,
 # Qt 6 Widgets, libjpeg-turbo, and the font the window is laid out with.
-TEMPIREL_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libjpeg62-turbo-dev fonts-dejavu-extra
-                         libgtest-dev libbenchmark-dev)
-# What the tests add: a virtual X display and the tools that drive it (the
-# real window); the validators of the desktop entry and the AppStream data,
-# man, and what builds and checks the Debian package (the install tests).
-TEMPIREL_TEST_PACKAGES=(xvfb xdotool xclip x11-utils python3
+TEMPIREL_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libjpeg62-turbo-dev fonts-dejavu-extra)
+# What the tests and the benchmarks add: their frameworks; a virtual X
+# display and the tools that drive it (the real window); the validators of
+# the desktop entry and the AppStream data, man, and what builds and checks
+# the Debian package (the install tests).
+TEMPIREL_TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xdotool xclip x11-utils python3
                         desktop-file-utils appstream man-db dpkg-dev lintian)
 # What the sanitizer and fuzzing runs add.
 TEMPIREL_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
