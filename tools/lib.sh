@@ -4,8 +4,10 @@
 TEMPIREL_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # What building and running need on Debian 12: the compiler and build tools,
-# Qt 6 Widgets, libjpeg-turbo, and the font the window is laid out with.
-TEMPIREL_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libjpeg62-turbo-dev fonts-dejavu-extra)
+# Qt 6 Widgets, Qt's translation tools (the English texts), libjpeg-turbo,
+# and the font the window is laid out with.
+TEMPIREL_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools
+                         libjpeg62-turbo-dev fonts-dejavu-extra)
 # What the tests and the benchmarks add: their frameworks; a virtual X
 # display and the tools that drive it (the real window); the validators of
 # the desktop entry and the AppStream data, man, and what builds and checks

@@ -3,6 +3,7 @@
 // program with exit code 0.
 
 #include <QApplication>
+#include <QTranslator>
 #include <iostream>
 
 #include "Application.h"
@@ -10,6 +11,7 @@
 #include "ErrorBox.h"
 #include "PictureFormats.h"
 #include "PlainMessageDialog.h"
+#include "Translation.h"
 #include "UrlOpener.h"
 #include "VersionRecord.h"
 #include "main.h"
@@ -27,13 +29,17 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("tempirel"));
     QApplication::setApplicationVersion(QString::fromLatin1(TempirelVersion.FileVersion));
     QApplication qtApplication(argc, argv);
+    QTranslator translation;
+    if (window::loadTranslation(translation))
+        QApplication::installTranslator(&translation);
 
     toolkit::PictureFormats pictures;
     toolkit::registerJpegFormat(pictures);
 
     toolkit::ModalErrorBox errorBox;
     toolkit::Application application(QStringLiteral("Tempirel"), errorBox);
-    toolkit::PlainMessageDialog messages(application.title());
+    toolkit::PlainMessageDialog dialog(application.title());
+    window::TranslatedMessages messages(dialog);
     toolkit::DesktopUrlOpener urls;
 
     int exitCode = 1;
