@@ -2,8 +2,10 @@
 
 #include <QCommandLineParser>
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "CalcCommand.h"
 #include "Errors.h"
