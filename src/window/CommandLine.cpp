@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include <QCommandLineParser>
+#include <QTranslator>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -12,6 +13,7 @@
 #include "MaskEditModel.h"
 #include "MessageDialog.h"
 #include "ReportText.h"
+#include "Translation.h"
 #include "Utf8Chars.h"
 #include "VersionRecord.h"
 
@@ -162,7 +164,12 @@ int calculate(const QStringList& operands, const QString& frameRate, bool allOut
 
     ArgumentSource source(frameRate.toStdString(), *firstText, *secondText, *operation);
     StdoutSink sink(out, allOutputs);
-    StderrMessages messages(err);
+    // The window's message in the user's language, as the window would show
+    // it; the error texts are the runtime's, in English.
+    StderrMessages stderrMessages(err);
+    QTranslator translator;
+    const bool translated = loadTranslation(translator);
+    TranslatedMessages messages(stderrMessages, translated ? &translator : nullptr);
     try {
         core::calcExecute(source, sink, messages);
     } catch (const base::Exception& error) {

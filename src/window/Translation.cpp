@@ -25,22 +25,25 @@ bool loadTranslation(QTranslator& translator, const QLocale& locale)
     return translator.load(locale, QStringLiteral("tempirel"), QStringLiteral("_"), QStringLiteral(":/i18n"));
 }
 
-QString TranslatedMessages::translated(std::string_view text)
+QString TranslatedMessages::translated(std::string_view text, const QTranslator* translator)
 {
     if (text.size() >= NotANumberPrefix.size() + NotANumberSuffix.size() && text.starts_with(NotANumberPrefix) &&
         text.ends_with(NotANumberSuffix)) {
         const auto piece = text.substr(NotANumberPrefix.size(),
                                        text.size() - NotANumberPrefix.size() - NotANumberSuffix.size());
-        return QCoreApplication::translate(
-                   "TPrinc", "A seqüência \"%1\" não é um valor inteiro válido. O valor considerado foi zero.")
-            .arg(fromUtf8(piece));
+        static constexpr char Source[] =
+            QT_TRANSLATE_NOOP("TPrinc", "A seqüência \"%1\" não é um valor inteiro válido. O valor considerado foi zero.");
+        QString message = translator ? translator->translate("TPrinc", Source) : QString();
+        if (message.isEmpty())
+            message = QCoreApplication::translate("TPrinc", Source);
+        return message.arg(fromUtf8(piece));
     }
     return fromUtf8(text);
 }
 
 void TranslatedMessages::showMessage(std::string_view text)
 {
-    const QByteArray utf8 = translated(text).toUtf8();
+    const QByteArray utf8 = translated(text, translator_).toUtf8();
     dialog_.showMessage(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
 }
 

@@ -21,15 +21,22 @@ bool loadTranslation(QTranslator& translator, const QLocale& locale = QLocale())
 // a time code that is not a number) in Portuguese; this puts it through the
 // translation. Any other text is shown as it comes, already translated by
 // whoever made it.
+//
+// The translation is the application's installed one, or `translator` where
+// no application object exists (the command line).
 class TranslatedMessages final : public base::MessageDialog {
 public:
-    explicit TranslatedMessages(base::MessageDialog& dialog) : dialog_(dialog) {}
+    explicit TranslatedMessages(base::MessageDialog& dialog, const QTranslator* translator = nullptr)
+        : dialog_(dialog), translator_(translator)
+    {
+    }
     void showMessage(std::string_view text) override;
 
-    static QString translated(std::string_view text);
+    static QString translated(std::string_view text, const QTranslator* translator = nullptr);
 
 private:
     base::MessageDialog& dialog_;
+    const QTranslator* translator_;
 };
 
 } // namespace tempirel::window

@@ -1,8 +1,8 @@
 #include "main.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QFile>
 #include <QKeySequence>
 #include <QRadioButton>
@@ -82,7 +82,8 @@ TPrinc::TPrinc(toolkit::Application& application, base::MessageDialog& messages,
     ActionList1->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
     ActCalc = new QAction(QStringLiteral("="), ActionList1);
     ActCalc->setObjectName(QStringLiteral("ActCalc"));
-    ActCalc->setProperty("hint", QCoreApplication::translate("TPrinc", "Calcular|Calcular o resultado (Ctrl+ENTER)"));
+    ActCalc->setProperty("hint",
+                         QCoreApplication::translate("TPrinc", "Calcular|Calcular o resultado (Ctrl+ENTER)"));
     // Ctrl with either Enter key, and no other modifier.
     ActCalc->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
     ActCalc->setShortcutContext(Qt::WindowShortcut);

@@ -81,9 +81,9 @@ CASES = [
 failures = 0
 
 
-def check(arguments, code, out, err):
+def check(arguments, code, out, err, lang="C.UTF-8"):
     global failures
-    result = subprocess.run([app, *arguments], env=env, capture_output=True, timeout=20)
+    result = subprocess.run([app, *arguments], env={**env, "LANG": lang}, capture_output=True, timeout=20)
     got = (result.returncode, result.stdout.decode("utf-8"), result.stderr.decode("utf-8"))
     want = (code, out, err)
     for what, g, w in zip(("exit code", "stdout", "stderr"), got, want):
@@ -96,14 +96,27 @@ def check(arguments, code, out, err):
 for case in CASES:
     check(*case)
 
+# The window's message in the user's language, as the window shows it; the
+# runtime's error texts and the help are English in every language.
+LANGUAGES = [
+    ("en_US.UTF-8", ["--calc", "00:ab'00\"00", "+", "00:00:30:00"], 0, "00:00'30\"00\n",
+     'The text "ab" is not a valid integer value. Zero was used instead.\n'),
+    ("en_GB.UTF-8", ["--calc", "00:01:00:00", "/", "00:00:00:00"], 1, "", "Division by zero.\n"),
+    ("pt_BR.UTF-8", ["--calc", "00:ab'00\"00", "+", "00:00:30:00"], 0, "00:00'30\"00\n", NOT_A_NUMBER.format("ab")),
+    ("de_DE.UTF-8", ["--calc", "00:ab'00\"00", "+", "00:00:30:00"], 0, "00:00'30\"00\n", NOT_A_NUMBER.format("ab")),
+    ("pt_BR.UTF-8", ["--bogus"], 2, "", "tempirel: Unknown option 'bogus'.\n" + TRY_HELP),
+]
+for lang, arguments, code, out, err in LANGUAGES:
+    check(arguments, code, out, err, lang)
+
 # The help: English, on standard output, naming every option.
 for flag in ("--help", "-h"):
-    _, out, _ = check([flag], 0, None, "")
+    _, out, _ = check([flag], 0, None, "", "pt_BR.UTF-8")
     for needle in ("Usage: tempirel", "--help", "--version", "--calc TIMECODE1 OP TIMECODE2", "--fps RATE",
                    "--frames", "Exit status"):
         if needle not in out:
             failures += 1
             print(f"FAIL {flag}: help lacks {needle!r}")
 
-print(f"{len(CASES) + 2} command lines, {failures} failures")
+print(f"{len(CASES) + len(LANGUAGES) + 2} command lines, {failures} failures")
 sys.exit(1 if failures else 0)
