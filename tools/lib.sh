@@ -4,14 +4,19 @@
 TEMPIREL_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # What building and running need on Debian 12: the compiler and build tools,
-# Qt 6 Widgets, libjpeg-turbo, and the font the window is laid out with.
-TEMPIREL_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libjpeg62-turbo-dev fonts-dejavu-extra
-                         libgtest-dev libbenchmark-dev)
-# What the tests of the real window add: a virtual X display, a window
-# manager, the tools that drive it, and for the screen reader's view a
-# session bus, the accessibility bus and Python's AT-SPI client.
-TEMPIREL_TEST_PACKAGES=(xvfb openbox xdotool xclip x11-utils python3
-                        dbus-daemon at-spi2-core python3-pyatspi)
+# Qt 6 Widgets, Qt's translation tools (the English texts), libjpeg-turbo,
+# and the font the window is laid out with.
+TEMPIREL_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools
+                         libjpeg62-turbo-dev fonts-dejavu-extra)
+# What the tests and the benchmarks add: their frameworks; a virtual X
+# display, a window manager and the tools that drive them (the real window);
+# a session bus, the accessibility bus and Python's AT-SPI client (the
+# screen reader's view); the validators of the desktop entry and the
+# AppStream data, man, and what builds and checks the Debian package (the
+# install tests).
+TEMPIREL_TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb openbox xdotool xclip x11-utils python3
+                        dbus-daemon at-spi2-core python3-pyatspi
+                        desktop-file-utils appstream man-db dpkg-dev lintian)
 # What the sanitizer and fuzzing runs add.
 TEMPIREL_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 

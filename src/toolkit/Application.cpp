@@ -5,6 +5,7 @@
 
 #include "ErrorBox.h"
 #include "Errors.h"
+#include "ReportText.h"
 
 namespace tempirel::toolkit {
 
@@ -24,11 +25,8 @@ void Application::run(const std::function<void()>& handler) noexcept
 
 QString Application::reportText(const QString& message)
 {
-    // Characters compare by their code, so any letter, digit or accented
-    // character at the end gets the period; ".", "!" or a blank do not.
-    if (!message.isEmpty() && message.back() > QChar(u'.'))
-        return message + u'.';
-    return message;
+    // One rule for the window and the command line.
+    return QString::fromStdString(base::reportText(message.toStdString()));
 }
 
 void Application::showException(const std::exception_ptr& error) noexcept

@@ -1,5 +1,7 @@
 #include "WindowTexts.h"
 
+#include <QCoreApplication>
+
 namespace tempirel::window {
 
 QString WebSiteHost()
@@ -11,13 +13,18 @@ std::string aboutText()
 {
     // Two blanks stand between "fitas" and "claqueres", as the text has
     // always had them.
-    return std::string("O Tempirel é uma calculadora de tempo, que inclui horas, minutos, segundos e frames "
-                       "para uso em vídeo ou áudio. É um freeware e também um componente do software Lantorra "
-                       "(software de decupagem de fitas, com cadastro de fitas  claqueres, emissão de "
-                       "relatórios, entre outras funcionalidades), com o qual tem total compatibilidade. ") +
-           "\r\n\r\n" +
-           "Para disponibilizar o software em seu site, envie-nos um email através de nossa homepage: " +
-           TEMPIREL_WEB_SITE_HOST;
+    const QString text =
+        QCoreApplication::translate(
+            "TPrinc", "O Tempirel é uma calculadora de tempo, que inclui horas, minutos, segundos e frames "
+                      "para uso em vídeo ou áudio. É um freeware e também um componente do software Lantorra "
+                      "(software de decupagem de fitas, com cadastro de fitas  claqueres, emissão de "
+                      "relatórios, entre outras funcionalidades), com o qual tem total compatibilidade. ") +
+        QStringLiteral("\r\n\r\n") +
+        QCoreApplication::translate("TPrinc",
+                                    "Para disponibilizar o software em seu site, envie-nos um email através de "
+                                    "nossa homepage: ") +
+        WebSiteHost();
+    return text.toStdString();
 }
 
 std::span<const AccessibleText> accessibleTexts()

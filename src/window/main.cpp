@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QFile>
 #include <QKeySequence>
 #include <QRadioButton>
@@ -82,7 +83,8 @@ TPrinc::TPrinc(toolkit::Application& application, base::MessageDialog& messages,
     ActionList1->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
     ActCalc = new QAction(QStringLiteral("="), ActionList1);
     ActCalc->setObjectName(QStringLiteral("ActCalc"));
-    ActCalc->setProperty("hint", QStringLiteral("Calcular|Calcular o resultado (Ctrl+ENTER)"));
+    ActCalc->setProperty("hint",
+                         QCoreApplication::translate("TPrinc", "Calcular|Calcular o resultado (Ctrl+ENTER)"));
     // Ctrl with either Enter key, and no other modifier.
     ActCalc->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
     ActCalc->setShortcutContext(Qt::WindowShortcut);
@@ -110,8 +112,8 @@ TPrinc::TPrinc(toolkit::Application& application, base::MessageDialog& messages,
     toolkit::scaleForm(*this, 13);
 
     hints_ = std::make_unique<toolkit::HintManager>([this](const QString& text) { ui_->StatusBar1->showMessage(text); });
-    ui_->StatusBar1->showMessage(
-        QStringLiteral("Conheça o Lantorra, software de cadastro, registro e pesquisa para decupagem de fitas"));
+    ui_->StatusBar1->showMessage(QCoreApplication::translate(
+        "TPrinc", "Conheça o Lantorra, software de cadastro, registro e pesquisa para decupagem de fitas"));
     ui_->EditTempoI->setFocus(Qt::OtherFocusReason);
 }
 

@@ -1,13 +1,18 @@
-// Start-up: the application object titled "Tempirel", the one window, and
-// the event loop. Closing the window ends the program with exit code 0.
+// Start-up: the command line first, then the application object titled
+// "Tempirel", the one window, and the event loop. Closing the window ends the
+// program with exit code 0.
 
 #include <QApplication>
+#include <QTranslator>
+#include <iostream>
 
 #include "AccessibleInterfaces.h"
 #include "Application.h"
+#include "CommandLine.h"
 #include "ErrorBox.h"
 #include "PictureFormats.h"
 #include "PlainMessageDialog.h"
+#include "Translation.h"
 #include "UrlOpener.h"
 #include "VersionRecord.h"
 #include "main.h"
@@ -16,11 +21,18 @@ int main(int argc, char* argv[])
 {
     using namespace tempirel;
 
+    // --help, --version and --calc need no display and make no window.
+    if (const auto exitCode = window::runCommandLine(window::argumentList(argc, argv), std::cout, std::cerr))
+        return *exitCode;
+
     // The desktop matches the window by this name; Qt must not add a display
     // name to window titles, so none is set.
     QApplication::setApplicationName(QStringLiteral("tempirel"));
     QApplication::setApplicationVersion(QString::fromLatin1(TempirelVersion.FileVersion));
     QApplication qtApplication(argc, argv);
+    QTranslator translation;
+    if (window::loadTranslation(translation))
+        QApplication::installTranslator(&translation);
 
     window::installAccessibleInterfaces();
     toolkit::PictureFormats pictures;
@@ -28,7 +40,8 @@ int main(int argc, char* argv[])
 
     toolkit::ModalErrorBox errorBox;
     toolkit::Application application(QStringLiteral("Tempirel"), errorBox);
-    toolkit::PlainMessageDialog messages(application.title());
+    toolkit::PlainMessageDialog dialog(application.title());
+    window::TranslatedMessages messages(dialog);
     toolkit::DesktopUrlOpener urls;
 
     int exitCode = 1;

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <string_view>
+
+#include "MessageDialog.h"
+
+class QTranslator;
+
+namespace tempirel::window {
+
+// Loads the window's translation for `locale` (English for an English
+// locale); Portuguese (Brazil), the language the texts are written in, and
+// every language without a translation, the C locale included, need none.
+// Tells whether one was loaded; install it before the window is made.
+bool loadTranslation(QTranslator& translator, const QLocale& locale = QLocale());
+
+// The message dialog of the window, showing the core's messages in the
+// user's language. The core, free of Qt, writes its one message (a piece of
+// a time code that is not a number) in Portuguese; this puts it through the
+// translation. Any other text is shown as it comes, already translated by
+// whoever made it.
+//
+// The translation is the application's installed one, or `translator` where
+// no application object exists (the command line).
+class TranslatedMessages final : public base::MessageDialog {
+public:
+    explicit TranslatedMessages(base::MessageDialog& dialog, const QTranslator* translator = nullptr)
+        : dialog_(dialog), translator_(translator)
+    {
+    }
+    void showMessage(std::string_view text) override;
+
+    static QString translated(std::string_view text, const QTranslator* translator = nullptr);
+
+private:
+    base::MessageDialog& dialog_;
+    const QTranslator* translator_;
+};
+
+} // namespace tempirel::window

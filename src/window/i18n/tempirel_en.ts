@@ -1,0 +1,123 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>TPrinc</name>
+    <message>
+        <source>Tempirel 2.0</source>
+        <translation>Tempirel 2.0</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Frames|Total de frames</source>
+        <translation>Frames|Total frames</translation>
+    </message>
+    <message>
+        <source>Frames</source>
+        <translation>Frames</translation>
+    </message>
+    <message>
+        <source>=</source>
+        <translation>=</translation>
+    </message>
+    <message>
+        <source>Clique para visitar o site|Conheça o Lantorra, software de cadastro, registro e pesquisa para decupagem de fitas</source>
+        <translation>Click to visit the web site|Meet Lantorra, software for cataloguing, logging and searching tapes</translation>
+    </message>
+    <message>
+        <source>00:00&apos;00&quot;00</source>
+        <translation>00:00&apos;00&quot;00</translation>
+    </message>
+    <message>
+        <source>Você pode copiar e colar o resultado da operação diretamente no Lantorra</source>
+        <translation>You can copy and paste the result of the operation straight into Lantorra</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>/</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>Operação|Escolha uma das operações</source>
+        <translation>Operation|Choose one of the operations</translation>
+    </message>
+    <message>
+        <source>Calcular|Calcular o resultado</source>
+        <translation>Calculate|Calculate the result</translation>
+    </message>
+    <message>
+        <source>Outros</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>Configurações</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Frames/s:</source>
+        <translation>Frames/s:</translation>
+    </message>
+    <message>
+        <source>30</source>
+        <translation>30</translation>
+    </message>
+    <message>
+        <source>FPS|Número de frames por segundo (FPS)</source>
+        <translation>FPS|Number of frames per second (FPS)</translation>
+    </message>
+    <message>
+        <source>Sobre</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Calculadora de Frames</source>
+        <translation>Frame Calculator</translation>
+    </message>
+    <message>
+        <source>|Feita pela Selvaro Informática (by Juvi)</source>
+        <translation>|Made by Selvaro Informática (by Juvi)</translation>
+    </message>
+    <message>
+        <source>Panel1</source>
+        <translation>Panel1</translation>
+    </message>
+    <message>
+        <source>Clique para visitar o site|Feita pela Selvaro (by Juvi)</source>
+        <translation>Click to visit the web site|Made by Selvaro (by Juvi)</translation>
+    </message>
+    <message>
+        <source>Calcular|Calcular o resultado (Ctrl+ENTER)</source>
+        <translation>Calculate|Calculate the result (Ctrl+ENTER)</translation>
+    </message>
+    <message>
+        <source>Conheça o Lantorra, software de cadastro, registro e pesquisa para decupagem de fitas</source>
+        <translation>Meet Lantorra, software for cataloguing, logging and searching tapes</translation>
+    </message>
+    <message>
+        <source>O Tempirel é uma calculadora de tempo, que inclui horas, minutos, segundos e frames para uso em vídeo ou áudio. É um freeware e também um componente do software Lantorra (software de decupagem de fitas, com cadastro de fitas  claqueres, emissão de relatórios, entre outras funcionalidades), com o qual tem total compatibilidade. </source>
+        <translation>Tempirel is a time calculator for hours, minutes, seconds and frames, for use in video or audio. It is freeware and also a component of the Lantorra software (tape logging software, with a catalogue of tapes and clapperboards, reports and other features), with which it is fully compatible. </translation>
+    </message>
+    <message>
+        <source>Para disponibilizar o software em seu site, envie-nos um email através de nossa homepage: </source>
+        <translation>To offer the software on your web site, send us an email through our home page: </translation>
+    </message>
+    <message>
+        <source>A seqüência &quot;%1&quot; não é um valor inteiro válido. O valor considerado foi zero.</source>
+        <translation>The text &quot;%1&quot; is not a valid integer value. Zero was used instead.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,102 @@
+#!/usr/bin/env python3
+"""The Debian package that `cpack -G DEB` makes: its control fields, its
+files against the install table, a stripped program, and lintian with no
+tag beyond the ones explained below.
+
+    package-test.py BUILD_DIR APP_ID VERSION
+"""
+import re
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+build_dir, app_id, version = sys.argv[1:4]
+here = Path(__file__).resolve().parent
+failures = []
+
+# Tags lintian may still give, each with its reason.
+EXPLAINED_TAGS = {
+    # CPack strips with plain `strip`, which keeps the compiler's version
+    # note; dh_strip would remove it. Harmless.
+    "binary-has-unneeded-section",
+}
+
+
+def fail(message):
+    failures.append(message)
+    print("FAIL", message)
+
+
+def run(*command, check=True):
+    result = subprocess.run(command, capture_output=True, text=True)
+    if check and result.returncode != 0:
+        sys.exit(f"{' '.join(command)} failed:\n{result.stdout}{result.stderr}")
+    return result
+
+
+with tempfile.TemporaryDirectory() as out:
+    run("cpack", "--config", f"{build_dir}/CPackConfig.cmake", "-G", "DEB", "-B", out)
+    arch = run("dpkg", "--print-architecture").stdout.strip()
+    deb = Path(out) / f"tempirel_{version}_{arch}.deb"
+    if not deb.exists():
+        sys.exit(f"no {deb.name} in {sorted(p.name for p in Path(out).iterdir())}")
+
+    # Control fields.
+    def field(name):
+        return run("dpkg-deb", "-f", str(deb), name).stdout.strip()
+
+    for name, want in (("Package", "tempirel"), ("Version", version), ("Architecture", arch),
+                       ("Section", "video"), ("Priority", "optional")):
+        if field(name) != want:
+            fail(f"{name}: {field(name)!r}, expected {want!r}")
+    depends = [d.split()[0] for d in field("Depends").split(", ")]
+    # Derived from what the program links, plus the platform plugins that Qt
+    # loads at run time.
+    for needed in ("libc6", "libstdc++6", "libjpeg62-turbo", "libqt6core6", "libqt6gui6", "libqt6widgets6",
+                   "qt6-qpa-plugins"):
+        if needed not in depends:
+            fail(f"Depends lacks {needed}: {field('Depends')}")
+    if not field("Description").startswith("calculator for video and audio time codes\n Tempirel adds"):
+        fail(f"Description: {field('Description')!r}")
+
+    # Files: the same table as `cmake --install`, with their modes.
+    expected = sorted(
+        line.replace("{id}", app_id)
+        for line in (here.parent / "install/expected-files.txt").read_text().splitlines()
+        if line and not line.startswith("#"))
+    listing = []
+    for line in run("dpkg-deb", "-c", str(deb)).stdout.splitlines():
+        mode, _, _, _, _, path = line.split(None, 5)
+        if mode.startswith("-"):
+            bits = "".join("1" if c != "-" else "0" for c in mode[1:])
+            listing.append(f"{int(bits, 2):o} {path.removeprefix('./')}")
+        elif mode.startswith("d") and mode != "drwxr-xr-x":
+            fail(f"directory {path} has mode {mode}")
+    listing.sort()
+    for line in sorted(set(expected) - set(listing)):
+        fail(f"missing from the package: {line}")
+    for line in sorted(set(listing) - set(expected)):
+        fail(f"not expected in the package: {line}")
+
+    # The program is stripped: no symbol table, no debug sections.
+    unpacked = Path(out) / "root"
+    run("dpkg-deb", "-x", str(deb), str(unpacked))
+    sections = run("readelf", "-S", "-W", str(unpacked / "usr/bin/tempirel")).stdout
+    kept = sorted(set(re.findall(r"\] (\.symtab|\.debug_\w+)", sections)))
+    if kept:
+        fail(f"the program is not stripped: {kept}")
+
+    # lintian: any tag that is not explained above fails.
+    checked = run("lintian", "--pedantic", "--display-info", "--display-experimental", str(deb), check=False)
+    for line in checked.stdout.splitlines():
+        match = re.match(r"^([EWIPX]): tempirel[^:]*: (\S+)", line)
+        if match and match.group(2) not in EXPLAINED_TAGS:
+            fail(f"lintian: {line}")
+        elif match:
+            print(f"lintian, explained: {line}")
+    if checked.returncode not in (0, 1) or "E:" in checked.stderr:
+        fail(f"lintian did not run: {checked.stderr}")
+
+print(f"package: {len(failures)} failures")
+sys.exit(1 if failures else 0)

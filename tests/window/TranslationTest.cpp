@@ -1,0 +1,240 @@
+// The window in English: the translation is found for English locales only,
+// the window, its hints, the about text and the core's message come out in
+// English, the runtime's error texts stay as they are, and every label still
+// fits its text.
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTranslator>
+#include <QtTest>
+
+#include <memory>
+
+#include "Application.h"
+#include "ErrorBox.h"
+#include "FrameUnt.h"
+#include "ModalWatchdog.h"
+#include "PictureFormats.h"
+#include "Translation.h"
+#include "UrlOpener.h"
+#include "WindowTexts.h"
+#include "main.h"
+
+using namespace tempirel;
+using namespace tempirel::window;
+
+namespace {
+
+class RecordingErrorBox : public toolkit::ErrorBox {
+public:
+    void showError(const QString& caption, const QString& text) override { shown << caption + u'|' + text; }
+    QStringList shown;
+};
+
+class RecordingDialog : public base::MessageDialog {
+public:
+    void showMessage(std::string_view text) override
+    {
+        shown << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    }
+    QStringList shown;
+};
+
+} // namespace
+
+class TranslationTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void englishOnlyForEnglishLocales_data();
+    void englishOnlyForEnglishLocales();
+    void windowInEnglish_data();
+    void windowInEnglish();
+    void labelsFitTheirEnglishTexts();
+    void aboutTextInEnglish();
+    void coreMessageInEnglish();
+    void otherTextsPassUnchanged();
+    void runtimeErrorStaysEnglish();
+
+private:
+    void install();
+    void makeWindow();
+
+    ModalWatchdog watchdog_;
+    toolkit::PictureFormats pictures_;
+    RecordingErrorBox errors_;
+    RecordingDialog messages_;
+    toolkit::DesktopUrlOpener urls_;
+    QTranslator translator_;
+    std::unique_ptr<toolkit::Application> application_;
+    std::unique_ptr<TPrinc> window_;
+};
+
+void TranslationTest::initTestCase()
+{
+    toolkit::registerJpegFormat(pictures_);
+    QVERIFY(loadTranslation(translator_, QLocale(QStringLiteral("en_US"))));
+}
+
+void TranslationTest::install()
+{
+    QVERIFY(QCoreApplication::installTranslator(&translator_));
+}
+
+void TranslationTest::makeWindow()
+{
+    application_ = std::make_unique<toolkit::Application>(QStringLiteral("Tempirel"), errors_);
+    window_ = std::make_unique<TPrinc>(*application_, messages_, urls_, pictures_);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+}
+
+void TranslationTest::cleanup()
+{
+    window_.reset();
+    QCoreApplication::removeTranslator(&translator_);
+    errors_.shown.clear();
+    messages_.shown.clear();
+    const QStringList unexpected = watchdog_.takeUnexpected();
+    QVERIFY2(unexpected.isEmpty(), qPrintable("modal dialogs opened: " + unexpected.join(", ")));
+}
+
+void TranslationTest::englishOnlyForEnglishLocales_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("english");
+    QTest::newRow("en_US") << "en_US" << true;
+    QTest::newRow("en_GB") << "en_GB" << true;
+    QTest::newRow("en") << "en" << true;
+    QTest::newRow("pt_BR, the source language") << "pt_BR" << false;
+    QTest::newRow("pt_PT") << "pt_PT" << false;
+    QTest::newRow("C") << "C" << false;
+    QTest::newRow("de_DE, no translation") << "de_DE" << false;
+}
+
+void TranslationTest::englishOnlyForEnglishLocales()
+{
+    QFETCH(QString, locale);
+    QFETCH(bool, english);
+    QTranslator translator;
+    QCOMPARE(loadTranslation(translator, QLocale(locale)), english);
+}
+
+void TranslationTest::windowInEnglish_data()
+{
+    // Component, its text (caption, title or text), its hint.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("Label2") << "Label2" << "Frame Calculator" << "";
+    QTest::newRow("GroupBox1") << "GroupBox1" << "Other" << "";
+    QTest::newRow("GroupFPS") << "GroupFPS" << "Settings" << "";
+    QTest::newRow("GroupBox2") << "GroupBox2" << "About" << "";
+    QTest::newRow("TotalFr1") << "TotalFr1" << "0" << "Frames|Total frames";
+    QTest::newRow("Label9") << "Label9" << "=" << "Frames|Total frames";
+    QTest::newRow("RGOp") << "RGOp" << "" << "Operation|Choose one of the operations";
+    QTest::newRow("ButCalc") << "ButCalc" << "=" << "Calculate|Calculate the result";
+    QTest::newRow("EditFPS") << "EditFPS" << "30" << "FPS|Number of frames per second (FPS)";
+    QTest::newRow("EditResultado") << "EditResultado" << "00:00'00\"00"
+                                   << "You can copy and paste the result of the operation straight into Lantorra";
+    QTest::newRow("Label3") << "Label3" << TEMPIREL_WEB_SITE_HOST << "|Made by Selvaro Informática (by Juvi)";
+    QTest::newRow("Image2") << "Image2" << "" << "Click to visit the web site|Made by Selvaro (by Juvi)";
+    QTest::newRow("Image1") << "Image1" << ""
+                            << "Click to visit the web site|Meet Lantorra, software for cataloguing, logging and "
+                               "searching tapes";
+}
+
+void TranslationTest::windowInEnglish()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QString, hint);
+    install();
+    makeWindow();
+    auto* widget = window_->findChild<QWidget*>(name);
+    QVERIFY(widget);
+    QString shown;
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        shown = label->pixmap().isNull() ? label->text() : QString();
+    else if (auto* group = qobject_cast<QGroupBox*>(widget))
+        shown = group->title();
+    else if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        shown = edit->text();
+    else if (auto* button = qobject_cast<QPushButton*>(widget))
+        shown = button->text();
+    QCOMPARE(shown, text);
+    QCOMPARE(widget->property("hint").toString(), hint);
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Tempirel 2.0"));
+    QCOMPARE(window_->findChild<QStatusBar*>("StatusBar1")->currentMessage(),
+             QStringLiteral("Meet Lantorra, software for cataloguing, logging and searching tapes"));
+}
+
+void TranslationTest::labelsFitTheirEnglishTexts()
+{
+    install();
+    makeWindow();
+    for (QLabel* label : window_->findChildren<QLabel*>()) {
+        if (!label->pixmap().isNull())
+            continue;
+        QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->objectName()));
+        const QRect inParent = label->parentWidget()->rect();
+        QVERIFY2(inParent.contains(label->geometry()), qPrintable(label->objectName()));
+    }
+    for (QGroupBox* group : window_->findChildren<QGroupBox*>())
+        QVERIFY2(group->fontMetrics().horizontalAdvance(group->title()) < group->width(),
+                 qPrintable(group->objectName()));
+}
+
+void TranslationTest::aboutTextInEnglish()
+{
+    const QString portuguese = QString::fromStdString(aboutText());
+    QVERIFY(portuguese.startsWith(QStringLiteral("O Tempirel é uma calculadora de tempo")));
+    install();
+    const QString english = QString::fromStdString(aboutText());
+    QVERIFY(english.startsWith(QStringLiteral("Tempirel is a time calculator for hours, minutes, seconds and frames")));
+    QVERIFY(english.contains(QStringLiteral("compatible. \r\n\r\nTo offer the software")));
+    QVERIFY(english.endsWith(QStringLiteral("through our home page: " TEMPIREL_WEB_SITE_HOST)));
+}
+
+// The core's own message, made by the core, comes out in English; without
+// the translation it stays as the core wrote it.
+void TranslationTest::coreMessageInEnglish()
+{
+    RecordingDialog shown;
+    TranslatedMessages messages(shown);
+    QCOMPARE(core::StrToIntOrZero("5 ", messages), 0);
+    install();
+    QCOMPARE(core::StrToIntOrZero("ab", messages), 0);
+    QCOMPARE(core::StrToIntOrZero("\"x\"", messages), 0);
+    QCOMPARE(shown.shown,
+             QStringList({QStringLiteral("A seqüência \"5 \" não é um valor inteiro válido. O valor considerado foi zero."),
+                          QStringLiteral("The text \"ab\" is not a valid integer value. Zero was used instead."),
+                          QStringLiteral("The text \"\"x\"\" is not a valid integer value. Zero was used instead.")}));
+}
+
+void TranslationTest::otherTextsPassUnchanged()
+{
+    install();
+    for (const char* text : {"", "A seqüência \"", "Division by zero", "A seqüência \"ab\" não é", "Olá, mundo"})
+        QCOMPARE(TranslatedMessages::translated(text), QString::fromUtf8(text));
+}
+
+void TranslationTest::runtimeErrorStaysEnglish()
+{
+    install();
+    makeWindow();
+    window_->findChild<QLineEdit*>("EditFPS")->setText(QStringLiteral("0"));
+    QTest::mouseClick(window_->findChild<QPushButton*>("ButCalc"), Qt::LeftButton);
+    window_->findChild<QLineEdit*>("EditFPS")->setText(QStringLiteral("ab"));
+    QTest::mouseClick(window_->findChild<QPushButton*>("ButCalc"), Qt::LeftButton);
+    QCOMPARE(errors_.shown, QStringList({QStringLiteral("Tempirel|Division by zero."),
+                                         QStringLiteral("Tempirel|'ab' is not a valid integer value.")}));
+}
+
+QTEST_MAIN(TranslationTest)
+#include "TranslationTest.moc"
