@@ -29,24 +29,30 @@ std::string aboutText()
 
 std::span<const AccessibleText> accessibleTexts()
 {
+    // Marked for translation here; the window translates them as it sets them.
     static constexpr AccessibleText texts[] = {
-        {"EditTempoI", "Primeiro tempo", ""},
-        {"EditTempoF", "Segundo tempo", ""},
-        {"RGOp", "Operação", ""},
-        {"ButCalc", "Calcular", "Calcular o resultado (Ctrl+ENTER)"},
-        {"EditResultado", "Resultado", ""},
-        {"SpeedButton1", "Sobre o Tempirel", ""},
-        {"Image1", "Banner do Lantorra; clique para visitar o site", ""},
-        {"Panel1", "Logotipo da Selvaro", ""},
-        {"Image2", "Logotipo da Selvaro; clique para visitar o site", ""},
-        {"StatusBar1", "Barra de status", ""},
+        {"EditTempoI", QT_TRANSLATE_NOOP("TPrinc", "Primeiro tempo"), ""},
+        {"EditTempoF", QT_TRANSLATE_NOOP("TPrinc", "Segundo tempo"), ""},
+        {"RGOp", QT_TRANSLATE_NOOP("TPrinc", "Operação"), ""},
+        {"ButCalc", QT_TRANSLATE_NOOP("TPrinc", "Calcular"), QT_TRANSLATE_NOOP("TPrinc", "Calcular o resultado (Ctrl+ENTER)")},
+        {"EditResultado", QT_TRANSLATE_NOOP("TPrinc", "Resultado"), ""},
+        {"SpeedButton1", QT_TRANSLATE_NOOP("TPrinc", "Sobre o Tempirel"), ""},
+        {"Image1", QT_TRANSLATE_NOOP("TPrinc", "Banner do Lantorra; clique para visitar o site"), ""},
+        {"Panel1", QT_TRANSLATE_NOOP("TPrinc", "Logotipo da Selvaro"), ""},
+        {"Image2", QT_TRANSLATE_NOOP("TPrinc", "Logotipo da Selvaro; clique para visitar o site"), ""},
+        {"StatusBar1", QT_TRANSLATE_NOOP("TPrinc", "Barra de status"), ""},
     };
     return texts;
 }
 
-std::span<const std::string_view> operationNames()
+std::span<const char* const> operationNames()
 {
-    static constexpr std::string_view names[] = {"Somar", "Subtrair", "Multiplicar", "Dividir"};
+    static constexpr const char* names[] = {
+        QT_TRANSLATE_NOOP("TPrinc", "Somar"),
+        QT_TRANSLATE_NOOP("TPrinc", "Subtrair"),
+        QT_TRANSLATE_NOOP("TPrinc", "Multiplicar"),
+        QT_TRANSLATE_NOOP("TPrinc", "Dividir"),
+    };
     return names;
 }
 

@@ -13,18 +13,19 @@ QString WebSiteHost();
 // The about text: two paragraphs, the second ending with the web site host.
 std::string aboutText();
 
-// What a screen reader says of a control, by component name. An empty name
-// leaves the one the control shows (its text, a group's title, a count). The
+// What a screen reader says of a control, by component name, in Portuguese
+// (the source of the translations, context "TPrinc"). An empty name leaves
+// the one the control shows (its text, a group's title, a count). The
 // description, where a control has a hint, is the hint's long part; these
 // are the exceptions.
 struct AccessibleText {
-    std::string_view component;
-    std::string_view name;
-    std::string_view description;
+    const char* component;
+    const char* name;
+    const char* description;
 };
 std::span<const AccessibleText> accessibleTexts();
 
 // The names of the four operations, in the order of RGOp's items.
-std::span<const std::string_view> operationNames();
+std::span<const char* const> operationNames();
 
 } // namespace tempirel::window

@@ -177,20 +177,21 @@ void TPrinc::describeForAssistiveTechnology()
         if (!hint.isEmpty())
             widget->setAccessibleDescription(toolkit::longHint(hint));
     }
+    const auto translated = [](const char* text) { return QCoreApplication::translate("TPrinc", text); };
     for (const AccessibleText& text : accessibleTexts()) {
-        auto* widget = findChild<QWidget*>(toQString(text.component));
+        auto* widget = findChild<QWidget*>(QLatin1String(text.component));
         Q_ASSERT(widget);
         if (!widget)
             continue;
-        if (!text.name.empty())
-            widget->setAccessibleName(toQString(text.name));
-        if (!text.description.empty())
-            widget->setAccessibleDescription(toQString(text.description));
+        if (*text.name)
+            widget->setAccessibleName(translated(text.name));
+        if (*text.description)
+            widget->setAccessibleDescription(translated(text.description));
     }
     const auto operations = operationNames();
     for (std::size_t i = 0; i < operations.size(); ++i)
         if (QRadioButton* item = ui_->RGOp->button(static_cast<int>(i))) {
-            item->setAccessibleName(toQString(operations[i]));
+            item->setAccessibleName(translated(operations[i]));
             item->setAccessibleDescription(ui_->RGOp->accessibleDescription());
         }
 

@@ -13,7 +13,8 @@ app, version = sys.argv[1], sys.argv[2]
 
 # No display and no platform plugin chosen: if the program made any GUI
 # connection, Qt would abort and the exit code would say so.
-env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+env = {k: v for k, v in os.environ.items()
+       if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LC_MESSAGES", "LANGUAGE")}
 env["LANG"] = "C.UTF-8"
 
 NOT_A_NUMBER = 'A seqüência "{}" não é um valor inteiro válido. O valor considerado foi zero.\n'

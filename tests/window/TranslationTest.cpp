@@ -5,6 +5,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QRadioButton>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -14,6 +15,7 @@
 #include <memory>
 
 #include "Application.h"
+#include "Controls.h"
 #include "ErrorBox.h"
 #include "FrameUnt.h"
 #include "ModalWatchdog.h"
@@ -55,6 +57,7 @@ private slots:
     void englishOnlyForEnglishLocales();
     void windowInEnglish_data();
     void windowInEnglish();
+    void accessibleNamesInEnglish();
     void labelsFitTheirEnglishTexts();
     void aboutTextInEnglish();
     void coreMessageInEnglish();
@@ -147,6 +150,21 @@ void TranslationTest::windowInEnglish_data()
     QTest::newRow("Image1") << "Image1" << ""
                             << "Click to visit the web site|Meet Lantorra, software for cataloguing, logging and "
                                "searching tapes";
+}
+
+// What a screen reader says follows the language too: names and the
+// descriptions drawn from the hints.
+void TranslationTest::accessibleNamesInEnglish()
+{
+    install();
+    makeWindow();
+    const auto named = [this](const char* component) { return window_->findChild<QWidget*>(component); };
+    QCOMPARE(named("EditTempoI")->accessibleName(), QStringLiteral("First time code"));
+    QCOMPARE(named("ButCalc")->accessibleName(), QStringLiteral("Calculate"));
+    QCOMPARE(named("ButCalc")->accessibleDescription(), QStringLiteral("Calculate the result (Ctrl+ENTER)"));
+    QCOMPARE(named("EditFPS")->accessibleDescription(), QStringLiteral("Number of frames per second (FPS)"));
+    QCOMPARE(window_->findChild<toolkit::RadioGroup*>("RGOp")->button(3)->accessibleName(), QStringLiteral("Divide"));
+    QCOMPARE(named("StatusBar1")->accessibleName(), QStringLiteral("Status bar"));
 }
 
 void TranslationTest::windowInEnglish()

@@ -119,5 +119,65 @@
         <source>A seqüência &quot;%1&quot; não é um valor inteiro válido. O valor considerado foi zero.</source>
         <translation>The text &quot;%1&quot; is not a valid integer value. Zero was used instead.</translation>
     </message>
+    <message>
+        <source>Primeiro tempo</source>
+        <translation>First time code</translation>
+    </message>
+    <message>
+        <source>Segundo tempo</source>
+        <translation>Second time code</translation>
+    </message>
+    <message>
+        <source>Operação</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Calcular</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>Calcular o resultado (Ctrl+ENTER)</source>
+        <translation>Calculate the result (Ctrl+ENTER)</translation>
+    </message>
+    <message>
+        <source>Resultado</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Sobre o Tempirel</source>
+        <translation>About Tempirel</translation>
+    </message>
+    <message>
+        <source>Banner do Lantorra; clique para visitar o site</source>
+        <translation>Lantorra banner; click to visit the web site</translation>
+    </message>
+    <message>
+        <source>Logotipo da Selvaro</source>
+        <translation>Selvaro logo</translation>
+    </message>
+    <message>
+        <source>Logotipo da Selvaro; clique para visitar o site</source>
+        <translation>Selvaro logo; click to visit the web site</translation>
+    </message>
+    <message>
+        <source>Barra de status</source>
+        <translation>Status bar</translation>
+    </message>
+    <message>
+        <source>Somar</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Subtrair</source>
+        <translation>Subtract</translation>
+    </message>
+    <message>
+        <source>Multiplicar</source>
+        <translation>Multiply</translation>
+    </message>
+    <message>
+        <source>Dividir</source>
+        <translation>Divide</translation>
+    </message>
 </context>
 </TS>
