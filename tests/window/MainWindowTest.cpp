@@ -177,11 +177,11 @@ void MainWindowTest::components_data()
         "Você pode copiar e colar o resultado da operação diretamente no Lantorra");
     row("RGOp", "RadioGroup", "TPrinc", {50, 61, 122, 33}, {}, "Operação|Escolha uma das operações");
     row("ButCalc", "QPushButton", "TPrinc", {33, 137, 32, 20}, "=", "Calcular|Calcular o resultado");
-    row("GroupBox1", "QGroupBox", "TPrinc", {274, 2, 191, 166}, "Outros");
-    row("GroupFPS", "QGroupBox", "GroupBox1", {7, 15, 92, 44}, "Configurações");
+    row("GroupBox1", "GroupBox", "TPrinc", {274, 2, 191, 166}, "Outros");
+    row("GroupFPS", "GroupBox", "GroupBox1", {7, 15, 92, 44}, "Configurações");
     row("Label1", "QLabel", "GroupFPS", {8, 21, 47, 13}, "Frames/s:");
     row("EditFPS", "QLineEdit", "GroupFPS", {61, 18, 21, 21}, "30", "FPS|Número de frames por segundo (FPS)");
-    row("GroupBox2", "QGroupBox", "GroupBox1", {7, 61, 178, 101}, "Sobre");
+    row("GroupBox2", "GroupBox", "GroupBox1", {7, 61, 178, 101}, "Sobre");
     row("Label2", "QLabel", "GroupBox2", {8, 15, 135, 13}, "Calculadora de Frames");
     row("Label3", "ClickableLabel", "GroupBox2", {12, 83, 89, 13}, Host,
         "|Feita pela Selvaro Informática (by Juvi)");
