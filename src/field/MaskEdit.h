@@ -1,14 +1,17 @@
 #pragma once
 
+#include <QClipboard>
 #include <QPointer>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 #include "MaskEditModel.h"
 #include "ErrorBoundary.h"
 #include "Errors.h"
 
+class QMenu;
 class QWindow;
 
 namespace tempirel::field {
@@ -69,6 +72,14 @@ public:
     // caret on the first empty position, beep, error) and returns false.
     bool validateExit();
 
+    // The font the text is drawn in: the field's own, or where the field is
+    // too narrow for a time code in it, a smaller size of it.
+    QFont shownFont() const;
+
+    // The menu of the right mouse button, as a line edit's: Cut, Copy, Paste
+    // and Select All, in Qt's words for the program's language.
+    std::unique_ptr<QMenu> createContextMenu();
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -80,6 +91,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -95,10 +107,11 @@ private:
     void applyEdit(Edit edit);
     void copy() const;
     void cut();
-    void paste();
+    // Ctrl+V and the menu paste the clipboard, a middle click the X11
+    // primary selection; both through the same rules.
+    void paste(QClipboard::Mode mode = QClipboard::Clipboard);
     void reportFailure();
     QRect textRect() const;
-    QFont shownFont() const;
     int positionAt(int x) const;
 
     MaskEdit(base::ErrorBoundary* boundary, QWidget* parent);

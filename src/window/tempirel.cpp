@@ -2,11 +2,13 @@
 // the event loop. Closing the window ends the program with exit code 0.
 
 #include <QApplication>
+#include <QLocale>
 
 #include "Application.h"
 #include "ErrorBox.h"
 #include "PictureFormats.h"
 #include "PlainMessageDialog.h"
+#include "QtTranslations.h"
 #include "UrlOpener.h"
 #include "VersionRecord.h"
 #include "main.h"
@@ -20,6 +22,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("tempirel"));
     QApplication::setApplicationVersion(QString::fromLatin1(TempirelVersion.FileVersion));
     QApplication qtApplication(argc, argv);
+    // Qt's own menus and buttons in the window's language.
+    toolkit::installQtTranslations(QLocale(QLocale::Portuguese, QLocale::Brazil));
 
     toolkit::PictureFormats pictures;
     toolkit::registerJpegFormat(pictures);
