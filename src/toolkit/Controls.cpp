@@ -71,14 +71,15 @@ void GroupBox::paintEvent(QPaintEvent*)
 namespace {
 
 // Styles put 6 pixels or more between a radio button's circle and its
-// caption, so that in a narrow column the caption touches the next circle;
-// the classic look has 4.
+// caption, so that in a narrow column the caption touches the next circle.
+// With 3 the four items of a 122-pixel row keep 3 pixels or more between a
+// caption and the next circle.
 class ItemStyle : public QProxyStyle {
 public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
     {
         if (metric == PM_RadioButtonLabelSpacing)
-            return 4;
+            return 3;
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
 };

@@ -30,6 +30,7 @@
 #include "MaskEdit.h"
 #include "Hints.h"
 #include "ModalWatchdog.h"
+#include "Recorders.h"
 #include "PictureFormats.h"
 #include "PlainMessageDialog.h"
 #include "Errors.h"
@@ -47,21 +48,6 @@ namespace {
 const QString Host = QStringLiteral(TEMPIREL_WEB_SITE_HOST);
 const QString Lantorra =
     QStringLiteral("Conheça o Lantorra, software de cadastro, registro e pesquisa para decupagem de fitas");
-
-class RecordingErrorBox : public ErrorBox {
-public:
-    void showError(const QString& caption, const QString& text) override { shown << caption + u'|' + text; }
-    QStringList shown;
-};
-
-class RecordingDialog : public MessageDialog {
-public:
-    void showMessage(std::string_view text) override
-    {
-        shown << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    }
-    QStringList shown;
-};
 
 // Receives the addresses that the desktop would open.
 class UrlRecorder : public QObject {
