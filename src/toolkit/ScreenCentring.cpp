@@ -18,26 +18,18 @@ protected:
     {
         if (watched != &window_)
             return false;
-        switch (event->type()) {
-        case QEvent::Show:
+        if (event->type() == QEvent::Show) {
             // Shown again after a minimise: no new centring.
             if (!shown_ && !event->spontaneous()) {
                 shown_ = true;
                 centre();
             }
-            break;
-        case QEvent::Move:
-        case QEvent::Resize:
-        case QEvent::Expose:
-        case QEvent::WindowActivate:
-        case QEvent::ActivationChange:
-            if (shown_ && !frameKnown_ && window_.frameGeometry() != window_.geometry()) {
-                frameKnown_ = true;
-                centre();
-            }
-            break;
-        default:
-            break;
+        } else if (shown_ && !frameKnown_ && window_.frameGeometry() != window_.geometry()) {
+            // No event of its own tells that the frame became known; the
+            // next event of any kind (a paint, at the latest the activation)
+            // finds it.
+            frameKnown_ = true;
+            centre();
         }
         return false;
     }

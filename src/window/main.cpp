@@ -150,6 +150,10 @@ void TPrinc::setUpLook(const toolkit::PictureFormats& pictures)
     setColour(ui_->EditResultado, QPalette::Base, SurfaceColour);
     setColour(ui_->EditResultado, QPalette::Text, SurfaceText);
     setColour(ui_->Panel1, QPalette::Window, Qt::black);
+    // The circles of the operation group stand on the fixed surface too:
+    // white with a black mark, as on a light theme.
+    setColour(ui_->RGOp, QPalette::Base, SurfaceLight);
+    setColour(ui_->RGOp, QPalette::Text, SurfaceText);
 
     // The status bar paints its own background in the desktop's button
     // colour, with the desktop's text colour on it and its status font.

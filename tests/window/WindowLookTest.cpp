@@ -283,8 +283,10 @@ void WindowLookTest::textsReadableOnLightAndDarkThemes()
     for (QLabel* label : window_->findChildren<QLabel*>())
         if (label->objectName() != "Panel1" && !label->text().isEmpty())
             texts << Text{label, QPalette::WindowText, QPalette::Window};
-    for (QRadioButton* item : window_->findChildren<QRadioButton*>())
+    for (QRadioButton* item : window_->findChildren<QRadioButton*>()) {
         texts << Text{item, QPalette::WindowText, QPalette::Window};
+        texts << Text{item, QPalette::Text, QPalette::Base}; // the mark in the chosen circle
+    }
     for (GroupBox* box : window_->findChildren<GroupBox*>())
         texts << Text{box, QPalette::WindowText, QPalette::Window};
     for (const char* edit : {"EditTempoI", "EditTempoF", "EditFPS", "EditResultado"})
