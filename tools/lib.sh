@@ -6,9 +6,10 @@ TEMPIREL_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # What building and running need on Debian 12: the compiler and build tools,
 # Qt 6 Widgets, libjpeg-turbo, the font the window is laid out with, the
 # narrow face that draws the time codes at their height (fonts-liberation),
-# and Qt's own Portuguese menus and buttons (qt6-translations-l10n).
+# Qt's own Portuguese menus and buttons (qt6-translations-l10n), and the X
+# client library that reads the window manager's frame (libxcb1-dev).
 TEMPIREL_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libjpeg62-turbo-dev fonts-dejavu-extra
-                         fonts-liberation qt6-translations-l10n libgtest-dev libbenchmark-dev)
+                         fonts-liberation qt6-translations-l10n libxcb1-dev libgtest-dev libbenchmark-dev)
 # What the tests of the real window add: a virtual X display, a window
 # manager (without one X gives no window the focus back after a dialog, and
 # windows have no frame), and the tools that drive them.

@@ -41,11 +41,11 @@ unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_QPA_PLATFORMTHEME
 # closes; the user's desktop has one.
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 100); do
+for _ in $(seq 200); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
     sleep 0.05
 done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start"
+xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || { cat "$work/openbox.log" >&2; fail "openbox did not start"; }
 
 "$app" >"$work/app.log" 2>&1 &
 app_pid=$!
@@ -77,7 +77,8 @@ wait_until() {
 
 size=$(client_geometry "$window" | awk '{print $3 "x" $4}')
 [ "$size" = "469x253" ] || fail "the window is $size, not 469x253"
-wait_until centred "$window" || fail "the window is not centred with its frame: $(client_geometry "$window")"
+wait_until centred "$window" ||
+    { cat "$work/app.log" >&2; fail "the window is not centred with its frame: $(client_geometry "$window")"; }
 xdotool windowfocus --sync "$window"
 sleep 0.3
 
