@@ -80,6 +80,31 @@ void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
     widget->setPalette(palette);
 }
 
+// A picture of the layout for a screen at the given device pixel ratio: above
+// 1, the "@2x" drawing of it, which keeps the laid-out size with twice the
+// pixels, so that its text stays sharp.
+QPixmap layoutPicture(const toolkit::PictureFormats& pictures, const QString& name, qreal ratio)
+{
+    if (ratio > 1) {
+        const QString sharp = QString(name).replace(QStringLiteral(".jpg"), QStringLiteral("@2x.jpg"));
+        if (QFile::exists(sharp)) {
+            QPixmap picture = QPixmap::fromImage(pictures.load(sharp));
+            picture.setDevicePixelRatio(2);
+            return picture;
+        }
+    }
+    return QPixmap::fromImage(pictures.load(name));
+}
+
+// A picture drawn pixel by pixel (the glyph, the icon) doubled without
+// smoothing, so that at 2x its pixels stay sharp squares.
+QPixmap doubledPixels(const QPixmap& picture)
+{
+    QPixmap doubled = picture.scaled(picture.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    doubled.setDevicePixelRatio(2);
+    return doubled;
+}
+
 QString toQString(std::string_view utf8)
 {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
@@ -170,8 +195,9 @@ void TPrinc::setUpLook(const toolkit::PictureFormats& pictures)
     ui_->EditFPS->setFont(layoutFont(13));
     ui_->Label3->setFont(layoutFont(11, false, true));
 
-    ui_->Image1->setPixmap(QPixmap::fromImage(pictures.load(QStringLiteral(":/res/banner.jpg"))));
-    ui_->Image2->setPixmap(QPixmap::fromImage(pictures.load(QStringLiteral(":/res/logo.jpg"))));
+    const qreal ratio = devicePixelRatioF();
+    ui_->Image1->setPixmap(layoutPicture(pictures, QStringLiteral(":/res/banner.jpg"), ratio));
+    ui_->Image2->setPixmap(layoutPicture(pictures, QStringLiteral(":/res/logo.jpg"), ratio));
     // Labels and pictures take the size of their text or picture; the panel
     // keeps its own.
     for (QLabel* label : findChildren<QLabel*>())
@@ -180,9 +206,15 @@ void TPrinc::setUpLook(const toolkit::PictureFormats& pictures)
     QFile glyph(QStringLiteral(":/res/help-glyph.bmp"));
     if (!glyph.open(QIODevice::ReadOnly))
         throw toolkit::EInvalidGraphic("Cannot read picture file " + glyph.fileName().toStdString());
-    ui_->SpeedButton1->setIcon(QIcon(toolkit::makeGlyph(toolkit::decodeBitmap(glyph.readAll()))));
+    const QPixmap glyphPicture = toolkit::makeGlyph(toolkit::decodeBitmap(glyph.readAll()));
+    QIcon glyphIcon(glyphPicture);
+    glyphIcon.addPixmap(doubledPixels(glyphPicture));
+    ui_->SpeedButton1->setIcon(glyphIcon);
     // The program's icon, for this window and every box and dialog alike.
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/res/tempirel.png")));
+    const QPixmap iconPicture(QStringLiteral(":/res/tempirel.png"));
+    QIcon icon(iconPicture);
+    icon.addPixmap(doubledPixels(iconPicture));
+    QApplication::setWindowIcon(icon);
 }
 
 void TPrinc::fitStatusFont()

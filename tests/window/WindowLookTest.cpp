@@ -13,6 +13,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QToolButton>
 #include <QtTest>
 
 #include <cmath>
@@ -86,6 +87,7 @@ private slots:
     void textsReadableOnLightAndDarkThemes_data();
     void textsReadableOnLightAndDarkThemes();
     void qtMenusInTheWindowsLanguage();
+    void picturesSharpOnScreensAtTwice();
 
 private:
     void makeWindow();
@@ -335,6 +337,33 @@ void WindowLookTest::qtMenusInTheWindowsLanguage()
     fieldMenu->actions().at(2)->trigger();
     QCOMPARE(field->shownText(), QStringLiteral("01:02'03\"04"));
     QVERIFY(field->isChanged());
+}
+
+// Run at QT_SCALE_FACTOR=2 as a test of its own; at 1x it checks that the
+// pictures are the laid-out ones.
+void WindowLookTest::picturesSharpOnScreensAtTwice()
+{
+    const qreal ratio = window_->devicePixelRatioF();
+    const auto* banner = child<QLabel>("Image1");
+    const auto* logo = child<QLabel>("Image2");
+    // The laid-out sizes hold at any scale.
+    QCOMPARE(banner->pixmap().deviceIndependentSize().toSize(), QSize(468, 60));
+    QCOMPARE(logo->pixmap().deviceIndependentSize().toSize(), QSize(91, 47));
+    QCOMPARE(banner->size(), QSize(468, 60));
+    const QIcon glyph = child<QToolButton>("SpeedButton1")->icon();
+    const QIcon icon = QApplication::windowIcon();
+    if (ratio <= 1) {
+        QCOMPARE(banner->pixmap().size(), QSize(468, 60));
+        QCOMPARE(logo->pixmap().size(), QSize(91, 47));
+        return;
+    }
+    // Drawn at twice the pixels rather than scaled up.
+    QCOMPARE(banner->pixmap().size(), QSize(936, 120));
+    QCOMPARE(logo->pixmap().size(), QSize(182, 94));
+    QCOMPARE(glyph.pixmap(QSize(19, 18), 2.0).size(), QSize(38, 36));
+    QCOMPARE(icon.pixmap(QSize(32, 32), 2.0).size(), QSize(64, 64));
+    QVERIFY(glyph.availableSizes().contains(QSize(38, 36)));
+    QVERIFY(icon.availableSizes().contains(QSize(64, 64)));
 }
 
 QTEST_MAIN(WindowLookTest)
