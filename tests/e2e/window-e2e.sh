@@ -4,8 +4,9 @@
 # "=" button takes no modified Enter; two time codes typed digit by digit are
 # added with Ctrl+Return and the result is copied from the result field; a
 # middle click pastes the primary selection into a time code field; the error
-# box offers no minimise or maximise, belongs to the window, is centred, and
-# closes with Return but not with Ctrl+Return; closing the window ends the
+# box offers no minimise or maximise, belongs to the window (minimised, it
+# takes the window with it), is centred, and closes with Return but not with
+# Ctrl+Return; closing the window ends the
 # program with exit code 0.
 #   window-e2e.sh PATH_TO_TEMPIREL [SCREENSHOT.png]
 set -euo pipefail
@@ -128,6 +129,15 @@ functions=$(xprop -id "$box" _MOTIF_WM_HINTS | sed -n 's/.*= //p' | cut -d, -f2 
 owner=$(xprop -id "$box" WM_TRANSIENT_FOR | sed -n 's/.*# //p')
 [ "$((owner))" -eq "$((window))" ] || fail "the error box belongs to $owner, not to the window $window"
 wait_until centred "$box" || fail "the error box is not centred with its frame: $(client_geometry "$box")"
+# openbox offers to minimise a dialog whatever its hints say; as the box
+# belongs to the window, the two go and come back together.
+iconic() { xprop -id "$1" WM_STATE | grep -q 'window state: Iconic'; }
+xdotool windowminimize "$box"
+wait_until iconic "$window" || fail "minimising the error box left the disabled window on the screen"
+xdotool windowactivate "$window" 2>/dev/null || true
+wait_until bash -c "xwininfo -id $box | grep -q IsViewable" || fail "the error box did not come back with the window"
+xdotool windowactivate --sync "$box" 2>/dev/null || true
+sleep 0.3
 type_keys ctrl+Return
 sleep 0.3
 xwininfo -id "$box" | grep -q 'IsViewable' || fail "Ctrl+Return closed the error box"
