@@ -5,15 +5,19 @@ TEMPIREL_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # What building and running need on Debian 12: the compiler and build tools,
 # Qt 6 Widgets, Qt's translation tools (the English texts), libjpeg-turbo,
-# and the font the window is laid out with.
+# the font the window is laid out with, the narrow face that draws the time
+# codes at their height (fonts-liberation), Qt's own Portuguese menus and
+# buttons (qt6-translations-l10n), and the X client library that reads the
+# window manager's frame (libxcb1-dev).
 TEMPIREL_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools
-                         libjpeg62-turbo-dev fonts-dejavu-extra)
+                         libjpeg62-turbo-dev fonts-dejavu-extra fonts-liberation qt6-translations-l10n libxcb1-dev)
 # What the tests and the benchmarks add: their frameworks; a virtual X
-# display, a window manager and the tools that drive them (the real window);
-# a session bus, the accessibility bus and Python's AT-SPI client (the
-# screen reader's view); the validators of the desktop entry and the
-# AppStream data, man, and what builds and checks the Debian package (the
-# install tests).
+# display, a window manager (without one X gives no window the focus back
+# after a dialog, and windows have no frame) and the tools that drive them
+# (the real window); a session bus, the accessibility bus and Python's
+# AT-SPI client (the screen reader's view); the validators of the desktop
+# entry and the AppStream data, man, and what builds and checks the Debian
+# package (the install tests).
 TEMPIREL_TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb openbox xdotool xclip x11-utils python3
                         dbus-daemon at-spi2-core python3-pyatspi
                         desktop-file-utils appstream man-db dpkg-dev lintian)

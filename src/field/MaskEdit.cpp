@@ -3,6 +3,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -274,10 +276,41 @@ void MaskEdit::cut()
     changed();
 }
 
-void MaskEdit::paste()
+void MaskEdit::paste(QClipboard::Mode mode)
 {
-    const std::string clip = QGuiApplication::clipboard()->text().toStdString();
+    const std::string clip = QGuiApplication::clipboard()->text(mode).toStdString();
     applyEdit([&] { model_.paste(clip); });
+}
+
+std::unique_ptr<QMenu> MaskEdit::createContextMenu()
+{
+    // Qt's own words for a line edit's menu, so that a loaded Qt translation
+    // gives the same menu as the program's other edits.
+    const auto lineEditText = [](const char* text, QKeySequence::StandardKey key) {
+        return QCoreApplication::translate("QLineEdit", text) + u'\t' +
+               QKeySequence(key).toString(QKeySequence::NativeText);
+    };
+    auto menu = std::make_unique<QMenu>(this);
+    const bool selection = model_.selLength() > 0;
+    QAction* cutAction = menu->addAction(lineEditText("Cu&t", QKeySequence::Cut));
+    cutAction->setEnabled(selection);
+    connect(cutAction, &QAction::triggered, this, [this] { runGuarded([this] { cut(); }); });
+    QAction* copyAction = menu->addAction(lineEditText("&Copy", QKeySequence::Copy));
+    copyAction->setEnabled(selection);
+    connect(copyAction, &QAction::triggered, this, [this] { runGuarded([this] { copy(); }); });
+    QAction* pasteAction = menu->addAction(lineEditText("&Paste", QKeySequence::Paste));
+    pasteAction->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
+    connect(pasteAction, &QAction::triggered, this, [this] { runGuarded([this] { paste(); }); });
+    menu->addSeparator();
+    QAction* selectAllAction = menu->addAction(lineEditText("Select All", QKeySequence::SelectAll));
+    connect(selectAllAction, &QAction::triggered, this, [this] { selectAll(); });
+    return menu;
+}
+
+void MaskEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+    const std::unique_ptr<QMenu> menu = createContextMenu();
+    menu->exec(event->globalPos());
 }
 
 bool MaskEdit::event(QEvent* event)
@@ -433,6 +466,10 @@ void MaskEdit::focusOutEvent(QFocusEvent* event)
 
 void MaskEdit::mousePressEvent(QMouseEvent* event)
 {
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+        runGuarded([this] { paste(QClipboard::Selection); });
+        return;
+    }
     if (event->button() != Qt::LeftButton) {
         event->ignore();
         return;

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <QClipboard>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 #include "ErrorBoundary.h"
 #include "Errors.h"
 #include "MaskEditModel.h"
+
+class QMenu;
 
 namespace tempirel::field {
 
@@ -78,6 +82,14 @@ public:
     // caret on the first empty position, beep, error) and returns false.
     bool validateExit();
 
+    // The font the text is drawn in: the field's own, or where the field is
+    // too narrow for a time code in it, a smaller size of it.
+    QFont shownFont() const;
+
+    // The menu of the right mouse button, as a line edit's: Cut, Copy, Paste
+    // and Select All, in Qt's words for the program's language.
+    std::unique_ptr<QMenu> createContextMenu();
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -89,6 +101,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -104,13 +117,14 @@ private:
     void applyEdit(Edit edit);
     void copy() const;
     void cut();
-    void paste();
+    // Ctrl+V and the menu paste the clipboard, a middle click the X11
+    // primary selection; both through the same rules.
+    void paste(QClipboard::Mode mode = QClipboard::Clipboard);
     // Repaints after a change of the text, the caret or the selection, and
     // tells assistive technology what changed.
     void changed();
     void reportFailure();
     QRect textRect() const;
-    QFont shownFont() const;
     int positionAt(int x) const;
 
     MaskEdit(base::ErrorBoundary* boundary, QWidget* parent);

@@ -1,7 +1,9 @@
 #include "Controls.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QRadioButton>
 #include <algorithm>
 
@@ -40,8 +42,53 @@ void BevelLine::paintEvent(QPaintEvent*)
     painter.drawLine(0, bottom, width() - 1, bottom);
 }
 
-RadioGroup::RadioGroup(QWidget* parent) : QFrame(parent)
+GroupBox::GroupBox(QWidget* parent) : QGroupBox(parent) {}
+
+int GroupBox::frameTop() const
 {
+    return fontMetrics().height() / 2 - 1;
+}
+
+void GroupBox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const int top = frameTop();
+    const int right = width() - 1, bottom = height() - 1;
+    // An etched line: the light one first, then the dark one up and left of
+    // it by a pixel.
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawRect(QRect(QPoint(1, top + 1), QPoint(right, bottom)).adjusted(0, 0, -1, -1));
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawRect(QRect(QPoint(0, top), QPoint(right - 1, bottom - 1)).adjusted(0, 0, -1, -1));
+    if (title().isEmpty())
+        return;
+    const QRect caption(QPoint(8, 0), QSize(fontMetrics().horizontalAdvance(title()), fontMetrics().height()));
+    painter.fillRect(caption, palette().brush(QPalette::Window));
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(caption, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, title());
+}
+
+namespace {
+
+// Styles put 6 pixels or more between a radio button's circle and its
+// caption, so that in a narrow column the caption touches the next circle.
+// With 3 the four items of a 122-pixel row keep 3 pixels or more between a
+// caption and the next circle.
+class ItemStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (metric == PM_RadioButtonLabelSpacing)
+            return 3;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+} // namespace
+
+RadioGroup::RadioGroup(QWidget* parent) : QFrame(parent), itemStyle_(new ItemStyle)
+{
+    itemStyle_->setParent(this);
     setFrameStyle(QFrame::Box | QFrame::Sunken);
 }
 
@@ -53,7 +100,9 @@ void RadioGroup::setItems(const QStringList& items)
     items_ = items;
     for (const QString& item : items_) {
         auto* button = new QRadioButton(item, this);
+        button->setStyle(itemStyle_);
         connect(button, &QRadioButton::toggled, this, &RadioGroup::updateTabStops);
+        button->installEventFilter(this);
         button->show();
         buttons_.append(button);
     }
@@ -109,19 +158,51 @@ void RadioGroup::resizeEvent(QResizeEvent* event)
     arrange();
 }
 
+bool RadioGroup::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || !buttons_.contains(watched))
+        return QFrame::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const auto from = static_cast<int>(buttons_.indexOf(watched));
+    if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    switch (key->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        moveChoice(from, 1);
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        moveChoice(from, -1);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void RadioGroup::moveChoice(int from, int steps)
+{
+    const auto count = static_cast<int>(buttons_.size());
+    QRadioButton* to = buttons_[((from + steps) % count + count) % count];
+    to->setChecked(true);
+    to->setFocus(Qt::OtherFocusReason);
+}
+
 void RadioGroup::arrange()
 {
     if (buttons_.isEmpty())
         return;
-    // Columns of equal width inside the frame; rows share the height.
+    // Columns of equal width from 8 pixels in, 10 pixels of the width
+    // left over, so that each caption keeps clear of the next circle; rows
+    // share the height inside the frame.
     const QRect area = contentsRect().adjusted(4, 2, -2, -2);
     const int rows = (static_cast<int>(buttons_.size()) + columns_ - 1) / columns_;
-    const int columnWidth = area.width() / columns_;
+    const int columnWidth = std::max(1, (width() - 10) / columns_);
     const int rowHeight = area.height() / rows;
     for (int i = 0; i < buttons_.size(); ++i) {
         const int column = i / rows, row = i % rows;
         const int height = std::min(rowHeight, buttons_[i]->sizeHint().height());
-        buttons_[i]->setGeometry(area.x() + column * columnWidth,
+        buttons_[i]->setGeometry(8 + column * columnWidth,
                                  area.y() + row * rowHeight + (rowHeight - height) / 2, columnWidth, height);
     }
 }

@@ -11,14 +11,17 @@
 #include <algorithm>
 #include <utility>
 
+#include "DialogWindow.h"
+#include "PlainEnter.h"
+#include "ScreenCentring.h"
+
 namespace tempirel::toolkit {
 
 PlainMessageDialog::PlainMessageDialog(QString caption) : caption_(std::move(caption)) {}
 
 std::unique_ptr<QDialog> PlainMessageDialog::build(const QString& text) const
 {
-    auto dialog = std::make_unique<QDialog>(nullptr, Qt::Dialog | Qt::WindowTitleHint |
-                                                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    auto dialog = std::make_unique<QDialog>(nullptr, DialogFlags);
     dialog->setWindowTitle(caption_);
     dialog->setWindowModality(Qt::ApplicationModal);
     dialog->setFont(QApplication::font("QMessageBox"));
@@ -41,6 +44,7 @@ std::unique_ptr<QDialog> PlainMessageDialog::build(const QString& text) const
     auto* ok = new QPushButton(QStringLiteral("OK"), dialog.get());
     ok->setObjectName(QStringLiteral("ok"));
     ok->setDefault(true);
+    answerPlainEnterOnly(*ok);
     // Enter presses the default button; Escape rejects the dialog, which
     // closes it just as OK does.
     QObject::connect(ok, &QPushButton::clicked, dialog.get(), &QDialog::accept);
@@ -56,12 +60,15 @@ std::unique_ptr<QDialog> PlainMessageDialog::build(const QString& text) const
 
     dialog->adjustSize();
     dialog->move(screen.center() - dialog->rect().center());
+    centreOnScreen(*dialog);
     return dialog;
 }
 
 void PlainMessageDialog::showMessage(std::string_view text)
 {
-    build(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())))->exec();
+    const auto dialog = build(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    belongToActiveWindow(*dialog);
+    dialog->exec();
 }
 
 } // namespace tempirel::toolkit

@@ -2,14 +2,13 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFontDatabase>
 #include <QKeySequence>
 #include <QRadioButton>
-#include <QScreen>
-#include <QShowEvent>
 #include <QStatusBar>
-#include <algorithm>
 
 #include "Accessibility.h"
 #include "Application.h"
@@ -20,6 +19,9 @@
 #include "MessageDialog.h"
 #include "PictureError.h"
 #include "PictureFormats.h"
+#include "PlainEnter.h"
+#include "ScreenCentring.h"
+#include "TextFitting.h"
 #include "UrlOpener.h"
 #include "WindowTexts.h"
 #include "ui_main.h"
@@ -31,6 +33,11 @@ TPrinc* Princ = nullptr;
 namespace {
 
 const QColor SurfaceColour(212, 208, 200); // #D4D0C8
+// Text and etched lines on that fixed surface are fixed as well, whatever the
+// desktop's theme: light text of a dark theme on it could not be read.
+const QColor SurfaceText(Qt::black);
+const QColor SurfaceLight(Qt::white);
+const QColor SurfaceShadow(128, 128, 128);
 
 const QString LayoutFamily = QStringLiteral("MS Sans Serif");
 
@@ -54,11 +61,50 @@ QFont layoutFont(int pixelHeight, bool bold = false, bool underline = false)
     return font;
 }
 
+// At 15 pixels the layout font draws a time code 83 pixels wide, too wide for
+// the 70 pixels inside a time code field. Liberation Sans Narrow (package
+// fonts-liberation) draws it 65 pixels wide at that height; without it the
+// fields draw the layout font a little smaller.
+const QString TimeCodeFamily = QStringLiteral("Liberation Sans Narrow");
+
+QFont timeCodeFont(int pixelHeight)
+{
+    QFont font = layoutFont(pixelHeight);
+    if (QFontDatabase::hasFamily(TimeCodeFamily))
+        font.setFamily(TimeCodeFamily);
+    return font;
+}
+
 void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
 {
     QPalette palette = widget->palette();
     palette.setColor(role, colour);
     widget->setPalette(palette);
+}
+
+// A picture of the layout for a screen at the given device pixel ratio: above
+// 1, the "@2x" drawing of it, which keeps the laid-out size with twice the
+// pixels, so that its text stays sharp.
+QPixmap layoutPicture(const toolkit::PictureFormats& pictures, const QString& name, qreal ratio)
+{
+    if (ratio > 1) {
+        const QString sharp = QString(name).replace(QStringLiteral(".jpg"), QStringLiteral("@2x.jpg"));
+        if (QFile::exists(sharp)) {
+            QPixmap picture = QPixmap::fromImage(pictures.load(sharp));
+            picture.setDevicePixelRatio(2);
+            return picture;
+        }
+    }
+    return QPixmap::fromImage(pictures.load(name));
+}
+
+// A picture drawn pixel by pixel (the glyph, the icon) doubled without
+// smoothing, so that at 2x its pixels stay sharp squares.
+QPixmap doubledPixels(const QPixmap& picture)
+{
+    QPixmap doubled = picture.scaled(picture.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    doubled.setDevicePixelRatio(2);
+    return doubled;
 }
 
 QString toQString(std::string_view utf8)
@@ -90,6 +136,7 @@ TPrinc::TPrinc(toolkit::Application& application, base::MessageDialog& messages,
     ActCalc->setShortcutContext(Qt::WindowShortcut);
     addAction(ActCalc);
     ui_->ButCalc->setText(ActCalc->text());
+    toolkit::answerPlainEnterOnly(*ui_->ButCalc);
 
     ui_->Label3->setText(WebSiteHost());
     ui_->EditTempoI->setErrorBoundary(application_);
@@ -110,6 +157,10 @@ TPrinc::TPrinc(toolkit::Application& application, base::MessageDialog& messages,
 
     setFixedSize(size());
     toolkit::scaleForm(*this, 13);
+    fitStatusFont();
+    resultFont_ = ui_->EditResultado->font();
+    toolkit::setTextShownWhole(*ui_->EditResultado, ui_->EditResultado->text(), resultFont_);
+    toolkit::centreOnScreen(*this);
 
     hints_ = std::make_unique<toolkit::HintManager>([this](const QString& text) { ui_->StatusBar1->showMessage(text); });
     ui_->StatusBar1->showMessage(QCoreApplication::translate(
@@ -121,23 +172,45 @@ TPrinc::~TPrinc() = default;
 
 void TPrinc::setUpLook(const toolkit::PictureFormats& pictures)
 {
-    setColour(this, QPalette::Window, SurfaceColour);
+    // The surface and what is drawn on it; the children take these roles
+    // from the window. The edits and the button keep the theme's colours for
+    // their own background and text.
+    QPalette surface = palette();
+    surface.setColor(QPalette::Window, SurfaceColour);
+    surface.setColor(QPalette::WindowText, SurfaceText);
+    surface.setColor(QPalette::Light, SurfaceLight);
+    surface.setColor(QPalette::Dark, SurfaceShadow);
+    setPalette(surface);
     const std::initializer_list<QWidget*> ownSurface{ui_->TotalFr1, ui_->TotalFr2, ui_->TotalFr3, ui_->Label7,
                                                      ui_->Label8,   ui_->Label9,   ui_->GroupBox1};
     for (QWidget* widget : ownSurface)
         setColour(widget, QPalette::Window, SurfaceColour);
     setColour(ui_->EditResultado, QPalette::Base, SurfaceColour);
+    setColour(ui_->EditResultado, QPalette::Text, SurfaceText);
     setColour(ui_->Panel1, QPalette::Window, Qt::black);
+    // The circles of the operation group stand on the fixed surface too:
+    // white with a black mark, as on a light theme.
+    setColour(ui_->RGOp, QPalette::Base, SurfaceLight);
+    setColour(ui_->RGOp, QPalette::Text, SurfaceText);
+
+    // The status bar paints its own background in the desktop's button
+    // colour, with the desktop's text colour on it and its status font.
+    QPalette status = ui_->StatusBar1->palette();
+    status.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
+    status.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::ButtonText));
+    ui_->StatusBar1->setPalette(status);
+    ui_->StatusBar1->setAutoFillBackground(true);
 
     ui_->Label5->setFont(layoutFont(19, true));
-    ui_->EditTempoI->setFont(layoutFont(15));
-    ui_->EditTempoF->setFont(layoutFont(15));
-    ui_->EditResultado->setFont(layoutFont(15));
+    ui_->EditTempoI->setFont(timeCodeFont(15));
+    ui_->EditTempoF->setFont(timeCodeFont(15));
+    ui_->EditResultado->setFont(timeCodeFont(15));
     ui_->EditFPS->setFont(layoutFont(13));
     ui_->Label3->setFont(layoutFont(11, false, true));
 
-    ui_->Image1->setPixmap(QPixmap::fromImage(pictures.load(QStringLiteral(":/res/banner.jpg"))));
-    ui_->Image2->setPixmap(QPixmap::fromImage(pictures.load(QStringLiteral(":/res/logo.jpg"))));
+    const qreal ratio = devicePixelRatioF();
+    ui_->Image1->setPixmap(layoutPicture(pictures, QStringLiteral(":/res/banner.jpg"), ratio));
+    ui_->Image2->setPixmap(layoutPicture(pictures, QStringLiteral(":/res/logo.jpg"), ratio));
     // Labels and pictures take the size of their text or picture; the panel
     // keeps its own.
     for (QLabel* label : findChildren<QLabel*>())
@@ -146,8 +219,31 @@ void TPrinc::setUpLook(const toolkit::PictureFormats& pictures)
     QFile glyph(QStringLiteral(":/res/help-glyph.bmp"));
     if (!glyph.open(QIODevice::ReadOnly))
         throw toolkit::EInvalidGraphic("Cannot read picture file " + glyph.fileName().toStdString());
-    ui_->SpeedButton1->setIcon(QIcon(toolkit::makeGlyph(toolkit::decodeBitmap(glyph.readAll()))));
-    setWindowIcon(QIcon(QStringLiteral(":/res/tempirel.png")));
+    const QPixmap glyphPicture = toolkit::makeGlyph(toolkit::decodeBitmap(glyph.readAll()));
+    QIcon glyphIcon(glyphPicture);
+    glyphIcon.addPixmap(doubledPixels(glyphPicture));
+    ui_->SpeedButton1->setIcon(glyphIcon);
+    // The program's icon, for this window and every box and dialog alike.
+    const QPixmap iconPicture(QStringLiteral(":/res/tempirel.png"));
+    QIcon icon(iconPicture);
+    icon.addPixmap(doubledPixels(iconPicture));
+    QApplication::setWindowIcon(icon);
+}
+
+void TPrinc::fitStatusFont()
+{
+    // The desktop's status font, a little smaller where the longest hint
+    // would not fit the status bar whole: its size is the desktop's, but the
+    // window's width is the layout's. The bar keeps some pixels of margin.
+    QString longest = ui_->StatusBar1->currentMessage();
+    for (const QWidget* widget : findChildren<QWidget*>()) {
+        const QString hint = toolkit::longHint(widget->property("hint").toString());
+        if (hint.size() > longest.size())
+            longest = hint;
+    }
+    QFont font = QApplication::font("QStatusBar");
+    font.setPixelSize(QFontInfo(font).pixelSize());
+    ui_->StatusBar1->setFont(toolkit::fontFittingWidth(font, longest, ui_->StatusBar1->width() - 12));
 }
 
 void TPrinc::chainTabOrder()
@@ -230,20 +326,6 @@ void TPrinc::SpeedButton1Click()
     messages_.showMessage(aboutText());
 }
 
-void TPrinc::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (centred_ || event->spontaneous())
-        return;
-    centred_ = true;
-    // Centred on the screen, border and title bar counted; never above or
-    // left of the screen's corner.
-    const QRect screen = this->screen()->geometry();
-    const QSize outer = frameGeometry().size();
-    move(screen.x() + std::max(0, (screen.width() - outer.width()) / 2),
-         screen.y() + std::max(0, (screen.height() - outer.height()) / 2));
-}
-
 std::string TPrinc::frameRateText()
 {
     return ui_->EditFPS->text().toStdString();
@@ -288,8 +370,7 @@ void TPrinc::setSecondFrames(std::string_view text)
 void TPrinc::setResultTimeCode(std::string_view text)
 {
     // Shown whole and from its start, however long.
-    ui_->EditResultado->setText(toQString(text));
-    ui_->EditResultado->setCursorPosition(0);
+    toolkit::setTextShownWhole(*ui_->EditResultado, toQString(text), resultFont_);
 }
 
 void TPrinc::setResultFrames(std::string_view text)

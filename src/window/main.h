@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QWidget>
 #include <memory>
 
@@ -39,14 +40,12 @@ public:
     void Label3Click();
     void SpeedButton1Click();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void setUpLook(const toolkit::PictureFormats& pictures);
     void bindHandlers();
     void chainTabOrder();
     void describeForAssistiveTechnology();
+    void fitStatusFont();
 
     std::string frameRateText() override;
     std::string firstTimeCodeText() override;
@@ -67,7 +66,8 @@ private:
     toolkit::Application& application_;
     base::MessageDialog& messages_;
     toolkit::UrlOpener& urls_;
-    bool centred_ = false;
+    // The result's font as laid out; a long result is drawn smaller.
+    QFont resultFont_;
 };
 
 // The one window of the program, set at start-up.

@@ -3,6 +3,7 @@
 // program with exit code 0.
 
 #include <QApplication>
+#include <QLocale>
 #include <QTranslator>
 #include <iostream>
 
@@ -12,6 +13,7 @@
 #include "ErrorBox.h"
 #include "PictureFormats.h"
 #include "PlainMessageDialog.h"
+#include "QtTranslations.h"
 #include "Translation.h"
 #include "UrlOpener.h"
 #include "VersionRecord.h"
@@ -30,9 +32,9 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("tempirel"));
     QApplication::setApplicationVersion(QString::fromLatin1(TempirelVersion.FileVersion));
     QApplication qtApplication(argc, argv);
-    QTranslator translation;
-    if (window::loadTranslation(translation))
-        QApplication::installTranslator(&translation);
+#include <QLocale>
+#include <QTranslator>
+#include <iostream>
 
     window::installAccessibleInterfaces();
     toolkit::PictureFormats pictures;

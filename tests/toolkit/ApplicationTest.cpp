@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QIcon>
+#include <QPixmap>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -29,12 +31,26 @@ public:
     QStringList shown;
 };
 
+// A modal box: the program's icon in its title bar, which offers closing it
+// but neither minimising nor maximising it.
+void checkBoxWindow(const QWidget& box)
+{
+    const Qt::WindowFlags flags = box.windowFlags();
+    QVERIFY(flags & Qt::CustomizeWindowHint);
+    QVERIFY(flags & Qt::WindowTitleHint);
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QVERIFY(!QApplication::windowIcon().isNull());
+    QCOMPARE(box.windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+}
+
 } // namespace
 
 class ApplicationTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -51,6 +67,14 @@ private:
     RecordingErrorBox errors_;
     std::unique_ptr<Application> application_;
 };
+
+void ApplicationTest::initTestCase()
+{
+    // The program's icon, which every box carries.
+    QPixmap icon(32, 32);
+    icon.fill(Qt::darkGray);
+    QApplication::setWindowIcon(QIcon(icon));
+}
 
 void ApplicationTest::init()
 {
@@ -116,6 +140,7 @@ void ApplicationTest::errorBoxLook()
     QCOMPARE(box->icon(), QMessageBox::Critical);
     QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(box->windowModality(), Qt::ApplicationModal);
+    checkBoxWindow(*box);
 }
 
 void ApplicationTest::plainDialogLook()
@@ -125,7 +150,8 @@ void ApplicationTest::plainDialogLook()
     const auto built = dialog.build("primeira\r\nsegunda\r\n" + longLine);
     QCOMPARE(built->windowTitle(), QStringLiteral("Tempirel"));
     QCOMPARE(built->windowModality(), Qt::ApplicationModal);
-    QVERIFY(built->windowIcon().isNull() || built->findChildren<QLabel*>().size() == 1); // no icon label
+    QCOMPARE(built->findChildren<QLabel*>().size(), 1); // no icon beside the text
+    checkBoxWindow(*built);
     const auto* text = built->findChild<QLabel*>("text");
     QVERIFY(text);
     QCOMPARE(text->text(), "primeira\nsegunda\n" + longLine);

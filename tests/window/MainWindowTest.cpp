@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,8 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QToolButton>
 #include <QUrl>
 #include <QtTest>
@@ -30,6 +33,7 @@
 #include "Hints.h"
 #include "ModalWatchdog.h"
 #include "NotANumberMessage.h"
+#include "Recorders.h"
 #include "PictureFormats.h"
 #include "PlainMessageDialog.h"
 #include "Errors.h"
@@ -47,21 +51,6 @@ namespace {
 const QString Host = QStringLiteral(TEMPIREL_WEB_SITE_HOST);
 const QString Lantorra =
     QStringLiteral("Conheça o Lantorra, software de cadastro, registro e pesquisa para decupagem de fitas");
-
-class RecordingErrorBox : public ErrorBox {
-public:
-    void showError(const QString& caption, const QString& text) override { shown << caption + u'|' + text; }
-    QStringList shown;
-};
-
-class RecordingDialog : public MessageDialog {
-public:
-    void showMessage(std::string_view text) override
-    {
-        shown << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    }
-    QStringList shown;
-};
 
 // Receives the addresses that the desktop would open.
 class UrlRecorder : public QObject {
@@ -107,7 +96,10 @@ private slots:
     void editFpsTakesTwoCharacters();
     void calculate_data();
     void calculate();
+    void resultShownWhole_data();
     void resultShownWhole();
+    void boxesIgnoreModifiedEnter_data();
+    void boxesIgnoreModifiedEnter();
     void aboutText();
     void webSite();
     void timeCodeFieldRefusesToBeLeftIncomplete();
@@ -191,11 +183,11 @@ void MainWindowTest::components_data()
         "Você pode copiar e colar o resultado da operação diretamente no Lantorra");
     row("RGOp", "RadioGroup", "TPrinc", {50, 61, 122, 33}, {}, "Operação|Escolha uma das operações");
     row("ButCalc", "QPushButton", "TPrinc", {33, 137, 32, 20}, "=", "Calcular|Calcular o resultado");
-    row("GroupBox1", "QGroupBox", "TPrinc", {274, 2, 191, 166}, "Outros");
-    row("GroupFPS", "QGroupBox", "GroupBox1", {7, 15, 92, 44}, "Configurações");
+    row("GroupBox1", "GroupBox", "TPrinc", {274, 2, 191, 166}, "Outros");
+    row("GroupFPS", "GroupBox", "GroupBox1", {7, 15, 92, 44}, "Configurações");
     row("Label1", "QLabel", "GroupFPS", {8, 21, 47, 13}, "Frames/s:");
     row("EditFPS", "QLineEdit", "GroupFPS", {61, 18, 21, 21}, "30", "FPS|Número de frames por segundo (FPS)");
-    row("GroupBox2", "QGroupBox", "GroupBox1", {7, 61, 178, 101}, "Sobre");
+    row("GroupBox2", "GroupBox", "GroupBox1", {7, 61, 178, 101}, "Sobre");
     row("Label2", "QLabel", "GroupBox2", {8, 15, 135, 13}, "Calculadora de Frames");
     row("Label3", "ClickableLabel", "GroupBox2", {12, 83, 89, 13}, Host,
         "|Feita pela Selvaro Informática (by Juvi)");
@@ -247,6 +239,11 @@ void MainWindowTest::startState()
     QCOMPARE(window_->windowTitle(), QStringLiteral("Tempirel 2.0"));
     QCOMPARE(window_->size(), QSize(469, 253));
     QCOMPARE(window_->minimumSize(), window_->maximumSize());
+    // Centred; without a window manager the window has no frame.
+    const QRect screen = window_->screen()->geometry();
+    QCOMPARE(window_->frameGeometry().topLeft(),
+             QPoint((screen.width() - window_->frameGeometry().width()) / 2,
+                    (screen.height() - window_->frameGeometry().height()) / 2));
     QVERIFY(window_->windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(!(window_->windowFlags() & Qt::WindowMaximizeButtonHint));
     QCOMPARE(window_->findChildren<QWidget*>().size() - 4, 26); // the 26 visual components, RGOp's four items aside
@@ -347,6 +344,16 @@ void MainWindowTest::keyboard_data()
     QTest::newRow("Return on =") << "ButCalc" << int(Qt::Key_Return) << 0 << true;
     QTest::newRow("keypad Enter on =") << "ButCalc" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true;
     QTest::newRow("Space on =") << "ButCalc" << int(Qt::Key_Space) << 0 << true;
+    QTest::newRow("Ctrl+Return on =") << "ButCalc" << int(Qt::Key_Return) << ctrl << true;
+    // A push button would take these as a plain Enter.
+    QTest::newRow("Shift+Return on =") << "ButCalc" << int(Qt::Key_Return) << int(Qt::ShiftModifier) << false;
+    QTest::newRow("Alt+Return on =") << "ButCalc" << int(Qt::Key_Return) << int(Qt::AltModifier) << false;
+    QTest::newRow("Shift+keypad Enter on =") << "ButCalc" << int(Qt::Key_Enter)
+                                             << int(Qt::ShiftModifier | Qt::KeypadModifier) << false;
+    QTest::newRow("Ctrl+Shift+Return on =") << "ButCalc" << int(Qt::Key_Return) << int(ctrl | Qt::ShiftModifier)
+                                            << false;
+    QTest::newRow("Ctrl+Alt+Return on =") << "ButCalc" << int(Qt::Key_Return) << int(ctrl | Qt::AltModifier)
+                                          << false;
     QTest::newRow("Alt+letter") << "EditTempoI" << int(Qt::Key_C) << int(Qt::AltModifier) << false;
 }
 
@@ -439,19 +446,93 @@ void MainWindowTest::calculate()
     QVERIFY(child<QLabel>("TotalFr1")->width() >= child<QLabel>("TotalFr1")->sizeHint().width());
 }
 
+void MainWindowTest::resultShownWhole_data()
+{
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<int>("operation");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("past 99 hours") << "30" << "99:59'59\"29" << 0 << "99:59'59\"29" << "199:59'59\"28";
+    QTest::newRow("negative") << "30" << "00:00'00\"00" << 1 << "99:59'59\"29" << "-99:59'59\"29";
+    QTest::newRow("minus 100 hours") << "99" << "00:00'00\"00" << 1 << "99:59'59\"99" << "-100:00'00\"00";
+    QTest::newRow("14 characters") << "1" << "99:59'59\"99" << 2 << "00:00'59\"99" << "15804:18'04\"00";
+    QTest::newRow("15 characters") << "1" << "99:59'59\"99" << 2 << "00:59'59\"99" << "369900:40'04\"00";
+}
+
 void MainWindowTest::resultShownWhole()
 {
-    auto* result = child<QLineEdit>("EditResultado");
-    result->setText("x"); // any earlier text
-    child<MaskEdit>("EditTempoI")->setText("99:59'59\"29");
-    child<MaskEdit>("EditTempoF")->setText("99:59'59\"29");
+    QFETCH(QString, rate);
+    QFETCH(QString, first);
+    QFETCH(int, operation);
+    QFETCH(QString, second);
+    QFETCH(QString, result);
+
+    auto* edit = child<QLineEdit>("EditResultado");
+    edit->setText("x"); // any earlier text
+    child<QLineEdit>("EditFPS")->setText(rate);
+    child<MaskEdit>("EditTempoI")->setText(first);
+    child<MaskEdit>("EditTempoF")->setText(second);
+    child<RadioGroup>("RGOp")->setItemIndex(operation);
     window_->ActCalcExecute();
-    QCOMPARE(result->text(), QStringLiteral("199:59'59\"28"));
-    QCOMPARE(result->cursorPosition(), 0);
+    QCOMPARE(edit->text(), result);
+    QCOMPARE(edit->cursorPosition(), 0);
+
+    // Whole: the text and the caret's pixel fit inside the field's contents,
+    // the frame and the edit's margin of 2 pixels on either side taken off.
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.rect = edit->rect();
+    option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+    const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    QVERIFY(contents.width() > 0 && contents.width() < edit->width());
+    const int textWidth = QFontMetrics(edit->font()).horizontalAdvance(result);
+    QVERIFY2(textWidth + 1 <= contents.width() - 4,
+             qPrintable(QString("%1 px in %2 px at %3 px").arg(textWidth).arg(contents.width()).arg(edit->font().pixelSize())));
+    // Results of up to 13 characters (to -100 hours) keep the laid-out height
+    // where the narrow face is installed; longer ones are drawn smaller.
+    if (QFontDatabase::hasFamily(QStringLiteral("Liberation Sans Narrow")) && result.size() <= 13)
+        QCOMPARE(edit->font().pixelSize(), 15);
+    QVERIFY(edit->font().pixelSize() <= 15);
+
     // Read-only, but selectable and copyable.
-    QVERIFY(result->isReadOnly());
-    QTest::keyClick(result, Qt::Key_A, Qt::ControlModifier);
-    QCOMPARE(result->selectedText(), result->text());
+    QVERIFY(edit->isReadOnly());
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(edit->selectedText(), edit->text());
+}
+
+void MainWindowTest::boxesIgnoreModifiedEnter_data()
+{
+    QTest::addColumn<bool>("errorBox");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("closes");
+    for (const bool errorBox : {false, true}) {
+        const QByteArray kind = errorBox ? "error box, " : "message dialog, ";
+        QTest::newRow(kind + "Return") << errorBox << 0 << true;
+        QTest::newRow(kind + "Ctrl+Return") << errorBox << int(Qt::ControlModifier) << false;
+        QTest::newRow(kind + "Shift+Return") << errorBox << int(Qt::ShiftModifier) << false;
+        QTest::newRow(kind + "Ctrl+Alt+Return") << errorBox << int(Qt::ControlModifier | Qt::AltModifier) << false;
+    }
+}
+
+void MainWindowTest::boxesIgnoreModifiedEnter()
+{
+    QFETCH(bool, errorBox);
+    QFETCH(int, modifiers);
+    QFETCH(bool, closes);
+    const PlainMessageDialog dialog(QStringLiteral("Tempirel"));
+    const std::unique_ptr<QDialog> box =
+        errorBox ? std::unique_ptr<QDialog>(ModalErrorBox::build("Tempirel", "Division by zero."))
+                 : dialog.build(QStringLiteral("texto"));
+    watchdog_.allow(true);
+    box->show();
+    QVERIFY(QTest::qWaitForWindowActive(box.get()));
+    QVERIFY(qobject_cast<QPushButton*>(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(!box->isVisible(), closes);
+    box->close();
+    watchdog_.allow(false);
+    QCOMPARE(calculations(), 0);
 }
 
 void MainWindowTest::aboutText()

@@ -1,0 +1,49 @@
+#include "TextFitting.h"
+
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+namespace tempirel::toolkit {
+
+namespace {
+
+// QLineEdit keeps this many pixels between its contents rectangle and the
+// text on either side.
+constexpr int LineEditMargin = 2;
+
+} // namespace
+
+QFont fontFittingWidth(const QFont& font, const QString& text, int width)
+{
+    QFont fitted = font;
+    while (fitted.pixelSize() > 1 && QFontMetrics(fitted).horizontalAdvance(text) > width)
+        fitted.setPixelSize(fitted.pixelSize() - 1);
+    return fitted;
+}
+
+int lineEditTextWidth(const QLineEdit& edit)
+{
+    QStyleOptionFrame option;
+    option.initFrom(&edit);
+    option.rect = edit.rect();
+    option.lineWidth = edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    if (edit.isReadOnly())
+        option.state |= QStyle::State_ReadOnly;
+    option.features = QStyleOptionFrame::None;
+    const QRect contents =
+        edit.style()->subElementRect(QStyle::SE_LineEditContents, &option, &edit).marginsRemoved(edit.textMargins());
+    return contents.width() - 2 * LineEditMargin - 1;
+}
+
+void setTextShownWhole(QLineEdit& edit, const QString& text, const QFont& font)
+{
+    edit.setFont(fontFittingWidth(font, text, lineEditTextWidth(edit)));
+    edit.setText(text);
+    edit.setCursorPosition(0);
+}
+
+} // namespace tempirel::toolkit

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+class QLineEdit;
+
+namespace tempirel::toolkit {
+
+// The given font, or where the text is wider than width pixels in it, the
+// same font at the largest smaller pixel size in which it fits (down to 1
+// pixel). A font sized in points is returned as it is.
+QFont fontFittingWidth(const QFont& font, const QString& text, int width);
+
+// The width that a line edit gives its text without scrolling it: its
+// contents inside the frame and the text margins, less the edit's own margin
+// on either side and the caret's pixel.
+int lineEditTextWidth(const QLineEdit& edit);
+
+// Sets the text of a line edit so that it is shown whole and from its start:
+// in the given font where it fits, else in a smaller size of it.
+void setTextShownWhole(QLineEdit& edit, const QString& text, const QFont& font);
+
+} // namespace tempirel::toolkit

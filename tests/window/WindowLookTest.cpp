@@ -1,0 +1,370 @@
+// How the window looks and reads on today's desktops: fonts, group boxes, the
+// status bar, the operation group, light and dark themes, Qt's own menus in
+// the window's language. On the offscreen platform.
+
+#include <QClipboard>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QToolButton>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+#include "Application.h"
+#include "Controls.h"
+#include "Hints.h"
+#include "MaskEdit.h"
+#include "ModalWatchdog.h"
+#include "PictureFormats.h"
+#include "QtTranslations.h"
+#include "Recorders.h"
+#include "UrlOpener.h"
+#include "main.h"
+
+using namespace tempirel::field;
+using namespace tempirel::toolkit;
+using namespace tempirel::window;
+
+namespace {
+
+const QString NarrowFamily = QStringLiteral("Liberation Sans Narrow");
+
+// Contrast of two colours as WCAG 2 measures it, from 1 to 21.
+double contrast(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& colour) {
+        const auto channel = [](double value) {
+            return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A dark theme's palette, as a desktop with a dark theme hands it to Qt.
+QPalette darkPalette()
+{
+    QPalette dark;
+    const QColor window(53, 53, 53), base(35, 35, 35), text(238, 238, 236);
+    for (const auto role : {QPalette::Window, QPalette::Button, QPalette::AlternateBase})
+        dark.setColor(role, window);
+    dark.setColor(QPalette::Base, base);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::BrightText})
+        dark.setColor(role, text);
+    dark.setColor(QPalette::Light, QColor(80, 80, 80));
+    dark.setColor(QPalette::Dark, QColor(25, 25, 25));
+    dark.setColor(QPalette::Highlight, QColor(21, 83, 158));
+    dark.setColor(QPalette::HighlightedText, Qt::white);
+    return dark;
+}
+
+} // namespace
+
+class WindowLookTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void timeCodeFieldsKeepTheirHeight();
+    void groupBoxCaptionsInterruptTheirFrame_data();
+    void groupBoxCaptionsInterruptTheirFrame();
+    void statusBarPaintsItsOwnBackground();
+    void operationArrowsWrapAround_data();
+    void operationArrowsWrapAround();
+    void operationCaptionsKeepClearOfTheNextCircle();
+    void textsReadableOnLightAndDarkThemes_data();
+    void textsReadableOnLightAndDarkThemes();
+    void qtMenusInTheWindowsLanguage();
+    void picturesSharpOnScreensAtTwice();
+
+private:
+    void makeWindow();
+    template <class T = QWidget>
+    T* child(const QString& name) const
+    {
+        T* child = window_->findChild<T*>(name);
+        if (!child)
+            qFatal("no component %s", qPrintable(name));
+        return child;
+    }
+
+    ModalWatchdog watchdog_;
+    PictureFormats pictures_;
+    RecordingErrorBox errors_;
+    std::unique_ptr<Application> application_;
+    RecordingDialog messages_;
+    DesktopUrlOpener urls_;
+    std::unique_ptr<TPrinc> window_;
+};
+
+void WindowLookTest::init()
+{
+    if (pictures_.formats().empty())
+        registerJpegFormat(pictures_);
+    application_ = std::make_unique<Application>(QStringLiteral("Tempirel"), errors_);
+    makeWindow();
+}
+
+void WindowLookTest::makeWindow()
+{
+    window_ = std::make_unique<TPrinc>(*application_, messages_, urls_, pictures_);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+}
+
+void WindowLookTest::cleanup()
+{
+    window_.reset();
+    QVERIFY(errors_.shown.isEmpty() && messages_.shown.isEmpty());
+    const QStringList unexpected = watchdog_.takeUnexpected();
+    QVERIFY2(unexpected.isEmpty(), qPrintable("modal dialogs opened: " + unexpected.join(", ")));
+}
+
+void WindowLookTest::timeCodeFieldsKeepTheirHeight()
+{
+    const bool narrow = QFontDatabase::hasFamily(NarrowFamily);
+    if (!narrow)
+        qWarning("%s is not installed: the time codes are drawn smaller", qPrintable(NarrowFamily));
+    for (const char* name : {"EditTempoI", "EditTempoF"}) {
+        const auto* field = child<MaskEdit>(name);
+        QCOMPARE(field->font().pixelSize(), 15);
+        const QFont shown = field->shownFont();
+        if (narrow) {
+            QCOMPARE(shown.pixelSize(), 15);
+            QCOMPARE(QFontInfo(shown).family(), NarrowFamily);
+        }
+        // Within the 70 pixels inside the frame and the margins.
+        QVERIFY(QFontMetrics(shown).horizontalAdvance(field->shownText()) <= 70);
+    }
+    QCOMPARE(child<QLineEdit>("EditResultado")->font().pixelSize(), narrow ? 15 : child<MaskEdit>("EditTempoI")->shownFont().pixelSize());
+}
+
+void WindowLookTest::groupBoxCaptionsInterruptTheirFrame_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("GroupBox1") << "Outros";
+    QTest::newRow("GroupFPS") << "Configurações";
+    QTest::newRow("GroupBox2") << "Sobre";
+}
+
+void WindowLookTest::groupBoxCaptionsInterruptTheirFrame()
+{
+    QFETCH(QString, caption);
+    auto* box = child<GroupBox>(QTest::currentDataTag());
+    QCOMPARE(box->title(), caption);
+    const int top = box->frameTop();
+    QCOMPARE(top, box->fontMetrics().height() / 2 - 1); // through the middle of the caption
+    const QImage image = box->grab().toImage();
+    const QColor shadow = box->palette().color(QPalette::Dark);
+    const QColor light = box->palette().color(QPalette::Light);
+    // The etched line: dark, with a light line under it and right of it.
+    QCOMPARE(image.pixelColor(2, top), shadow);
+    QCOMPARE(image.pixelColor(2, top + 1), light);
+    QCOMPARE(image.pixelColor(0, box->height() / 2), shadow);
+    QCOMPARE(image.pixelColor(box->width() - 1, box->height() / 2), light);
+    QCOMPARE(image.pixelColor(box->width() / 2, box->height() - 1), light);
+    // The caption, 8 pixels in, interrupts the top line; the line goes on
+    // after it.
+    const int captionWidth = box->fontMetrics().horizontalAdvance(caption);
+    for (int x = 8; x < 8 + captionWidth; ++x)
+        QVERIFY2(image.pixelColor(x, top) != shadow || image.pixelColor(x, top + 1) != light,
+                 qPrintable(QString("frame line at x %1").arg(x)));
+    QCOMPARE(image.pixelColor(8 + captionWidth + 2, top), shadow);
+    int inked = 0;
+    for (int y = 0; y < box->fontMetrics().height(); ++y)
+        for (int x = 8; x < 8 + captionWidth; ++x)
+            inked += contrast(image.pixelColor(x, y), box->palette().color(QPalette::Window)) > 3;
+    QVERIFY(inked > captionWidth);
+}
+
+void WindowLookTest::statusBarPaintsItsOwnBackground()
+{
+    auto* status = child<QStatusBar>("StatusBar1");
+    QCOMPARE(status->geometry(), QRect(0, 234, 469, 19));
+    QVERIFY(status->autoFillBackground());
+    const QColor button = QApplication::palette().color(QPalette::Button);
+    QCOMPARE(status->palette().color(QPalette::Window), button);
+    QCOMPARE(status->palette().color(QPalette::WindowText), QApplication::palette().color(QPalette::ButtonText));
+    QCOMPARE(status->font().family(), QApplication::font("QStatusBar").family());
+    // The banner reaches down to y 235: the bar covers its last two rows.
+    const QImage image = window_->grab().toImage();
+    for (const int y : {234, 235, 252})
+        for (const int x : {1, 466})
+            QCOMPARE(image.pixelColor(x, y), button);
+    // Every hint fits the bar whole.
+    const QString longest = longHint(hintOf(child("Image1")));
+    QVERIFY(status->fontMetrics().horizontalAdvance(longest) <= status->width() - 12);
+}
+
+void WindowLookTest::operationArrowsWrapAround_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("to");
+    QTest::newRow("Right") << 0 << int(Qt::Key_Right) << 1;
+    QTest::newRow("Down") << 1 << int(Qt::Key_Down) << 2;
+    QTest::newRow("Left") << 2 << int(Qt::Key_Left) << 1;
+    QTest::newRow("Up") << 2 << int(Qt::Key_Up) << 1;
+    QTest::newRow("Right from the last") << 3 << int(Qt::Key_Right) << 0;
+    QTest::newRow("Down from the last") << 3 << int(Qt::Key_Down) << 0;
+    QTest::newRow("Left from the first") << 0 << int(Qt::Key_Left) << 3;
+    QTest::newRow("Up from the first") << 0 << int(Qt::Key_Up) << 3;
+}
+
+void WindowLookTest::operationArrowsWrapAround()
+{
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, to);
+    auto* group = child<RadioGroup>("RGOp");
+    group->setItemIndex(from);
+    group->button(from)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(group->button(from), Qt::Key(key));
+    QCOMPARE(group->itemIndex(), to);
+    QCOMPARE(QApplication::focusWidget(), group->button(to));
+    // Tab still leaves the group from the chosen item.
+    QTest::keyClick(group->button(to), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), child("EditTempoF"));
+}
+
+void WindowLookTest::operationCaptionsKeepClearOfTheNextCircle()
+{
+    auto* group = child<RadioGroup>("RGOp");
+    for (int i = 0; i + 1 < group->items().size(); ++i) {
+        const QRadioButton* item = group->button(i);
+        const QRadioButton* next = group->button(i + 1);
+        QStyleOptionButton option;
+        option.initFrom(item);
+        const QRect contents = item->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, item);
+        const int captionEnd = item->x() + contents.x() + item->fontMetrics().horizontalAdvance(item->text());
+        option.initFrom(next);
+        const int nextCircle =
+            next->x() + next->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, next).x();
+        QVERIFY2(nextCircle - captionEnd >= 3, qPrintable(QString("item %1: caption ends at %2, next circle at %3")
+                                                               .arg(i)
+                                                               .arg(captionEnd)
+                                                               .arg(nextCircle)));
+        // The caption is not cut by its own item.
+        QVERIFY(contents.x() + item->fontMetrics().horizontalAdvance(item->text()) <= item->width());
+    }
+}
+
+void WindowLookTest::textsReadableOnLightAndDarkThemes_data()
+{
+    QTest::addColumn<QPalette>("theme");
+    QTest::newRow("light") << QApplication::palette();
+    QTest::newRow("dark") << darkPalette();
+}
+
+void WindowLookTest::textsReadableOnLightAndDarkThemes()
+{
+    QFETCH(QPalette, theme);
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(theme);
+    makeWindow();
+
+    // Each text against the background it is drawn on.
+    struct Text {
+        QWidget* widget;
+        QPalette::ColorRole text;
+        QPalette::ColorRole background;
+    };
+    QList<Text> texts;
+    for (QLabel* label : window_->findChildren<QLabel*>())
+        if (label->objectName() != "Panel1" && !label->text().isEmpty())
+            texts << Text{label, QPalette::WindowText, QPalette::Window};
+    for (QRadioButton* item : window_->findChildren<QRadioButton*>()) {
+        texts << Text{item, QPalette::WindowText, QPalette::Window};
+        texts << Text{item, QPalette::Text, QPalette::Base}; // the mark in the chosen circle
+    }
+    for (GroupBox* box : window_->findChildren<GroupBox*>())
+        texts << Text{box, QPalette::WindowText, QPalette::Window};
+    for (const char* edit : {"EditTempoI", "EditTempoF", "EditFPS", "EditResultado"})
+        texts << Text{child(edit), QPalette::Text, QPalette::Base};
+    texts << Text{child("ButCalc"), QPalette::ButtonText, QPalette::Button};
+    texts << Text{child("StatusBar1"), QPalette::WindowText, QPalette::Window};
+    QVERIFY(texts.size() > 20);
+    for (const Text& text : texts) {
+        const QPalette palette = text.widget->palette();
+        const double ratio = contrast(palette.color(text.text), palette.color(text.background));
+        QVERIFY2(ratio >= 4.5, qPrintable(QString("%1: contrast %2").arg(text.widget->objectName()).arg(ratio)));
+    }
+    // The fixed surface keeps its colour; the edits and the button follow
+    // the theme.
+    QCOMPARE(window_->palette().color(QPalette::Window), QColor(212, 208, 200));
+    QCOMPARE(child("EditResultado")->palette().color(QPalette::Base), QColor(212, 208, 200));
+    QCOMPARE(child("EditTempoI")->palette().color(QPalette::Base), theme.color(QPalette::Base));
+    QCOMPARE(child("ButCalc")->palette().color(QPalette::Button), theme.color(QPalette::Button));
+    QCOMPARE(child("StatusBar1")->palette().color(QPalette::Window), theme.color(QPalette::Button));
+
+    window_.reset();
+    QApplication::setPalette(before);
+}
+
+void WindowLookTest::qtMenusInTheWindowsLanguage()
+{
+    QVERIFY2(installQtTranslations(QLocale(QLocale::Portuguese, QLocale::Brazil)),
+             "Qt's Portuguese translations are not installed (qt6-translations-l10n)");
+    const auto captions = [](const QMenu& menu) {
+        QStringList captions;
+        for (const QAction* action : menu.actions())
+            if (!action->isSeparator())
+                captions << action->text().section(u'\t', 0, 0).remove(u'&');
+        return captions;
+    };
+    const std::unique_ptr<QMenu> editMenu(child<QLineEdit>("EditFPS")->createStandardContextMenu());
+    QVERIFY(captions(*editMenu).contains(QStringLiteral("Copiar")));
+    QVERIFY(captions(*editMenu).contains(QStringLiteral("Desfazer")));
+
+    auto* field = child<MaskEdit>("EditTempoI");
+    field->setFocus(Qt::TabFocusReason);
+    QGuiApplication::clipboard()->setText(QStringLiteral("01:02:03:04"));
+    const std::unique_ptr<QMenu> fieldMenu = field->createContextMenu();
+    QCOMPARE(captions(*fieldMenu), QStringList({"Recortar", "Copiar", "Colar", "Selecionar tudo"}));
+    // Paste goes through the same rules as Ctrl+V.
+    fieldMenu->actions().at(2)->trigger();
+    QCOMPARE(field->shownText(), QStringLiteral("01:02'03\"04"));
+    QVERIFY(field->isChanged());
+}
+
+// Run at QT_SCALE_FACTOR=2 as a test of its own; at 1x it checks that the
+// pictures are the laid-out ones.
+void WindowLookTest::picturesSharpOnScreensAtTwice()
+{
+    const qreal ratio = window_->devicePixelRatioF();
+    const auto* banner = child<QLabel>("Image1");
+    const auto* logo = child<QLabel>("Image2");
+    // The laid-out sizes hold at any scale.
+    QCOMPARE(banner->pixmap().deviceIndependentSize().toSize(), QSize(468, 60));
+    QCOMPARE(logo->pixmap().deviceIndependentSize().toSize(), QSize(91, 47));
+    QCOMPARE(banner->size(), QSize(468, 60));
+    const QIcon glyph = child<QToolButton>("SpeedButton1")->icon();
+    const QIcon icon = QApplication::windowIcon();
+    if (ratio <= 1) {
+        QCOMPARE(banner->pixmap().size(), QSize(468, 60));
+        QCOMPARE(logo->pixmap().size(), QSize(91, 47));
+        return;
+    }
+    // Drawn at twice the pixels rather than scaled up.
+    QCOMPARE(banner->pixmap().size(), QSize(936, 120));
+    QCOMPARE(logo->pixmap().size(), QSize(182, 94));
+    QCOMPARE(glyph.pixmap(QSize(19, 18), 2.0).size(), QSize(38, 36));
+    QCOMPARE(icon.pixmap(QSize(32, 32), 2.0).size(), QSize(64, 64));
+    QVERIFY(glyph.availableSizes().contains(QSize(38, 36)));
+    QVERIFY(icon.availableSizes().contains(QSize(64, 64)));
+}
+
+QTEST_MAIN(WindowLookTest)
+#include "WindowLookTest.moc"
