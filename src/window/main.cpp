@@ -227,6 +227,10 @@ void TPrinc::setUpLook(const toolkit::PictureFormats& pictures)
     const QPixmap iconPicture(QStringLiteral(":/res/tempirel.png"));
     QIcon icon(iconPicture);
     icon.addPixmap(doubledPixels(iconPicture));
+    // The drawn desktop icons for the sizes a task switcher or a dock asks
+    // for; read only when asked.
+    for (const int size : {16, 24, 48, 128, 256})
+        icon.addFile(QStringLiteral(":/res/icons/tempirel-%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
 }
 

@@ -352,6 +352,11 @@ void WindowLookTest::picturesSharpOnScreensAtTwice()
     QCOMPARE(banner->size(), QSize(468, 60));
     const QIcon glyph = child<QToolButton>("SpeedButton1")->icon();
     const QIcon icon = QApplication::windowIcon();
+    // The icon comes at every size a desktop asks for, the laid-out 32 px
+    // one among them.
+    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+        QVERIFY2(icon.availableSizes().contains(QSize(size, size)), qPrintable(QString::number(size)));
+    QCOMPARE(icon.pixmap(QSize(48, 48), 1.0).size(), QSize(48, 48));
     if (ratio <= 1) {
         QCOMPARE(banner->pixmap().size(), QSize(468, 60));
         QCOMPARE(logo->pixmap().size(), QSize(91, 47));
