@@ -3,7 +3,10 @@
 
 #include <QApplication>
 
+#include <cstdio>
+
 #include "Application.h"
+#include "DisplayCheck.h"
 #include "ErrorBox.h"
 #include "PictureFormats.h"
 #include "PlainMessageDialog.h"
@@ -19,7 +22,13 @@ int main(int argc, char* argv[])
     // name to window titles, so none is set.
     QApplication::setApplicationName(QStringLiteral("tempirel"));
     QApplication::setApplicationVersion(QString::fromLatin1(TempirelVersion.FileVersion));
+    if (const auto missing = window::missingDisplayMessage(window::DisplaySettings::fromProcess(argc, argv))) {
+        std::fprintf(stderr, "%s\n", missing->c_str());
+        return 1;
+    }
+    window::DisplayFailureGuard displayGuard;
     QApplication qtApplication(argc, argv);
+    displayGuard.dismiss();
 
     toolkit::PictureFormats pictures;
     toolkit::registerJpegFormat(pictures);
