@@ -21,13 +21,13 @@ namespace {
 class FuzzWindow : public CalcSource, public CalcSink, public MessageDialog {
 public:
     std::string rate, first, second;
-    std::int32_t operation = 0;
+    std::int32_t operationIndex = 0;
     int written = 0, messages = 0;
 
     std::string frameRateText() override { return rate; }
     std::string firstTimeCodeText() override { return first; }
     std::string secondTimeCodeText() override { return second; }
-    std::int32_t operation() override { return operation; }
+    std::int32_t operation() override { return operationIndex; }
     void setFirstFrames(std::string_view) override { FUZZ_CHECK(written++ == 0); }
     void setSecondFrames(std::string_view) override { FUZZ_CHECK(written++ == 1); }
     void setResultTimeCode(std::string_view) override { FUZZ_CHECK(written++ == 2); }
@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     FuzzedDataProvider provider(data, size);
     FuzzWindow window;
-    window.operation = provider.ConsumeIntegral<std::int32_t>();
+    window.operationIndex = provider.ConsumeIntegral<std::int32_t>();
     window.rate = provider.ConsumeRandomLengthString(16);
     window.first = provider.ConsumeRandomLengthString(20);
     window.second = provider.ConsumeRemainingBytesAsString();

@@ -7,9 +7,9 @@ TEMPIREL_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # Qt 6 Widgets, libjpeg-turbo, and the font the window is laid out with.
 TEMPIREL_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libjpeg62-turbo-dev fonts-dejavu-extra
                          libgtest-dev libbenchmark-dev)
-# What the tests of the real window add: a virtual X display and the tools
-# that drive it.
-TEMPIREL_TEST_PACKAGES=(xvfb xdotool xclip x11-utils python3)
+# What the tests of the real window add: a virtual X display, a window
+# manager on it, and the tools that drive it.
+TEMPIREL_TEST_PACKAGES=(xvfb openbox xdotool xclip x11-utils python3)
 # What the sanitizer and fuzzing runs add.
 TEMPIREL_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
