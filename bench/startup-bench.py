@@ -8,8 +8,10 @@ display with openbox. Prints the medians and the ratios.
     bench/startup-bench.py BUILD_DIR [RUNS]      (default 15 runs each)
 
 The first paint is seen from outside with the X DAMAGE extension: the first
-drawing into the program's top-level window after it is mapped (Qt windows
-have no background of their own, so the server draws nothing there first).
+drawing into a top-level window of the program. Qt windows have no
+background of their own, so the server draws nothing there at mapping, and
+Qt draws only once the window is mapped and exposed; waiting for MapNotify
+as well would race with Qt, which maps a few milliseconds after creating.
 """
 import ctypes
 import ctypes.util
@@ -22,9 +24,10 @@ import sys
 import tempfile
 import time
 
-CREATE_NOTIFY, MAP_NOTIFY = 16, 19
-SUBSTRUCTURE_NOTIFY_MASK, STRUCTURE_NOTIFY_MASK = 1 << 19, 1 << 17
+CREATE_NOTIFY = 16
+SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
 DAMAGE_REPORT_NON_EMPTY = 3
+DEBUG = bool(os.environ.get("STARTUP_BENCH_DEBUG"))
 CLIENT_MASK = ~0x1FFFFF  # the bits of a window id that name its client
 
 
@@ -72,16 +75,21 @@ class Screen:
         self.env = dict(os.environ, DISPLAY=self.name)
         for name in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY"):
             self.env.pop(name, None)
-        self.wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env, stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.DEVNULL)
         self.wm_client = None
-        for _ in range(600):
-            out = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
-                                 capture_output=True, text=True).stdout
-            if "(WINDOW)" in out:
-                self.wm_client = int(out.split()[-1], 16) & CLIENT_MASK
+        for _ in range(3):  # openbox is started again if it ends before it has taken the screen
+            self.wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env, stdout=subprocess.DEVNULL,
+                                       stderr=subprocess.DEVNULL)
+            for _ in range(600):
+                out = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
+                                     capture_output=True, text=True).stdout
+                if "(WINDOW)" in out:
+                    self.wm_client = int(out.split()[-1], 16) & CLIENT_MASK
+                    break
+                if self.wm.poll() is not None:
+                    break
+                time.sleep(0.05)
+            if self.wm_client is not None:
                 break
-            time.sleep(0.05)
         if self.wm_client is None:
             sys.exit("startup-bench: openbox did not start")
 
@@ -122,22 +130,22 @@ class Screen:
         started = time.monotonic()
         process = subprocess.Popen([program], env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         deadline = started + 60
-        watched, mapped = set(), set()
+        watched = set()
         try:
             while True:
                 event = self.next_event(deadline)
                 if event is None:
                     sys.exit(f"startup-bench: {program} showed no painted window in 60 s")
+                if DEBUG:
+                    print(f"  event {event.type} {event.first:#x} {event.second:#x} "
+                          f"{time.monotonic() - started:.3f}", file=sys.stderr)
                 if event.type == CREATE_NOTIFY:
                     window = event.second
                     if window & CLIENT_MASK != self.wm_client:
-                        self.x11.XSelectInput(self.display, window, STRUCTURE_NOTIFY_MASK)
                         self.damage.XDamageCreate(self.display, window, DAMAGE_REPORT_NON_EMPTY)
                         self.x11.XFlush(self.display)
                         watched.add(window)
-                elif event.type == MAP_NOTIFY and event.second in watched:
-                    mapped.add(event.second)
-                elif event.type == self.damage_notify and event.first in mapped:
+                elif event.type == self.damage_notify and event.first in watched:
                     elapsed = time.monotonic() - started
                     status = pathlib.Path(f"/proc/{process.pid}/status").read_text()
                     peak = next(int(line.split()[1]) for line in status.splitlines() if line.startswith("VmHWM:"))

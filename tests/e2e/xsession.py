@@ -94,16 +94,24 @@ class Session:
         self.env.pop("QT_QPA_PLATFORM", None)
         self.env.pop("WAYLAND_DISPLAY", None)
 
-        wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env, stdout=subprocess.DEVNULL,
-                              stderr=open(self.work / "openbox.log", "w"))
-        self.processes.append(wm)
-        try:
-            self._wait(lambda: "(WINDOW)" in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False),
-                       30, "openbox did not start")
-        except Failure:
+        # openbox is started again if it ends before it has taken the screen.
+        wm = None
+        for _ in range(3):
+            wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env, stdout=subprocess.DEVNULL,
+                                  stderr=open(self.work / "openbox.log", "w"))
+            self.processes.append(wm)
+            try:
+                self._wait(lambda: wm.poll() is not None or "(WINDOW)" in self.run(
+                    ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False), 30, "openbox did not start")
+            except Failure:
+                self.close_with_log("openbox.log")
+                raise
+            if wm.poll() is None:
+                break
+        else:
             code = wm.poll()
             self.close_with_log("openbox.log")
-            raise Failure(f"openbox did not start (exit code {code})")
+            raise Failure(f"openbox ended at start with exit code {code}")
 
         # Clicks on the web address, the logo or the banner open the web
         # site: here they write it to a file instead.
