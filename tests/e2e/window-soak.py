@@ -14,7 +14,6 @@ import os
 import pathlib
 import random
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
@@ -47,7 +46,7 @@ def random_batch(rng):
             args += ["mousemove", "--window", "%WINDOW%", str(rng.randrange(WIDTH)), str(rng.randrange(HEIGHT)),
                      "click", "1"]
         else:
-            args += ["key", "--delay", "8", rng.choice(KEYS)]
+            args += ["key", "--delay", "2", rng.choice(KEYS)]
         count += 1
     return args, count, clip
 
@@ -77,6 +76,7 @@ def main():
         started = time.monotonic()
         events = dialogs = pastes = 0
         after_first_thousand = None
+        first_mark = min(1000, options.events // 5)
         while events < options.events:
             if time.monotonic() - started > TIME_LIMIT:
                 raise Failure(f"only {events} events in {TIME_LIMIT} s")
@@ -90,7 +90,8 @@ def main():
             if not session.alive():
                 raise Failure(f"the program ended after {events} events (exit code {session.app.returncode})")
             dialogs += session.close_dialogs()
-            if after_first_thousand is None and events >= min(1000, options.events // 5):
+            if after_first_thousand is None and events >= first_mark:
+                first_mark = events
                 after_first_thousand = session.memory_kib()
         elapsed = time.monotonic() - started
         at_end = session.memory_kib()
@@ -104,7 +105,7 @@ def main():
         opened = session.opened.read_text().count("\n") if session.opened.exists() else 0
         growth = at_end[1] - after_first_thousand[1]
         print(f"window-soak: {events} events ({pastes} pastes) in {elapsed:.0f} s, {dialogs} dialogs closed, "
-              f"{opened} web site openings; resident memory after 1000 events {after_first_thousand[0] / 1024:.1f} MiB "
+              f"{opened} web site openings; resident memory after {first_mark} events {after_first_thousand[0] / 1024:.1f} MiB "
               f"(peak {after_first_thousand[1] / 1024:.1f}), at the end {at_end[0] / 1024:.1f} MiB "
               f"(peak {at_end[1] / 1024:.1f}), peak growth {growth} KiB")
         if growth > options.max_growth_kib:
