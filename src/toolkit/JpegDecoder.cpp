@@ -40,6 +40,7 @@ struct ErrorManager {
     std::jmp_buf jump;
     char message[JMSG_LENGTH_MAX];
 };
+
 static_assert(std::is_standard_layout_v<ErrorManager>);
 
 ErrorManager& errorsOf(j_common_ptr cinfo)
