@@ -70,7 +70,9 @@ def main():
         expected = calculate(session, "00:01'00\"00", "00:00'30\"00")
         if expected != "00:01'30\"00":
             raise Failure(f"fresh window: copied '{expected}', expected 00:01'30\"00")
-        # The column of frame counts, which X cannot read as text.
+        # The column of frame counts, which X cannot read as text, once
+        # painted.
+        time.sleep(1)
         reference = session.pixels(*COUNTS)
 
         started = time.monotonic()
@@ -99,8 +101,12 @@ def main():
         result = calculate(session, "00:01'00\"00", "00:00'30\"00")
         if result != "00:01'30\"00":
             raise Failure(f"after the soak: copied '{result}', expected 00:01'30\"00")
-        if session.pixels(*COUNTS) != reference:
-            raise Failure("after the soak the frame counts look different from a fresh window's")
+        # The copy can be answered a moment before the counts are painted.
+        end = time.monotonic() + 10
+        while session.pixels(*COUNTS) != reference:
+            if time.monotonic() > end:
+                raise Failure("after the soak the frame counts look different from a fresh window's")
+            time.sleep(0.1)
 
         opened = session.opened.read_text().count("\n") if session.opened.exists() else 0
         growth = at_end[1] - after_first_thousand[1]

@@ -241,8 +241,11 @@ class Session:
 
 def calculate(session, first, second, fps="30"):
     """From any state: sets the frame rate, "+", and the two time codes by
-    pasting them, calculates with Ctrl+Return, and gives the result field's
-    text as copied from it."""
+    typing their eight digits over the selected field, calculates with
+    Ctrl+Return, and gives the result field's text as copied from it. Typed,
+    not pasted: the program reads the clipboard only when it gets to the
+    key, which under load can be after the next text was put there."""
+    sentinel = "(nothing copied)"
     for _ in range(5):
         session.close_dialogs()
         session.activate()
@@ -251,20 +254,20 @@ def calculate(session, first, second, fps="30"):
         session.click_control("EditFPS")
         session.keys("ctrl+a", *fps)
         session.click_control("RGOp+")
-        session.set_clipboard(first)
-        session.click_control("EditTempoI")
-        session.keys("ctrl+v")
-        session.set_clipboard(second)
-        session.click_control("EditTempoF")
-        session.keys("ctrl+v")
-        if session.dialogs():
-            continue
+        for field, text in (("EditTempoI", first), ("EditTempoF", second)):
+            session.click_control(field)
+            session.keys("ctrl+a", *[c for c in text if c.isdigit()])
         session.keys("ctrl+Return")
-        time.sleep(0.2)
-        if session.dialogs():
-            continue
+        session.set_clipboard(sentinel)
         session.click_control("EditResultado")
         session.keys("ctrl+a", "ctrl+c")
-        time.sleep(0.2)
-        return session.clipboard()
+        # The keys are queued in order; the copy is there once the program
+        # has got to them, unless a dialog took them.
+        end = time.monotonic() + 20
+        copied = sentinel
+        while copied == sentinel and time.monotonic() < end and not session.dialogs():
+            time.sleep(0.1)
+            copied = session.clipboard()
+        if copied != sentinel and not session.dialogs():
+            return copied
     raise Failure("could not get the window to a state for a calculation")
