@@ -200,7 +200,13 @@ class Session:
         return self.run(["timeout", "5", "xclip", "-o", "-selection", "clipboard"], check=False)
 
     def dialogs(self):
-        return self.run(["xdotool", "search", "--onlyvisible", "--name", f"^{DIALOG_TITLE}$"], check=False).split()
+        """The error boxes and message dialogs that the window manager holds,
+        shown or minimised: a random click can land on a dialog's minimise
+        button, and openbox then minimises the window under it too."""
+        managed = self.run(["xprop", "-root", "_NET_CLIENT_LIST"], check=False)
+        managed_ids = {int(word.strip(","), 16) for word in managed.split("#")[-1].split() if word.startswith("0x")}
+        named = self.run(["xdotool", "search", "--name", f"^{DIALOG_TITLE}$"], check=False).split()
+        return [window for window in named if int(window) in managed_ids]
 
     def close_dialogs(self, rounds=20):
         """Closes every error box and message dialog as a user would, with
