@@ -91,6 +91,7 @@ class Screen:
             if self.wm_client is not None:
                 break
         if self.wm_client is None:
+            self.close()
             sys.exit("startup-bench: openbox did not start")
 
         self.x11, self.damage = load_x()
@@ -98,6 +99,7 @@ class Screen:
         self.display = self.x11.XOpenDisplay(self.name.encode())
         event_base, error_base = ctypes.c_int(), ctypes.c_int()
         if not self.damage.XDamageQueryExtension(self.display, ctypes.byref(event_base), ctypes.byref(error_base)):
+            self.close()
             sys.exit("startup-bench: the X server has no DAMAGE extension")
         self.damage_notify = event_base.value
         self.x11.XSelectInput(self.display, self.x11.XDefaultRootWindow(self.display), SUBSTRUCTURE_NOTIFY_MASK)

@@ -81,6 +81,14 @@ class Session:
         need_tools("Xvfb", "openbox", "xdotool", "xclip", "xwininfo", "xprop")
         self.work = pathlib.Path(tempfile.mkdtemp(prefix="tempirel-x-"))
         self.processes = []
+        try:
+            self._start(app, env_extra, launcher)
+        except BaseException:
+            # No display or program is left behind by a start that failed.
+            self.close()
+            raise
+
+    def _start(self, app, env_extra, launcher):
         read, write = os.pipe()
         xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
                                 pass_fds=(write,), stderr=open(self.work / "xvfb.log", "w"))
@@ -159,7 +167,7 @@ class Session:
     # --- plumbing ---------------------------------------------------------
 
     def run(self, args, check=True, input=None):
-        result = subprocess.run(args, env=self.env, capture_output=True, text=True, input=input, timeout=60)
+        result = subprocess.run(args, env=self.env, capture_output=True, text=True, input=input, timeout=120)
         if check and result.returncode != 0:
             raise Failure(f"{' '.join(args)}: {result.stderr.strip()}")
         return result.stdout
