@@ -10,6 +10,7 @@
 
 // jpeglib.h expects FILE and size_t to be declared already.
 #include <jpeglib.h>
+#include <jerror.h>
 
 #include "PictureError.h"
 
@@ -17,9 +18,18 @@ namespace tempirel::toolkit {
 
 namespace {
 
-// Decoded pictures larger than this are refused before anything is
-// allocated, so a few bytes of garbage header cannot ask for gigabytes.
-constexpr std::uint64_t MaxPictureBytes = std::uint64_t{256} * 1024 * 1024;
+// Limits on what a picture may cost, checked before the work is done, so that
+// a few bytes of hostile header cannot ask for gigabytes or minutes. The
+// program shows pictures of a few hundred pixels; nothing on a screen needs
+// more than 4096 on a side.
+constexpr unsigned MaxPictureSide = 4096;
+// libjpeg's own working memory: a progressive or multi-scan picture keeps all
+// its coefficients (two bytes per sample) until the last scan. The decoded
+// picture (at most 48 MiB) comes on top.
+constexpr long MaxDecoderMemory = 16L * 1024 * 1024;
+// Each scan of a progressive picture walks the whole picture again; common
+// encoders write ten or so.
+constexpr int MaxScans = 32;
 
 // libjpeg reports a failure by calling error_exit, which must not return
 // (its default ends the program). Ours keeps the message and jumps back to
@@ -41,7 +51,13 @@ ErrorManager& errorsOf(j_common_ptr cinfo)
 [[noreturn]] void onError(j_common_ptr cinfo)
 {
     ErrorManager& errors = errorsOf(cinfo);
-    (*cinfo->err->format_message)(cinfo, errors.message);
+    // Past the memory limit libjpeg asks for a temporary file it cannot
+    // have; say what really happened.
+    if (cinfo->err->msg_code == JERR_NO_BACKING_STORE)
+        std::snprintf(errors.message, sizeof errors.message, "Picture needs more than %ld MiB to decode",
+                      MaxDecoderMemory / (1024 * 1024));
+    else
+        (*cinfo->err->format_message)(cinfo, errors.message);
     std::longjmp(errors.jump, 1);
 }
 
@@ -52,6 +68,18 @@ void onMessage(j_common_ptr cinfo, int level)
 {
     if (level < 0)
         onError(cinfo);
+}
+
+// Called by libjpeg as it reads; stops a picture with too many scans before
+// it has walked them all.
+void onProgress(j_common_ptr cinfo)
+{
+    const auto* decompress = reinterpret_cast<j_decompress_ptr>(cinfo);
+    if (decompress->input_scan_number > MaxScans) {
+        ErrorManager& errors = errorsOf(cinfo);
+        std::snprintf(errors.message, sizeof errors.message, "Picture has more than %d scans", MaxScans);
+        std::longjmp(errors.jump, 1);
+    }
 }
 
 // Runs one group of libjpeg calls with the jump target set. Nothing with a
@@ -74,6 +102,7 @@ class Decompressor {
 public:
     explicit Decompressor(ErrorManager& errors)
     {
+        progress_.progress_monitor = onProgress;
         // Zeroed beforehand, so destroying is safe even if creating failed.
         cinfo_.err = jpeg_std_error(&errors.pub);
         errors.pub.error_exit = onError;
@@ -85,9 +114,11 @@ public:
     Decompressor& operator=(const Decompressor&) = delete;
 
     jpeg_decompress_struct& info() noexcept { return cinfo_; }
+    jpeg_progress_mgr& progress() noexcept { return progress_; }
 
 private:
     jpeg_decompress_struct cinfo_{};
+    jpeg_progress_mgr progress_{};
 };
 
 // A null image on failure, with the reason in errors.message.
@@ -105,19 +136,21 @@ QImage decode(ErrorManager& errors, QByteArrayView bytes)
 
     const bool opened = guarded(errors, [&] {
         jpeg_create_decompress(&cinfo);
+        cinfo.mem->max_memory_to_use = MaxDecoderMemory;
+        cinfo.progress = &decompressor.progress();
         jpeg_mem_src(&cinfo, data, size);
         jpeg_read_header(&cinfo, TRUE);
     });
     if (!opened)
         return {};
 
-    const bool gray = cinfo.jpeg_color_space == JCS_GRAYSCALE;
-    const int components = gray ? 1 : 3;
-    if (std::uint64_t{cinfo.image_width} * cinfo.image_height * components > MaxPictureBytes) {
+    if (cinfo.image_width > MaxPictureSide || cinfo.image_height > MaxPictureSide) {
         std::snprintf(errors.message, sizeof errors.message, "Picture too large (%u x %u)",
                       cinfo.image_width, cinfo.image_height);
         return {};
     }
+    const bool gray = cinfo.jpeg_color_space == JCS_GRAYSCALE;
+    const int components = gray ? 1 : 3;
 
     // Any other colour space (CMYK, YCCK) makes libjpeg refuse the
     // conversion with its own message.

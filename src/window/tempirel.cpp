@@ -5,11 +5,14 @@
 #include <QApplication>
 #include <QLocale>
 #include <QTranslator>
+
+#include <cstdio>
 #include <iostream>
 
 #include "AccessibleInterfaces.h"
 #include "Application.h"
 #include "CommandLine.h"
+#include "DisplayCheck.h"
 #include "ErrorBox.h"
 #include "PictureFormats.h"
 #include "PlainMessageDialog.h"
@@ -31,10 +34,20 @@ int main(int argc, char* argv[])
     // name to window titles, so none is set.
     QApplication::setApplicationName(QStringLiteral("tempirel"));
     QApplication::setApplicationVersion(QString::fromLatin1(TempirelVersion.FileVersion));
+    if (const auto missing = window::missingDisplayMessage(window::DisplaySettings::fromProcess(argc, argv))) {
+        std::fprintf(stderr, "%s\n", missing->c_str());
+        return 1;
+    }
+    window::DisplayFailureGuard displayGuard;
     QApplication qtApplication(argc, argv);
-#include <QLocale>
-#include <QTranslator>
-#include <iostream>
+    displayGuard.dismiss();
+
+    QTranslator translation;
+    const bool english = window::loadTranslation(translation);
+    if (english)
+        QApplication::installTranslator(&translation);
+    else // Qt's own menus and buttons in the window's language
+        toolkit::installQtTranslations(QLocale(QLocale::Portuguese, QLocale::Brazil));
 
     window::installAccessibleInterfaces();
     toolkit::PictureFormats pictures;

@@ -39,3 +39,5 @@ pids+=($!)
 
 # The session bus starts the accessibility bus (and its registry) on demand.
 timeout 120 dbus-run-session -- /usr/bin/python3 "$here/accessibility.py" "$app" "$host"
+# The program started in an English locale speaks English.
+LANG=en_US.UTF-8 timeout 60 dbus-run-session -- /usr/bin/python3 "$here/accessibility.py" "$app" "$host" english

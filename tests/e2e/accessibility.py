@@ -4,13 +4,15 @@
 Run inside a private session bus (dbus-run-session) on a virtual X display,
 as accessibility-e2e.sh does:
 
-    accessibility.py PATH_TO_TEMPIREL WEB_SITE_HOST
+    accessibility.py PATH_TO_TEMPIREL WEB_SITE_HOST [english]
 
 It walks the window's tree and checks each control's role, name and
 description; types a time code digit by digit into each field, reading the
 field's text back after each digit; calculates with Ctrl+Enter and reads the
 frame counts and the result; and checks that the result's text-changed event
-arrives. Waits are for conditions, each bounded in time.
+arrives. With "english" (and an English locale) it checks only that the
+program started in English: a few controls' names. Waits are for
+conditions, each bounded in time.
 """
 
 import os
@@ -22,6 +24,7 @@ import pyatspi
 from gi.repository import GLib
 
 APP, HOST = sys.argv[1], sys.argv[2]
+ENGLISH = sys.argv[3:] == ["english"]
 LANTORRA = "Conheça o Lantorra, software de cadastro, registro e pesquisa para decupagem de fitas"
 OPS = "Escolha uma das operações"
 
@@ -108,6 +111,11 @@ try:
     frame = wait_for(lambda: next((n for n in walk(app) if n.getRoleName() == "frame"), None), "the frame")
     nodes = list(walk(frame))
     found = {(n.getRoleName(), n.name, n.description) for n in nodes}
+    if ENGLISH:
+        for row in [("text", "First time code", ""), ("push button", "Calculate", "Calculate the result (Ctrl+ENTER)"),
+                    ("radio button", "Divide", "Choose one of the operations")]:
+            check(row in found, f"control in English {row}")
+        raise SystemExit(1 if failures else 0)
     for row in EXPECTED:
         check(row in found, f"control {row}")
     by_name = {n.name: n for n in nodes}

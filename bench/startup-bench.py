@@ -1,0 +1,194 @@
+#!/usr/bin/env python3
+"""Start-up benchmark: the time from starting a program until its window is
+mapped and first painted, and its peak resident memory at that moment, for
+tempirel and for a plain Qt Widgets window with the same kinds of controls
+(tempirel_startup_floor, the toolkit's floor), run in turns on one Xvfb
+display with openbox. Prints the medians and the ratios.
+
+    bench/startup-bench.py BUILD_DIR [RUNS]      (default 15 runs each)
+
+The first paint is seen from outside with the X DAMAGE extension: the first
+drawing into a top-level window of the program. Qt windows have no
+background of their own, so the server draws nothing there at mapping, and
+Qt draws only once the window is mapped and exposed; waiting for MapNotify
+as well would race with Qt, which maps a few milliseconds after creating.
+"""
+import ctypes
+import ctypes.util
+import os
+import pathlib
+import select
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+CREATE_NOTIFY = 16
+SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
+DAMAGE_REPORT_NON_EMPTY = 3
+DEBUG = bool(os.environ.get("STARTUP_BENCH_DEBUG"))
+CLIENT_MASK = ~0x1FFFFF  # the bits of a window id that name its client
+
+
+class Event(ctypes.Structure):
+    # The leading fields shared by the events read here: CreateNotify
+    # (parent, window), MapNotify (event, window), DamageNotify (drawable, damage).
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("first", ctypes.c_ulong), ("second", ctypes.c_ulong),
+                ("pad", ctypes.c_long * 20)]
+
+
+def load_x():
+    x11 = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+    damage = ctypes.CDLL(ctypes.util.find_library("Xdamage") or "libXdamage.so.1")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XDefaultRootWindow.restype = ctypes.c_ulong
+    x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+    x11.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
+    x11.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.POINTER(Event)]
+    x11.XPending.argtypes = [ctypes.c_void_p]
+    x11.XFlush.argtypes = [ctypes.c_void_p]
+    x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+    x11.XConnectionNumber.argtypes = [ctypes.c_void_p]
+    damage.XDamageQueryExtension.argtypes = [ctypes.c_void_p, ctypes.POINTER(ctypes.c_int),
+                                             ctypes.POINTER(ctypes.c_int)]
+    damage.XDamageCreate.restype = ctypes.c_ulong
+    damage.XDamageCreate.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int]
+    return x11, damage
+
+
+# A window may be gone before it is watched: X errors are ignored.
+ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)(lambda display, error: 0)
+
+
+class Screen:
+    def __init__(self):
+        self.work = pathlib.Path(tempfile.mkdtemp(prefix="tempirel-bench-"))
+        read, write = os.pipe()
+        self.xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24",
+                                      "-nolisten", "tcp"], pass_fds=(write,), stderr=subprocess.DEVNULL)
+        os.close(write)
+        with os.fdopen(read) as pipe:
+            self.name = ":" + pipe.readline().strip()
+        self.env = dict(os.environ, DISPLAY=self.name)
+        for name in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY"):
+            self.env.pop(name, None)
+        self.wm_client = None
+        for _ in range(3):  # openbox is started again if it ends before it has taken the screen
+            self.wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env, stdout=subprocess.DEVNULL,
+                                       stderr=subprocess.DEVNULL)
+            for _ in range(600):
+                out = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
+                                     capture_output=True, text=True).stdout
+                if "(WINDOW)" in out:
+                    self.wm_client = int(out.split()[-1], 16) & CLIENT_MASK
+                    break
+                if self.wm.poll() is not None:
+                    break
+                time.sleep(0.05)
+            if self.wm_client is not None:
+                break
+        if self.wm_client is None:
+            self.close()
+            sys.exit("startup-bench: openbox did not start")
+
+        self.x11, self.damage = load_x()
+        self.x11.XSetErrorHandler(ERROR_HANDLER)
+        self.display = self.x11.XOpenDisplay(self.name.encode())
+        event_base, error_base = ctypes.c_int(), ctypes.c_int()
+        if not self.damage.XDamageQueryExtension(self.display, ctypes.byref(event_base), ctypes.byref(error_base)):
+            self.close()
+            sys.exit("startup-bench: the X server has no DAMAGE extension")
+        self.damage_notify = event_base.value
+        self.x11.XSelectInput(self.display, self.x11.XDefaultRootWindow(self.display), SUBSTRUCTURE_NOTIFY_MASK)
+        self.x11.XSync(self.display, 0)
+
+    def close(self):
+        for process in (self.wm, self.xvfb):
+            process.terminate()
+            process.wait()
+
+    def next_event(self, deadline):
+        event = Event()
+        while not self.x11.XPending(self.display):
+            left = deadline - time.monotonic()
+            if left <= 0:
+                return None
+            select.select([self.x11.XConnectionNumber(self.display)], [], [], left)
+        self.x11.XNextEvent(self.display, ctypes.byref(event))
+        return event
+
+    def drain(self):
+        self.x11.XSync(self.display, 0)
+        while self.x11.XPending(self.display):
+            self.x11.XNextEvent(self.display, ctypes.byref(Event()))
+
+    def start(self, program):
+        """Seconds from starting the program to its first paint, and its
+        peak resident memory then in KiB; the program is ended afterwards."""
+        self.drain()
+        started = time.monotonic()
+        process = subprocess.Popen([program], env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        deadline = started + 60
+        watched = set()
+        try:
+            while True:
+                event = self.next_event(deadline)
+                if event is None:
+                    sys.exit(f"startup-bench: {program} showed no painted window in 60 s")
+                if DEBUG:
+                    print(f"  event {event.type} {event.first:#x} {event.second:#x} "
+                          f"{time.monotonic() - started:.3f}", file=sys.stderr)
+                if event.type == CREATE_NOTIFY:
+                    window = event.second
+                    if window & CLIENT_MASK != self.wm_client:
+                        self.damage.XDamageCreate(self.display, window, DAMAGE_REPORT_NON_EMPTY)
+                        self.x11.XFlush(self.display)
+                        watched.add(window)
+                elif event.type == self.damage_notify and event.first in watched:
+                    elapsed = time.monotonic() - started
+                    status = pathlib.Path(f"/proc/{process.pid}/status").read_text()
+                    peak = next(int(line.split()[1]) for line in status.splitlines() if line.startswith("VmHWM:"))
+                    return elapsed, peak
+        finally:
+            process.terminate()
+            process.wait()
+
+
+def main():
+    build = pathlib.Path(sys.argv[1])
+    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 15
+    programs = {"tempirel": build / "src/window/tempirel", "floor": build / "bench/tempirel_startup_floor"}
+    for path in programs.values():
+        if not path.exists():
+            sys.exit(f"startup-bench: {path} is missing; build first")
+    screen = Screen()
+    try:
+        for path in programs.values():  # warm the file cache
+            screen.start(str(path))
+        times = {name: [] for name in programs}
+        peaks = {name: [] for name in programs}
+        for run in range(runs):
+            # Alternate which goes first, so drift in the machine's load falls on both.
+            order = list(programs.items()) if run % 2 == 0 else list(reversed(programs.items()))
+            for name, path in order:
+                elapsed, peak = screen.start(str(path))
+                times[name].append(elapsed * 1000)
+                peaks[name].append(peak / 1024)
+    finally:
+        screen.close()
+
+    print(f"startup-bench: {runs} runs each, interleaved, medians (min-max)")
+    for name in programs:
+        print(f"  {name:9} first paint {statistics.median(times[name]):6.1f} ms "
+              f"({min(times[name]):.1f}-{max(times[name]):.1f}), "
+              f"peak RSS {statistics.median(peaks[name]):5.1f} MiB "
+              f"({min(peaks[name]):.1f}-{max(peaks[name]):.1f})")
+    print(f"  ratio     time {statistics.median(times['tempirel']) / statistics.median(times['floor']):.3f} x, "
+          f"memory {statistics.median(peaks['tempirel']) / statistics.median(peaks['floor']):.3f} x")
+
+
+if __name__ == "__main__":
+    main()
