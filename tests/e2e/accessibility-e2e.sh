@@ -8,7 +8,7 @@ app=$1
 host=$2
 here=$(cd "$(dirname "$0")" && pwd)
 
-for tool in Xvfb openbox xdotool dbus-run-session /usr/libexec/at-spi-bus-launcher; do
+for tool in Xvfb openbox xprop xdotool dbus-run-session /usr/libexec/at-spi-bus-launcher; do
     command -v "$tool" >/dev/null || { echo "accessibility-e2e: $tool is missing" >&2; exit 1; }
 done
 /usr/bin/python3 -c 'import pyatspi' || { echo "accessibility-e2e: python3-pyatspi is missing" >&2; exit 1; }
@@ -25,17 +25,10 @@ trap cleanup EXIT
 # its accessibility bus) is seen or touched.
 export XDG_RUNTIME_DIR=$work/run
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS QT_QPA_PLATFORM
-# The window's own language, whatever the machine's is.
-export LANG=C.UTF-8
-unset LC_ALL LC_MESSAGES LANGUAGE
+unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=:$(cat "$work/display")
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
+source "$here/x-session.sh"
+start_x_session
 
 # The session bus starts the accessibility bus (and its registry) on demand.
 timeout 120 dbus-run-session -- /usr/bin/python3 "$here/accessibility.py" "$app" "$host"

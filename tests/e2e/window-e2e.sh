@@ -31,25 +31,8 @@ fail() {
     exit 1
 }
 
-# A display number nobody uses: Xvfb picks it and tells us.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=:$(cat "$work/display")
-unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_QPA_PLATFORMTHEME
-# The window's own language, whatever the machine's is.
-export LANG=C.UTF-8
-unset LC_ALL LC_MESSAGES LANGUAGE
-
-# Without a window manager X gives no window the focus back after a dialog
-# closes; the user's desktop has one.
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 200); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.05
-done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || { cat "$work/openbox.log" >&2; fail "openbox did not start"; }
+source "$here/x-session.sh"
+start_x_session || fail "no X session"
 
 "$app" >"$work/app.log" 2>&1 &
 app_pid=$!
