@@ -33,7 +33,7 @@
 #include "Hints.h"
 #include "ModalWatchdog.h"
 #include "NotANumberMessage.h"
-#include "Recorders.h"
+#include "WindowFixture.h"
 #include "PictureFormats.h"
 #include "PlainMessageDialog.h"
 #include "Errors.h"
@@ -71,7 +71,7 @@ void typeIntoFirstField(MaskEdit* field, const char* digits)
 
 } // namespace
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -110,23 +110,7 @@ private slots:
     void randomKeysAndClicksLeaveTheWindowWorking();
 
 private:
-    template <class T = QWidget>
-    T* child(const QString& name) const
-    {
-        T* child = window_->findChild<T*>(name);
-        if (!child)
-            qFatal("no component %s", qPrintable(name));
-        return child;
-    }
     int calculations() const { return child<QLabel>("TotalFr1")->text() == "1800" ? 1 : 0; }
-
-    ModalWatchdog watchdog_;
-    PictureFormats pictures_;
-    RecordingErrorBox errors_;
-    std::unique_ptr<Application> application_;
-    RecordingDialog messages_;
-    DesktopUrlOpener urls_;
-    std::unique_ptr<TPrinc> window_;
 };
 
 void MainWindowTest::initTestCase()
@@ -136,21 +120,13 @@ void MainWindowTest::initTestCase()
 
 void MainWindowTest::init()
 {
-    if (pictures_.formats().empty())
-        registerJpegFormat(pictures_);
-    errors_.shown.clear();
-    messages_.shown.clear();
-    application_ = std::make_unique<Application>(QStringLiteral("Tempirel"), errors_);
-    window_ = std::make_unique<TPrinc>(*application_, messages_, urls_, pictures_);
-    window_->show();
+    showWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
 }
 
 void MainWindowTest::cleanup()
 {
-    window_.reset();
-    const QStringList unexpected = watchdog_.takeUnexpected();
-    QVERIFY2(unexpected.isEmpty(), qPrintable("modal dialogs opened: " + unexpected.join(", ")));
+    closeWindow();
 }
 
 void MainWindowTest::components_data()

@@ -18,7 +18,7 @@
 #include "Controls.h"
 #include "ErrorBox.h"
 #include "FrameUnt.h"
-#include "ModalWatchdog.h"
+#include "WindowFixture.h"
 #include "PictureFormats.h"
 #include "Translation.h"
 #include "UrlOpener.h"
@@ -28,26 +28,7 @@
 using namespace tempirel;
 using namespace tempirel::window;
 
-namespace {
-
-class RecordingErrorBox : public toolkit::ErrorBox {
-public:
-    void showError(const QString& caption, const QString& text) override { shown << caption + u'|' + text; }
-    QStringList shown;
-};
-
-class RecordingDialog : public base::MessageDialog {
-public:
-    void showMessage(std::string_view text) override
-    {
-        shown << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    }
-    QStringList shown;
-};
-
-} // namespace
-
-class TranslationTest : public QObject {
+class TranslationTest : public WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -68,19 +49,11 @@ private:
     void install();
     void makeWindow();
 
-    ModalWatchdog watchdog_;
-    toolkit::PictureFormats pictures_;
-    RecordingErrorBox errors_;
-    RecordingDialog messages_;
-    toolkit::DesktopUrlOpener urls_;
     QTranslator translator_;
-    std::unique_ptr<toolkit::Application> application_;
-    std::unique_ptr<TPrinc> window_;
 };
 
 void TranslationTest::initTestCase()
 {
-    toolkit::registerJpegFormat(pictures_);
     QVERIFY(loadTranslation(translator_, QLocale(QStringLiteral("en_US"))));
 }
 
@@ -91,20 +64,14 @@ void TranslationTest::install()
 
 void TranslationTest::makeWindow()
 {
-    application_ = std::make_unique<toolkit::Application>(QStringLiteral("Tempirel"), errors_);
-    window_ = std::make_unique<TPrinc>(*application_, messages_, urls_, pictures_);
-    window_->show();
+    showWindow();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
 }
 
 void TranslationTest::cleanup()
 {
-    window_.reset();
     QCoreApplication::removeTranslator(&translator_);
-    errors_.shown.clear();
-    messages_.shown.clear();
-    const QStringList unexpected = watchdog_.takeUnexpected();
-    QVERIFY2(unexpected.isEmpty(), qPrintable("modal dialogs opened: " + unexpected.join(", ")));
+    closeWindow();
 }
 
 void TranslationTest::englishOnlyForEnglishLocales_data()

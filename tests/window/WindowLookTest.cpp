@@ -26,7 +26,7 @@
 #include "ModalWatchdog.h"
 #include "PictureFormats.h"
 #include "QtTranslations.h"
-#include "Recorders.h"
+#include "WindowFixture.h"
 #include "UrlOpener.h"
 #include "main.h"
 
@@ -70,7 +70,7 @@ QPalette darkPalette()
 
 } // namespace
 
-class WindowLookTest : public QObject {
+class WindowLookTest : public WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -91,45 +91,23 @@ private slots:
 
 private:
     void makeWindow();
-    template <class T = QWidget>
-    T* child(const QString& name) const
-    {
-        T* child = window_->findChild<T*>(name);
-        if (!child)
-            qFatal("no component %s", qPrintable(name));
-        return child;
-    }
-
-    ModalWatchdog watchdog_;
-    PictureFormats pictures_;
-    RecordingErrorBox errors_;
-    std::unique_ptr<Application> application_;
-    RecordingDialog messages_;
-    DesktopUrlOpener urls_;
-    std::unique_ptr<TPrinc> window_;
 };
 
 void WindowLookTest::init()
 {
-    if (pictures_.formats().empty())
-        registerJpegFormat(pictures_);
-    application_ = std::make_unique<Application>(QStringLiteral("Tempirel"), errors_);
     makeWindow();
 }
 
 void WindowLookTest::makeWindow()
 {
-    window_ = std::make_unique<TPrinc>(*application_, messages_, urls_, pictures_);
-    window_->show();
+    showWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
 }
 
 void WindowLookTest::cleanup()
 {
-    window_.reset();
     QVERIFY(errors_.shown.isEmpty() && messages_.shown.isEmpty());
-    const QStringList unexpected = watchdog_.takeUnexpected();
-    QVERIFY2(unexpected.isEmpty(), qPrintable("modal dialogs opened: " + unexpected.join(", ")));
+    closeWindow();
 }
 
 void WindowLookTest::timeCodeFieldsKeepTheirHeight()

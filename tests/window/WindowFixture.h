@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <QtTest>
+
+#include <memory>
+
+#include "Application.h"
+#include "ModalWatchdog.h"
+#include "PictureFormats.h"
+#include "Recorders.h"
+#include "UrlOpener.h"
+#include "main.h"
+
+// What the tests of the real window share: the window made as start-up makes
+// it, with recording stand-ins for the error box and the message dialog, and
+// a watchdog for modal dialogs the test did not ask for. A test class derives
+// from it and opens and closes the window in its init and cleanup.
+class WindowFixture : public QObject {
+protected:
+    WindowFixture() { tempirel::toolkit::registerJpegFormat(pictures_); }
+
+    // A new application object and window, shown; the recorders emptied.
+    void showWindow()
+    {
+        window_.reset(); // before the application object it reports through
+        errors_.shown.clear();
+        messages_.shown.clear();
+        application_ = std::make_unique<tempirel::toolkit::Application>(QStringLiteral("Tempirel"), errors_);
+        window_ = std::make_unique<tempirel::window::TPrinc>(*application_, messages_, urls_, pictures_);
+        window_->show();
+    }
+
+    // The window gone; fails the test when a modal dialog opened that it did
+    // not allow.
+    void closeWindow()
+    {
+        window_.reset();
+        const QStringList unexpected = watchdog_.takeUnexpected();
+        QVERIFY2(unexpected.isEmpty(), qPrintable("modal dialogs opened: " + unexpected.join(", ")));
+    }
+
+    // A component of the window by its name; the test ends if there is none.
+    template <class T = QWidget>
+    T* child(const QString& name) const
+    {
+        T* child = window_->findChild<T*>(name);
+        if (!child)
+            qFatal("no component %s", qPrintable(name));
+        return child;
+    }
+
+    ModalWatchdog watchdog_;
+    tempirel::toolkit::PictureFormats pictures_;
+    RecordingErrorBox errors_;
+    RecordingDialog messages_;
+    tempirel::toolkit::DesktopUrlOpener urls_;
+    std::unique_ptr<tempirel::toolkit::Application> application_;
+    std::unique_ptr<tempirel::window::TPrinc> window_;
+};
