@@ -23,10 +23,10 @@ using namespace tempirel::core;
 namespace {
 
 struct Input {
-    const char* rate;
-    const char* first;
+    std::string_view rate;
+    std::string_view first;
     std::int32_t operation;
-    const char* second;
+    std::string_view second;
 };
 
 // Valid window inputs of every operation, short and long results.
@@ -92,9 +92,9 @@ public:
     std::int32_t op = OpAdd;
     TextStore totalFr1, totalFr2, resultado, totalFr3;
 
-    std::string frameRateText() override { return rate; }
-    std::string firstTimeCodeText() override { return first; }
-    std::string secondTimeCodeText() override { return second; }
+    std::string_view frameRateText() override { return rate; }
+    std::string_view firstTimeCodeText() override { return first; }
+    std::string_view secondTimeCodeText() override { return second; }
     std::int32_t operation() override { return op; }
     void setFirstFrames(std::string_view t) override { totalFr1.set(t); }
     void setSecondFrames(std::string_view t) override { totalFr2.set(t); }
@@ -133,8 +133,8 @@ void BM_TimeCodeToText(benchmark::State& state)
 {
     std::size_t i = 0;
     for (auto _ : state) {
-        std::string text = TimeCodeToText(TimeCodes[i++ % TimeCodes.size()]);
-        benchmark::DoNotOptimize(text.data());
+        const TimeCodeText text = TimeCodeToText(TimeCodes[i++ % TimeCodes.size()]);
+        benchmark::DoNotOptimize(text.view().data());
     }
 }
 BENCHMARK(BM_TimeCodeToText);
@@ -187,7 +187,8 @@ BENCHMARK(BM_DecimalText);
 void BM_BareParseAddFormat(benchmark::State& state)
 {
     const auto pair = [](const char* s) { return (s[0] - '0') * 10 + (s[1] - '0'); };
-    const auto frames = [&](const char* s, int rate) {
+    const auto frames = [&](std::string_view text, int rate) {
+        const char* s = text.data();
         return ((pair(s) * 60 + pair(s + 3)) * 60 + pair(s + 6)) * rate + pair(s + 9);
     };
     std::size_t i = 0;

@@ -24,9 +24,9 @@ public:
     std::int32_t op = 0;
     int written = 0, messages = 0;
 
-    std::string frameRateText() override { return rate; }
-    std::string firstTimeCodeText() override { return first; }
-    std::string secondTimeCodeText() override { return second; }
+    std::string_view frameRateText() override { return rate; }
+    std::string_view firstTimeCodeText() override { return first; }
+    std::string_view secondTimeCodeText() override { return second; }
     std::int32_t operation() override { return op; }
     void setFirstFrames(std::string_view) override { FUZZ_CHECK(written++ == 0); }
     void setSecondFrames(std::string_view) override { FUZZ_CHECK(written++ == 1); }

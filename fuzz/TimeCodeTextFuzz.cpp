@@ -1,6 +1,7 @@
 // Any text reads as a time code with at most four messages of the exact
-// form; any time code writes as a bounded text that reads back while its
-// fields fit two digits.
+// form, an ASCII text as its four pieces read one by one; any time code
+// writes as a bounded text, the same as a plain field-by-field writer's,
+// that reads back while its fields fit two digits.
 
 #include <cstdint>
 #include <cstring>
@@ -37,6 +38,34 @@ bool fitsTwoDigits(const TTimeCode& tc)
     return true;
 }
 
+// The text as written field by field with std::to_string, to hold the
+// writer's shortcuts against.
+std::string referenceText(const TTimeCode& tc)
+{
+    const std::int64_t fields[] = {tc.Hours, tc.Minutes, tc.Seconds, tc.Frames};
+    bool anyNegative = false, anyPositive = false;
+    for (const std::int64_t field : fields) {
+        anyNegative |= field < 0;
+        anyPositive |= field > 0;
+    }
+    const bool signAndMagnitude = anyNegative && !anyPositive;
+    std::string text = signAndMagnitude ? "-" : "";
+    const char* separators[] = {"", ":", "'", "\""};
+    for (int i = 0; i < 4; ++i) {
+        const std::int64_t field = signAndMagnitude ? -fields[i] : fields[i];
+        text += separators[i] + std::to_string(field / 10) + std::to_string(field % 10);
+    }
+    return text;
+}
+
+bool isAscii(std::string_view text)
+{
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -48,13 +77,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TextToTimeCode(text, read, dialog);
     FUZZ_CHECK(dialog.count <= 4);
 
+    // An ASCII text reads as its four two-byte pieces would, each on its own.
+    if (size >= 11 && isAscii(text.substr(0, 11))) {
+        CheckingDialog pieceDialog;
+        const TTimeCode pieceByPiece{StrToIntOrZero(text.substr(0, 2), pieceDialog),
+                                     StrToIntOrZero(text.substr(3, 2), pieceDialog),
+                                     StrToIntOrZero(text.substr(6, 2), pieceDialog),
+                                     StrToIntOrZero(text.substr(9, 2), pieceDialog)};
+        FUZZ_CHECK(read == pieceByPiece && dialog.count == pieceDialog.count);
+    }
+
     // The same bytes taken as four raw fields.
     TTimeCode raw;
     if (size >= sizeof raw)
         std::memcpy(&raw, data, sizeof raw);
     for (const TTimeCode& tc : {read, raw}) {
-        const std::string written = TimeCodeToText(tc);
+        const TimeCodeText text = TimeCodeToText(tc);
+        const std::string_view written = text.view();
         FUZZ_CHECK(written.size() >= 11 && written.size() <= 51);
+        FUZZ_CHECK(written == referenceText(tc));
         if (fitsTwoDigits(tc)) {
             FUZZ_CHECK(written.size() == 11);
             CheckingDialog silent;

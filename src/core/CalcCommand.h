@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 #include "MessageDialog.h"
@@ -14,12 +13,14 @@ enum CalcOperation : std::int32_t { OpAdd = 0, OpSubtract = 1, OpMultiply = 2, O
 
 // Where the calculate command reads its four inputs. Each is read once per
 // run, in the order declared here, except Operation, which is read after the
-// two frame counts have been written.
+// two frame counts have been written. A text is handed out as a view, read
+// to the end before the next input is asked for; it must stay valid until
+// the same function is called again.
 class CalcSource {
 public:
-    virtual std::string frameRateText() = 0;      // "30" at start
-    virtual std::string firstTimeCodeText() = 0;  // 11 characters from the window
-    virtual std::string secondTimeCodeText() = 0;
+    virtual std::string_view frameRateText() = 0;      // "30" at start
+    virtual std::string_view firstTimeCodeText() = 0;  // 11 characters from the window
+    virtual std::string_view secondTimeCodeText() = 0;
     virtual std::int32_t operation() = 0;          // a CalcOperation, or anything else
 
 protected:

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace tempirel::core {
 
@@ -11,5 +13,39 @@ inline constexpr char digitPairs[] = "000102030405060708091011121314151617181920
                                      "75767778798081828384858687888990919293949596979899";
 
 inline constexpr const char* digitPair(std::uint32_t n) { return digitPairs + 2 * n; }
+
+// How many decimal digits n has (1 for 0).
+constexpr std::size_t decimalLength(std::uint32_t n) noexcept
+{
+    std::size_t length = 1;
+    for (; n >= 100; n /= 100)
+        length += 2;
+    return length + (n >= 10);
+}
+
+// Writes the decimal digits of n, two at a time, so that they end just
+// before `end`; gives where they start.
+inline char* writeDigitsBefore(char* end, std::uint32_t n) noexcept
+{
+    while (n >= 100) {
+        end -= 2;
+        std::memcpy(end, digitPair(n % 100u), 2);
+        n /= 100u;
+    }
+    if (n >= 10) {
+        end -= 2;
+        std::memcpy(end, digitPair(n), 2);
+    } else {
+        *--end = static_cast<char>('0' + n);
+    }
+    return end;
+}
+
+// The magnitude of a 32-bit value, taken on the unsigned value so that
+// -2147483648 needs no special case.
+constexpr std::uint32_t magnitudeOf(std::int32_t value) noexcept
+{
+    return value < 0 ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
+}
 
 } // namespace tempirel::core

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 #include "MessageDialog.h"
@@ -37,11 +36,27 @@ void FramesToTimeCode(std::int32_t count, std::int32_t rate, TTimeCode& timeCode
 // at. A text shorter than eleven characters gives shorter (or empty) pieces.
 void TextToTimeCode(std::string_view text, TTimeCode& timeCode, base::MessageDialog& dialog);
 
+// The text of a time code, held in a buffer of its own: it allocates
+// nothing, and callers pass it on or copy it.
+class TimeCodeText {
+public:
+    explicit TimeCodeText(const TTimeCode& timeCode) noexcept;
+    std::string_view view() const noexcept { return {buffer_, length_}; }
+
+private:
+    // Longest text: four fields of "-214748364-8" and three separators.
+    char buffer_[4 * 12 + 3];
+    unsigned char length_;
+};
+
 // Writes a time code as "HH:MM'SS\"FF", each field as the decimal text of its
 // tens followed by that of its units. A time code whose fields are all zero
 // or negative, at least one negative, is written as "-" and the text of its
 // magnitude (-00:00'01"15), the way time code tools show negative durations.
-std::string TimeCodeToText(const TTimeCode& timeCode);
+inline TimeCodeText TimeCodeToText(const TTimeCode& timeCode) noexcept
+{
+    return TimeCodeText(timeCode);
+}
 
 // The tolerant conversion of one piece of a time code text: an empty text or
 // a single blank gives 0; a text that TextToInteger refuses is reported with

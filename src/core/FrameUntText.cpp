@@ -2,8 +2,9 @@
 // piece and writing a time code as text.
 
 #include <array>
-#include <algorithm>
+#include <bit>
 #include <cstring>
+#include <string>
 
 #include "DigitPairs.h"
 #include "FrameUnt.h"
@@ -17,8 +18,6 @@ namespace {
 
 constexpr std::size_t TimeCodeLength = 11;
 
-constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
 bool isAsciiPrefix(std::string_view text)
 {
     if (text.size() < TimeCodeLength)
@@ -29,24 +28,54 @@ bool isAsciiPrefix(std::string_view text)
     return bits < 0x80;
 }
 
-constexpr std::int32_t pairValue(const char* p) { return (p[0] - '0') * 10 + (p[1] - '0'); }
+// Eight bytes of text with the first in the lowest bits, whatever the
+// machine's byte order.
+std::uint64_t eightBytes(const char* p)
+{
+    std::uint64_t bytes;
+    std::memcpy(&bytes, p, sizeof bytes);
+    if constexpr (std::endian::native == std::endian::big)
+        bytes = __builtin_bswap64(bytes);
+    return bytes;
+}
+
+constexpr std::uint64_t EachByte = 0x0101010101010101u;
+// "DD?DD?DD": the bytes where a digit must stand.
+constexpr std::uint64_t DigitBytes = 0xFFFF00FFFF00FFFFu;
+
+// Reads the three pairs of eight bytes "DD?DD?DD", all eight in one go: a
+// digit where D stands and any single-byte character where "?" stands. The
+// pairs' values (0 to 99) come out in bytes 0, 3 and 6 of `pairs`.
+bool readThreePairs(std::uint64_t bytes, std::uint64_t& pairs)
+{
+    // With every byte below 0x80, no addition below carries into the next
+    // byte: a digit becomes 0 to 9, and only a value of 10 or more reaches
+    // 0x80 when 0x76 is added.
+    const std::uint64_t values = bytes ^ (EachByte * '0');
+    const std::uint64_t tenOrMore = (values + EachByte * (0x80 - 10)) & DigitBytes;
+    if ((bytes | tenOrMore) & (EachByte * 0x80))
+        return false;
+    // Each digit times ten plus the digit after it; at most 99, so no byte
+    // carries.
+    const std::uint64_t digits = values & DigitBytes;
+    pairs = digits * 10 + (digits >> 8);
+    return true;
+}
 
 // The usual text, eight digits in their places and single-byte separators
-// (so that byte and character positions agree), read without a message.
+// (so that byte and character positions agree), read without a message:
+// bytes 0 to 7 give the hours, minutes and seconds, bytes 3 to 10 the
+// frames.
 bool readPlainTimeCode(std::string_view text, TTimeCode& timeCode)
 {
-    if (text.size() < TimeCodeLength)
+    std::uint64_t front, back;
+    if (text.size() < TimeCodeLength || !readThreePairs(eightBytes(text.data()), front) ||
+        !readThreePairs(eightBytes(text.data() + 3), back))
         return false;
-    const char* p = text.data();
-    const auto singleByte = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
-    if (!(isDigit(p[0]) && isDigit(p[1]) && singleByte(p[2]) && isDigit(p[3]) && isDigit(p[4]) &&
-          singleByte(p[5]) && isDigit(p[6]) && isDigit(p[7]) && singleByte(p[8]) && isDigit(p[9]) &&
-          isDigit(p[10])))
-        return false;
-    timeCode.Hours = pairValue(p);
-    timeCode.Minutes = pairValue(p + 3);
-    timeCode.Seconds = pairValue(p + 6);
-    timeCode.Frames = pairValue(p + 9);
+    timeCode.Hours = static_cast<std::int32_t>(front & 0xFF);
+    timeCode.Minutes = static_cast<std::int32_t>(front >> 24 & 0xFF);
+    timeCode.Seconds = static_cast<std::int32_t>(front >> 48 & 0xFF);
+    timeCode.Frames = static_cast<std::int32_t>(back >> 48 & 0xFF);
     return true;
 }
 
@@ -75,8 +104,8 @@ std::int32_t StrToIntOrZero(std::string_view text, base::MessageDialog& dialog)
 {
     if (text.empty() || text == " ")
         return 0;
-    if (const auto value = tryTextToInteger(text))
-        return *value;
+    if (std::int32_t value; tryTextToInteger(text, value))
+        return value;
     std::string message;
     message.reserve(text.size() + 96);
     message.append("A seqüência \"")
@@ -89,8 +118,9 @@ std::int32_t StrToIntOrZero(std::string_view text, base::MessageDialog& dialog)
 namespace {
 
 // Any other text: piece by piece, each field stored before the next piece
-// is read, since a piece may show a message.
-void readPieceByPiece(std::string_view text, TTimeCode& timeCode, base::MessageDialog& dialog)
+// is read, since a piece may show a message. Kept out of line, so that the
+// usual text is read without this path's stack frame.
+[[gnu::noinline]] void readPieceByPiece(std::string_view text, TTimeCode& timeCode, base::MessageDialog& dialog)
 {
     const auto pieces = splitPieces(text);
     timeCode.Hours = StrToIntOrZero(pieces[0], dialog);
@@ -109,79 +139,94 @@ void TextToTimeCode(std::string_view text, TTimeCode& timeCode, base::MessageDia
 
 namespace {
 
-// Longest text: four fields of "-214748364-8" and three separators.
-constexpr std::size_t MaxTimeCodeText = 4 * 12 + 3;
+constexpr char Separators[] = {':', '\'', '"'};
 
-constexpr std::array<char, 3> Separators{':', '\'', '"'};
-
-char* append(char* out, std::string_view text)
+bool fitsTwoDigits(const TTimeCode& timeCode)
 {
-    return std::copy(text.begin(), text.end(), out);
-}
-
-// Tens and units of a signed field, each with its own sign: -15 gives -1-5.
-char* appendTensAndUnits(char* out, std::int32_t value)
-{
-    out = append(out, DecimalText(value / 10).view());
-    return append(out, DecimalText(value % 10).view());
-}
-
-// Tens and units of a magnitude up to 2147483648: 5 gives 05, 123 gives 123.
-char* appendMagnitude(char* out, std::uint32_t magnitude)
-{
-    out = append(out, DecimalText(static_cast<std::int32_t>(magnitude / 10u)).view());
-    *out++ = static_cast<char>('0' + magnitude % 10u);
-    return out;
-}
-
-std::uint32_t magnitude(std::int32_t value)
-{
-    return value < 0 ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
+    const auto twoDigits = [](std::int32_t field) { return static_cast<std::uint32_t>(field) <= 99u; };
+    return twoDigits(timeCode.Hours) && twoDigits(timeCode.Minutes) && twoDigits(timeCode.Seconds) &&
+           twoDigits(timeCode.Frames);
 }
 
 // The usual case, every field from 0 to 99: two digits each.
-std::string twoDigitText(const TTimeCode& timeCode)
+char* writeTwoDigitFields(char* out, const TTimeCode& timeCode)
 {
-    char text[TimeCodeLength];
-    std::memcpy(text, digitPair(static_cast<std::uint32_t>(timeCode.Hours)), 2);
-    text[2] = Separators[0];
-    std::memcpy(text + 3, digitPair(static_cast<std::uint32_t>(timeCode.Minutes)), 2);
-    text[5] = Separators[1];
-    std::memcpy(text + 6, digitPair(static_cast<std::uint32_t>(timeCode.Seconds)), 2);
-    text[8] = Separators[2];
-    std::memcpy(text + 9, digitPair(static_cast<std::uint32_t>(timeCode.Frames)), 2);
-    return std::string(text, TimeCodeLength);
+    std::memcpy(out, digitPair(static_cast<std::uint32_t>(timeCode.Hours)), 2);
+    out[2] = Separators[0];
+    std::memcpy(out + 3, digitPair(static_cast<std::uint32_t>(timeCode.Minutes)), 2);
+    out[5] = Separators[1];
+    std::memcpy(out + 6, digitPair(static_cast<std::uint32_t>(timeCode.Seconds)), 2);
+    out[8] = Separators[2];
+    std::memcpy(out + 9, digitPair(static_cast<std::uint32_t>(timeCode.Frames)), 2);
+    return out + TimeCodeLength;
+}
+
+// The tens of a magnitude followed by its units is its decimal text with at
+// least two digits: 5 gives 05, 123 gives 123.
+char* writeTensAndUnits(char* out, std::uint32_t magnitude)
+{
+    if (magnitude < 100) {
+        std::memcpy(out, digitPair(magnitude), 2);
+        return out + 2;
+    }
+    char* const end = out + decimalLength(magnitude);
+    writeDigitsBefore(end, magnitude);
+    return end;
+}
+
+// Tens and units of a negative field, each with its own sign: -15 gives
+// -1-5, -5 gives 0-5, -120 gives -120.
+char* writeSignedTensAndUnits(char* out, std::uint32_t magnitude)
+{
+    const std::uint32_t tens = magnitude / 10u, units = magnitude % 10u;
+    if (tens == 0) {
+        *out++ = '0';
+    } else {
+        *out++ = '-';
+        char* const end = out + decimalLength(tens);
+        writeDigitsBefore(end, tens);
+        out = end;
+    }
+    if (units != 0)
+        *out++ = '-';
+    *out++ = static_cast<char>('0' + units);
+    return out;
+}
+
+// Any other time code. One whose fields are all zero or negative is written
+// as "-" and its magnitude; one with fields of both signs field by field.
+// The fields are read one by one: they were often just stored one by one,
+// and one wide load of all four would wait for those stores.
+char* writeAnyFields(char* out, const TTimeCode& timeCode)
+{
+    const std::int32_t hours = timeCode.Hours, minutes = timeCode.Minutes, seconds = timeCode.Seconds,
+                       frames = timeCode.Frames;
+    const bool anyNegative = (hours | minutes | seconds | frames) < 0;
+    const bool anyPositive = hours > 0 || minutes > 0 || seconds > 0 || frames > 0;
+    const bool signAndMagnitude = anyNegative && !anyPositive;
+
+    const auto writeField = [signAndMagnitude](char* at, std::int32_t field) {
+        return signAndMagnitude || field >= 0 ? writeTensAndUnits(at, magnitudeOf(field))
+                                              : writeSignedTensAndUnits(at, magnitudeOf(field));
+    };
+    if (signAndMagnitude)
+        *out++ = '-';
+    out = writeField(out, hours);
+    *out++ = Separators[0];
+    out = writeField(out, minutes);
+    *out++ = Separators[1];
+    out = writeField(out, seconds);
+    *out++ = Separators[2];
+    return writeField(out, frames);
 }
 
 } // namespace
 
-std::string TimeCodeToText(const TTimeCode& timeCode)
+TimeCodeText::TimeCodeText(const TTimeCode& timeCode) noexcept
 {
-    const auto twoDigits = [](std::int32_t field) { return static_cast<std::uint32_t>(field) <= 99u; };
-    if (twoDigits(timeCode.Hours) && twoDigits(timeCode.Minutes) && twoDigits(timeCode.Seconds) &&
-        twoDigits(timeCode.Frames))
-        return twoDigitText(timeCode);
-
-    const std::array<std::int32_t, 4> fields{timeCode.Hours, timeCode.Minutes, timeCode.Seconds,
-                                             timeCode.Frames};
-    bool anyNegative = false, anyPositive = false;
-    for (const std::int32_t field : fields) {
-        anyNegative |= field < 0;
-        anyPositive |= field > 0;
-    }
-
-    const bool signAndMagnitude = anyNegative && !anyPositive;
-    char buffer[MaxTimeCodeText];
-    char* out = buffer;
-    if (signAndMagnitude)
-        *out++ = '-';
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0)
-            *out++ = Separators[i - 1];
-        out = signAndMagnitude ? appendMagnitude(out, magnitude(fields[i]))
-                               : appendTensAndUnits(out, fields[i]);
-    }
-    return std::string(buffer, out);
+    const char* const end = fitsTwoDigits(timeCode) ? writeTwoDigitFields(buffer_, timeCode)
+                                                    : writeAnyFields(buffer_, timeCode);
+    length_ = static_cast<unsigned char>(end - buffer_);
 }
 
 } // namespace tempirel::core

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,8 +10,9 @@ namespace tempirel::core {
 // blanks (character 32 only), then an optional sign followed by decimal
 // digits, or a hexadecimal prefix ("$", "x", "X", "0x", "0X") followed by at
 // most eight significant hexadecimal digits read as two's complement.
-// Nothing may follow the number. Gives no value when the text is refused.
-std::optional<std::int32_t> tryTextToInteger(std::string_view text) noexcept;
+// Nothing may follow the number. Gives false, and leaves `value` alone,
+// when the text is refused.
+bool tryTextToInteger(std::string_view text, std::int32_t& value) noexcept;
 
 // As tryTextToInteger, but a refused text raises EConvertError with the
 // message "'<text>' is not a valid integer value", quoting the whole text.

@@ -72,9 +72,9 @@ public:
           operation_(operation)
     {
     }
-    std::string frameRateText() override { return frameRate_; }
-    std::string firstTimeCodeText() override { return first_; }
-    std::string secondTimeCodeText() override { return second_; }
+    std::string_view frameRateText() override { return frameRate_; }
+    std::string_view firstTimeCodeText() override { return first_; }
+    std::string_view secondTimeCodeText() override { return second_; }
     std::int32_t operation() override { return operation_; }
 
 private:

@@ -330,19 +330,31 @@ void TPrinc::SpeedButton1Click()
     messages_.showMessage(aboutText());
 }
 
-std::string TPrinc::frameRateText()
+namespace {
+
+// A control's text in UTF-8, kept in `store` for as long as the view given
+// out is read.
+std::string_view utf8Text(const QString& text, QByteArray& store)
 {
-    return ui_->EditFPS->text().toStdString();
+    store = text.toUtf8();
+    return {store.constData(), static_cast<std::size_t>(store.size())};
 }
 
-std::string TPrinc::firstTimeCodeText()
+} // namespace
+
+std::string_view TPrinc::frameRateText()
 {
-    return ui_->EditTempoI->text().toStdString();
+    return utf8Text(ui_->EditFPS->text(), frameRateUtf8_);
 }
 
-std::string TPrinc::secondTimeCodeText()
+std::string_view TPrinc::firstTimeCodeText()
 {
-    return ui_->EditTempoF->text().toStdString();
+    return utf8Text(ui_->EditTempoI->text(), firstTimeCodeUtf8_);
+}
+
+std::string_view TPrinc::secondTimeCodeText()
+{
+    return utf8Text(ui_->EditTempoF->text(), secondTimeCodeUtf8_);
 }
 
 std::int32_t TPrinc::operation()

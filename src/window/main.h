@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QFont>
 #include <QWidget>
 #include <memory>
@@ -47,9 +48,9 @@ private:
     void describeForAssistiveTechnology();
     void fitStatusFont();
 
-    std::string frameRateText() override;
-    std::string firstTimeCodeText() override;
-    std::string secondTimeCodeText() override;
+    std::string_view frameRateText() override;
+    std::string_view firstTimeCodeText() override;
+    std::string_view secondTimeCodeText() override;
     std::int32_t operation() override;
     void setFirstFrames(std::string_view text) override;
     void setSecondFrames(std::string_view text) override;
@@ -68,6 +69,8 @@ private:
     toolkit::UrlOpener& urls_;
     // The result's font as laid out; a long result is drawn smaller.
     QFont resultFont_;
+    // The inputs' texts as the calculation last read them.
+    QByteArray frameRateUtf8_, firstTimeCodeUtf8_, secondTimeCodeUtf8_;
 };
 
 // The one window of the program, set at start-up.

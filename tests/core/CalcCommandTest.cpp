@@ -26,9 +26,9 @@ public:
     {
     }
 
-    std::string frameRateText() override { return log("read rate"), rate_; }
-    std::string firstTimeCodeText() override { return log("read first"), first_; }
-    std::string secondTimeCodeText() override { return log("read second"), second_; }
+    std::string_view frameRateText() override { return log("read rate"), rate_; }
+    std::string_view firstTimeCodeText() override { return log("read first"), first_; }
+    std::string_view secondTimeCodeText() override { return log("read second"), second_; }
     std::int32_t operation() override { return log("read operation"), operation_; }
 
     void setFirstFrames(std::string_view text) override { log("TotalFr1 " + std::string(text)); }
@@ -179,9 +179,9 @@ TEST(calcExecute, FailedRunKeepsThePreviousResult)
         std::string totalFr1 = "0", totalFr2 = "0", resultado = "00:00'00\"00", totalFr3 = "0";
     } outputs;
     struct Inputs : CalcSource {
-        std::string frameRateText() override { return "30"; }
-        std::string firstTimeCodeText() override { return "00:01'00\"00"; }
-        std::string secondTimeCodeText() override { return second; }
+        std::string_view frameRateText() override { return "30"; }
+        std::string_view firstTimeCodeText() override { return "00:01'00\"00"; }
+        std::string_view secondTimeCodeText() override { return second; }
         std::int32_t operation() override { return OpDivide; }
         std::string second;
     } inputs;

@@ -46,6 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
         Reading{"12:34'56\"78", {12, 34, 56, 78}, {}},   // no range check
         Reading{"99:99'99\"99", {99, 99, 99, 99}, {}},
         Reading{"00.00.00.00", {0, 0, 0, 0}, {}},        // separators are not looked at
+        Reading{"0/:00'00\"0:", {0, 0, 0, 0}, {"0/", "0:"}}, // the bytes around the digits
+        Reading{"12é34'56\"78", {12, 34, 56, 78}, {}},   // a two-byte separator
         Reading{"01:02'03\"04 and more", {1, 2, 3, 4}, {}},
         Reading{"1234567890a", {12, 45, 78, 0}, {"0a"}},
         Reading{"  :  '  \"  ", {0, 0, 0, 0}, {"  ", "  ", "  ", "  "}},
@@ -139,7 +141,7 @@ TEST(TimeCodeToText, WritesTensAndUnitsOfEachField)
         {{0, 0, 0, 0}, "00:00'00\"00"},
     };
     for (const auto& row : rows)
-        EXPECT_EQ(TimeCodeToText(row.timeCode), row.text);
+        EXPECT_EQ(TimeCodeToText(row.timeCode).view(), row.text);
 }
 
 // What is written reads back as the same fields while they fit two digits.
@@ -149,7 +151,7 @@ TEST(TimeCodeText, WrittenTextReadsBack)
                                TTimeCode{10, 0, 9, 90}}) {
         RecordingDialog dialog;
         TTimeCode read;
-        TextToTimeCode(TimeCodeToText(tc), read, dialog);
+        TextToTimeCode(TimeCodeToText(tc).view(), read, dialog);
         EXPECT_EQ(read, tc);
         EXPECT_TRUE(dialog.messages.empty());
     }
