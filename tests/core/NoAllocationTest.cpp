@@ -1,0 +1,86 @@
+// The calculation allocates nothing on its usual path: every text it reads
+// is a view and every text it writes is built in a buffer of its own. This
+// executable counts the global operator new to keep it so.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
+#include <new>
+#include <string>
+#include <string_view>
+
+#include "CalcCommand.h"
+#include "MessageDialog.h"
+
+namespace {
+std::atomic<long> allocations{0};
+}
+
+void* operator new(std::size_t size)
+{
+    ++allocations;
+    if (void* memory = std::malloc(size == 0 ? 1 : size))
+        return memory;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+
+using namespace tempirel::base;
+using namespace tempirel::core;
+
+namespace {
+
+class QuietWindow : public CalcSource, public CalcSink, public MessageDialog {
+public:
+    std::string_view rate, first, second;
+    std::int32_t op = OpAdd;
+    char result[64] = {};
+    int messages = 0;
+
+    std::string_view frameRateText() override { return rate; }
+    std::string_view firstTimeCodeText() override { return first; }
+    std::string_view secondTimeCodeText() override { return second; }
+    std::int32_t operation() override { return op; }
+    void setFirstFrames(std::string_view) override {}
+    void setSecondFrames(std::string_view) override {}
+    void setResultTimeCode(std::string_view text) override { text.copy(result, sizeof result - 1); }
+    void setResultFrames(std::string_view) override {}
+    void showMessage(std::string_view) override { ++messages; }
+};
+
+TEST(calcExecute, AllocatesNothingOnTheUsualPath)
+{
+    struct Row {
+        std::string_view rate, first;
+        std::int32_t op;
+        std::string_view second;
+    };
+    // Short and long results, negative ones, and the written-out forms of the
+    // frame rate.
+    const Row rows[] = {
+        {"30", "00:01'00\"00", OpAdd, "00:00'30\"00"},
+        {"30", "99:59'59\"29", OpAdd, "99:59'59\"29"},
+        {"24", "00:00'01\"15", OpSubtract, "00:00'03\"00"},
+        {"-1", "00:00'00\"05", OpSubtract, "00:00'01\"00"},
+        {"$1E", "00:00'02\"00", OpMultiply, "00:00'00\"03"},
+        {" 60", "00:01'00\"00", OpDivide, "00:00'00\"07"},
+        {"2147483647", "00:00'00\"01", -1, "00:00'00\"01"},
+    };
+    for (const Row& row : rows) {
+        QuietWindow window;
+        window.rate = row.rate;
+        window.first = row.first;
+        window.second = row.second;
+        window.op = row.op;
+        const long before = allocations;
+        calcExecute(window, window, window);
+        EXPECT_EQ(allocations - before, 0) << row.first << " " << row.second << " at " << row.rate;
+        EXPECT_EQ(window.messages, 0);
+    }
+}
+
+} // namespace
