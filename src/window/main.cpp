@@ -9,6 +9,7 @@
 #include <QKeySequence>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QTimer>
 
 #include "Accessibility.h"
 #include "Application.h"
@@ -223,15 +224,31 @@ void TPrinc::setUpLook(const toolkit::PictureFormats& pictures)
     QIcon glyphIcon(glyphPicture);
     glyphIcon.addPixmap(doubledPixels(glyphPicture));
     ui_->SpeedButton1->setIcon(glyphIcon);
+}
+
+void TPrinc::installWindowIcon()
+{
     // The program's icon, for this window and every box and dialog alike.
     const QPixmap iconPicture(QStringLiteral(":/res/tempirel.png"));
     QIcon icon(iconPicture);
     icon.addPixmap(doubledPixels(iconPicture));
     // The drawn desktop icons for the sizes a task switcher or a dock asks
-    // for; read only when asked.
+    // for.
     for (const int size : {16, 24, 48, 128, 256})
         icon.addFile(QStringLiteral(":/res/icons/tempirel-%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
+}
+
+void TPrinc::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    // The icon goes to the desktop at every size at once, which costs about
+    // a tenth of the start-up: it follows the first paint instead of
+    // holding it up.
+    if (!iconRequested_) {
+        iconRequested_ = true;
+        QTimer::singleShot(0, this, [this] { application_.run([this] { installWindowIcon(); }); });
+    }
 }
 
 void TPrinc::fitStatusFont()

@@ -41,12 +41,16 @@ public:
     void Label3Click();
     void SpeedButton1Click();
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void setUpLook(const toolkit::PictureFormats& pictures);
     void bindHandlers();
     void chainTabOrder();
     void describeForAssistiveTechnology();
     void fitStatusFont();
+    void installWindowIcon();
 
     std::string_view frameRateText() override;
     std::string_view firstTimeCodeText() override;
@@ -71,6 +75,7 @@ private:
     QFont resultFont_;
     // The inputs' texts as the calculation last read them.
     QByteArray frameRateUtf8_, firstTimeCodeUtf8_, secondTimeCodeUtf8_;
+    bool iconRequested_ = false;
 };
 
 // The one window of the program, set at start-up.

@@ -88,6 +88,7 @@ private slots:
     void textsReadableOnLightAndDarkThemes();
     void qtMenusInTheWindowsLanguage();
     void picturesSharpOnScreensAtTwice();
+    void iconFollowsTheFirstPaint();
 
 private:
     void makeWindow();
@@ -319,6 +320,21 @@ void WindowLookTest::qtMenusInTheWindowsLanguage()
 
 // Run at QT_SCALE_FACTOR=2 as a test of its own; at 1x it checks that the
 // pictures are the laid-out ones.
+// Handing the icon to the desktop at every size takes about a tenth of the
+// start-up, so it waits until the window has been painted once.
+void WindowLookTest::iconFollowsTheFirstPaint()
+{
+    closeWindow();
+    QApplication::setWindowIcon(QIcon());
+    application_ = std::make_unique<tempirel::toolkit::Application>(QStringLiteral("Tempirel"), errors_);
+    window_ = std::make_unique<tempirel::window::TPrinc>(*application_, messages_, urls_, pictures_);
+    QVERIFY(QApplication::windowIcon().isNull());
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QTRY_VERIFY(!QApplication::windowIcon().isNull());
+    QCOMPARE(window_->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+}
+
 void WindowLookTest::picturesSharpOnScreensAtTwice()
 {
     const qreal ratio = window_->devicePixelRatioF();
@@ -329,6 +345,7 @@ void WindowLookTest::picturesSharpOnScreensAtTwice()
     QCOMPARE(logo->pixmap().deviceIndependentSize().toSize(), QSize(91, 47));
     QCOMPARE(banner->size(), QSize(468, 60));
     const QIcon glyph = child<QToolButton>("SpeedButton1")->icon();
+    QTRY_VERIFY(!QApplication::windowIcon().isNull());
     const QIcon icon = QApplication::windowIcon();
     // The icon comes at every size a desktop asks for, the laid-out 32 px
     // one among them.
