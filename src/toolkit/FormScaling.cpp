@@ -1,6 +1,8 @@
 #include "FormScaling.h"
 
+#include <QAbstractButton>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QWidget>
 
 namespace tempirel::toolkit {
@@ -26,6 +28,12 @@ void scaleForm(QWidget& form, int designedTextHeight)
         const QRect g = child->geometry();
         child->setGeometry(scale(g.x()), scale(g.y()), scale(g.width()), scale(g.height()));
         scaleFont(*child);
+        // Pictures follow their places, so that none is cropped or left
+        // with a gap.
+        if (auto* label = qobject_cast<QLabel*>(child); label && !label->pixmap().isNull())
+            label->setScaledContents(true);
+        if (auto* button = qobject_cast<QAbstractButton*>(child); button && !button->icon().isNull())
+            button->setIconSize(QSize(scale(button->iconSize().width()), scale(button->iconSize().height())));
     }
     scaleFont(form);
     const QSize size(scale(form.width()), scale(form.height()));

@@ -4,6 +4,7 @@
 #include <QString>
 
 class QLineEdit;
+class QWidget;
 
 namespace tempirel::toolkit {
 
@@ -11,6 +12,12 @@ namespace tempirel::toolkit {
 // same font at the largest smaller pixel size in which it fits (down to 1
 // pixel). A font sized in points is returned as it is.
 QFont fontFittingWidth(const QFont& font, const QString& text, int width);
+
+// Keeps each text label of the form clear of the control to its right: a
+// label whose text runs into it (drawn in another font than the layout's)
+// gets the largest smaller size of its font in which it fits the room left,
+// and takes the size of its text.
+void keepLabelsClear(QWidget& form);
 
 // The width that a line edit gives its text without scrolling it: its
 // contents inside the frame and the text margins, less the edit's own margin

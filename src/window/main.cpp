@@ -158,6 +158,7 @@ TPrinc::TPrinc(toolkit::Application& application, base::MessageDialog& messages,
 
     setFixedSize(size());
     toolkit::scaleForm(*this, 13);
+    toolkit::keepLabelsClear(*this);
     fitStatusFont();
     resultFont_ = ui_->EditResultado->font();
     toolkit::setTextShownWhole(*ui_->EditResultado, ui_->EditResultado->text(), resultFont_);
@@ -263,7 +264,8 @@ void TPrinc::fitStatusFont()
             longest = hint;
     }
     QFont font = QApplication::font("QStatusBar");
-    font.setPixelSize(QFontInfo(font).pixelSize());
+    if (const int pixelSize = QFontInfo(font).pixelSize(); pixelSize > 0) // none without any font
+        font.setPixelSize(pixelSize);
     ui_->StatusBar1->setFont(toolkit::fontFittingWidth(font, longest, ui_->StatusBar1->width() - 12));
 }
 

@@ -14,6 +14,7 @@
 #include "CommandLine.h"
 #include "DisplayCheck.h"
 #include "ErrorBox.h"
+#include "FontCheck.h"
 #include "PictureFormats.h"
 #include "PlainMessageDialog.h"
 #include "QtTranslations.h"
@@ -48,6 +49,10 @@ int main(int argc, char* argv[])
         QApplication::installTranslator(&translation);
     else // Qt's own menus and buttons in the window's language
         toolkit::installQtTranslations(QLocale(QLocale::Portuguese, QLocale::Brazil));
+
+    // Said once, before the window: it still shows, with other fonts.
+    for (const QString& message : window::missingFontMessages())
+        std::fprintf(stderr, "%s\n", qPrintable(message));
 
     window::installAccessibleInterfaces();
     toolkit::PictureFormats pictures;

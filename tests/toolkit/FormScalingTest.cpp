@@ -1,7 +1,12 @@
+#include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QToolButton>
 #include <QtTest>
 
 #include "FormScaling.h"
+#include "TextFitting.h"
 
 using namespace tempirel::toolkit;
 
@@ -38,6 +43,14 @@ private slots:
         big.setMaximumHeight(21);
         QLabel plain(QStringLiteral("1"), &form);
         plain.setGeometry(0, 0, 8, 8);
+        QPixmap pixmap(40, 20);
+        pixmap.fill(Qt::darkBlue);
+        QLabel picture(&form);
+        picture.setPixmap(pixmap);
+        picture.setGeometry(50, 0, 40, 20);
+        QToolButton button(&form);
+        button.setIcon(QIcon(pixmap));
+        button.setIconSize(QSize(19, 18));
         form.setFixedSize(100, 50);
 
         scaleForm(form, drawnFor);
@@ -46,9 +59,44 @@ private slots:
         QCOMPARE(big.maximumHeight(), scaled(21));
         QCOMPARE(big.font().pixelSize(), scaled(30));
         QCOMPARE(plain.geometry(), QRect(0, 0, scaled(8), scaled(8)));
+        // The picture fills its scaled place; the icon grows alike.
+        QCOMPARE(picture.geometry(), QRect(scaled(50), 0, scaled(40), scaled(20)));
+        QVERIFY(picture.hasScaledContents());
+        QVERIFY(!plain.hasScaledContents());
+        QCOMPARE(button.iconSize(), QSize(scaled(19), scaled(18)));
         QCOMPARE(form.font().pixelSize(), scaled(20));
         QCOMPARE(form.minimumSize(), QSize(scaled(100), scaled(50)));
         QCOMPARE(form.maximumSize(), form.minimumSize());
+    }
+
+    // A font wider than the layout's: a label that grew into the control on
+    // its right is drawn smaller until it keeps clear of it; labels with
+    // room are left alone.
+    void labelsKeepClearOfTheControlOnTheirRight()
+    {
+        QWidget form;
+        QFont font = form.font();
+        font.setPixelSize(16);
+        form.setFont(font);
+        QLabel caption(QStringLiteral("Frames/s:"), &form);
+        caption.move(8, 21);
+        caption.adjustSize();
+        QLineEdit edit(QStringLiteral("30"), &form);
+        edit.setGeometry(61, 18, 21, 21);
+        QLabel below(QStringLiteral("Calculadora de Frames"), &form); // nothing on its row
+        below.move(8, 60);
+        below.adjustSize();
+        QLabel after(QStringLiteral("fps"), &form); // the edit is on its left
+        after.move(85, 21);
+        after.adjustSize();
+        QVERIFY(caption.geometry().right() >= edit.x()); // overlapping to begin with
+
+        keepLabelsClear(form);
+        QVERIFY(caption.geometry().right() < edit.x());
+        QVERIFY(caption.font().pixelSize() < 16);
+        QVERIFY(QFontMetrics(caption.font()).horizontalAdvance(caption.text()) < edit.x() - caption.x());
+        QCOMPARE(below.font().pixelSize(), 16);
+        QCOMPARE(after.font().pixelSize(), 16);
     }
 };
 

@@ -89,6 +89,7 @@ private slots:
     void qtMenusInTheWindowsLanguage();
     void picturesSharpOnScreensAtTwice();
     void iconFollowsTheFirstPaint();
+    void layoutWholeInAnyFont();
 
 private:
     void makeWindow();
@@ -320,6 +321,38 @@ void WindowLookTest::qtMenusInTheWindowsLanguage()
 
 // Run at QT_SCALE_FACTOR=2 as a test of its own; at 1x it checks that the
 // pictures are the laid-out ones.
+// Also run with fontconfig set up without the layout font and with no fonts
+// at all (tests/window/fonts): the form scales to the font it gets, its
+// pictures with it, and no text label runs into the control on its right.
+void WindowLookTest::layoutWholeInAnyFont()
+{
+    const QRect form = window_->rect();
+    for (const QWidget* control : window_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        QVERIFY2(form.contains(control->geometry()), qPrintable(control->objectName()));
+
+    for (const char* name : {"Image1", "Image2"}) {
+        const auto* picture = child<QLabel>(QString::fromLatin1(name));
+        QVERIFY2(picture->hasScaledContents() ||
+                     picture->pixmap().deviceIndependentSize().toSize() == picture->size(),
+                 name);
+    }
+
+    for (const QLabel* label : window_->findChildren<QLabel*>()) {
+        if (label->text().isEmpty() || label->isHidden())
+            continue;
+        const QRect place = label->geometry();
+        for (const QObject* object : label->parentWidget()->children()) {
+            const auto* neighbour = qobject_cast<const QWidget*>(object);
+            if (!neighbour || neighbour == label || neighbour->isHidden())
+                continue;
+            const QRect other = neighbour->geometry();
+            const bool sameRow = other.top() <= place.bottom() && other.bottom() >= place.top();
+            QVERIFY2(!(sameRow && other.left() > place.left() && other.left() <= place.right()),
+                     qPrintable(label->objectName() + " runs into " + neighbour->objectName()));
+        }
+    }
+}
+
 // Handing the icon to the desktop at every size takes about a tenth of the
 // start-up, so it waits until the window has been painted once.
 void WindowLookTest::iconFollowsTheFirstPaint()
