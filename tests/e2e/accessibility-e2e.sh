@@ -8,18 +8,9 @@ app=$1
 host=$2
 here=$(cd "$(dirname "$0")" && pwd)
 
-for tool in Xvfb openbox xprop xdotool dbus-run-session /usr/libexec/at-spi-bus-launcher; do
-    command -v "$tool" >/dev/null || { echo "accessibility-e2e: $tool is missing" >&2; exit 1; }
-done
+source "$here/x-session.sh"
+require_tools accessibility-e2e Xvfb openbox xprop xdotool dbus-run-session /usr/libexec/at-spi-bus-launcher
 /usr/bin/python3 -c 'import pyatspi' || { echo "accessibility-e2e: python3-pyatspi is missing" >&2; exit 1; }
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
 
 # A private runtime folder, so that nothing of the user's session (its bus,
 # its accessibility bus) is seen or touched.
@@ -27,7 +18,6 @@ export XDG_RUNTIME_DIR=$work/run
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 
-source "$here/x-session.sh"
 start_x_session
 
 # The session bus starts the accessibility bus (and its registry) on demand.

@@ -14,24 +14,14 @@ app=$1
 screenshot=${2:-}
 here=$(cd "$(dirname "$0")" && pwd)
 
-for tool in Xvfb openbox xdotool xclip xwininfo xprop; do
-    command -v "$tool" >/dev/null || { echo "window-e2e: $tool is missing" >&2; exit 1; }
-done
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$here/x-session.sh"
+require_tools window-e2e Xvfb openbox xdotool xclip xwininfo xprop
 
 fail() {
     echo "window-e2e: $*" >&2
     exit 1
 }
 
-source "$here/x-session.sh"
 start_x_session || fail "no X session"
 
 "$app" >"$work/app.log" 2>&1 &

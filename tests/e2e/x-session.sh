@@ -1,7 +1,25 @@
 # Sourced by the shell tests of the real window: a virtual X display with a
 # window manager, as a user's desktop has, in the window's own language.
-# The caller keeps `work` (a scratch folder) and `pids` (what its cleanup
-# kills), and has xprop, Xvfb and openbox checked.
+# Sourcing it makes `work`, a scratch folder, and `pids`, the processes to
+# end; both are cleaned up when the test exits.
+
+work=$(mktemp -d)
+pids=()
+cleanup_x_session() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup_x_session EXIT
+
+# require_tools TEST TOOL...: ends the test with a line naming the first
+# tool that is missing.
+require_tools() {
+    local test=$1
+    shift
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || { echo "$test: $tool is missing" >&2; exit 1; }
+    done
+}
 
 # start_x_session: Xvfb on a display number nobody uses (it picks one and
 # tells us), then openbox, waited for; exports DISPLAY.
