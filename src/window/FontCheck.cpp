@@ -12,10 +12,10 @@ QStringList missingFontMessages(const std::function<bool(const QString& family)>
         return {QStringLiteral("tempirel: no fonts are installed, so every character is drawn as a box; "
                                "install the packages fonts-dejavu-extra and fonts-liberation")};
     QStringList messages;
-    if (!hasFamily(QStringLiteral("DejaVu Sans Condensed")))
+    if (!hasFamily(LayoutFontFamily))
         messages << QStringLiteral("tempirel: the layout font DejaVu Sans Condensed is missing "
                                    "(package fonts-dejavu-extra); the window is drawn with another font");
-    if (!hasFamily(QStringLiteral("Liberation Sans Narrow")))
+    if (!hasFamily(TimeCodeFontFamily))
         messages << QStringLiteral("tempirel: the time code font Liberation Sans Narrow is missing "
                                    "(package fonts-liberation); time codes are drawn a little smaller");
     return messages;

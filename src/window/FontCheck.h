@@ -1,10 +1,16 @@
 #pragma once
 
+#include <QLatin1String>
 #include <QStringList>
 
 #include <functional>
 
 namespace tempirel::window {
+
+// The font the layout is drawn with on Linux, and the narrow one that the
+// time codes need.
+inline constexpr QLatin1String LayoutFontFamily("DejaVu Sans Condensed");
+inline constexpr QLatin1String TimeCodeFontFamily("Liberation Sans Narrow");
 
 // The window is laid out for DejaVu Sans Condensed and draws its time codes
 // in Liberation Sans Narrow. Where one is missing the window still shows,

@@ -13,6 +13,7 @@
 
 #include "Accessibility.h"
 #include "Application.h"
+#include "FontCheck.h"
 #include "FormScaling.h"
 #include "Glyph.h"
 #include "Hints.h"
@@ -49,7 +50,7 @@ const QString LayoutFamily = QStringLiteral("MS Sans Serif");
 void useLayoutFontFallback()
 {
     if (QFont::substitutes(LayoutFamily).isEmpty())
-        QFont::insertSubstitution(LayoutFamily, QStringLiteral("DejaVu Sans Condensed"));
+        QFont::insertSubstitution(LayoutFamily, LayoutFontFamily);
 }
 
 // Fonts by character height in pixels, as the layout is drawn for them.
@@ -66,13 +67,11 @@ QFont layoutFont(int pixelHeight, bool bold = false, bool underline = false)
 // the 70 pixels inside a time code field. Liberation Sans Narrow (package
 // fonts-liberation) draws it 65 pixels wide at that height; without it the
 // fields draw the layout font a little smaller.
-const QString TimeCodeFamily = QStringLiteral("Liberation Sans Narrow");
-
 QFont timeCodeFont(int pixelHeight)
 {
     QFont font = layoutFont(pixelHeight);
-    if (QFontDatabase::hasFamily(TimeCodeFamily))
-        font.setFamily(TimeCodeFamily);
+    if (QFontDatabase::hasFamily(TimeCodeFontFamily))
+        font.setFamily(TimeCodeFontFamily);
     return font;
 }
 
@@ -313,7 +312,6 @@ void TPrinc::describeForAssistiveTechnology()
             item->setAccessibleName(translated(operations[i]));
             item->setAccessibleDescription(ui_->RGOp->accessibleDescription());
         }
-
 
     // The status bar is named as such; what it shows is its description.
     connect(ui_->StatusBar1, &QStatusBar::messageChanged, ui_->StatusBar1, &QWidget::setAccessibleDescription);
