@@ -117,10 +117,8 @@ std::size_t characterCount(std::string_view text)
 // reads its field, by position. Anything else is no time code.
 std::optional<std::string> windowTimeCode(const std::string& argument)
 {
-    if (const auto digits = field::MaskEditModel::pastedDigits(argument)) {
-        const auto& d = *digits;
-        return std::string{d[0], d[1], ':', d[2], d[3], '\'', d[4], d[5], '"', d[6], d[7]};
-    }
+    if (field::MaskEditModel field; field.paste(argument))
+        return field.text();
     if (characterCount(argument) == field::MaskEditModel::Length)
         return argument;
     return std::nullopt;
