@@ -41,6 +41,14 @@ inline char* writeDigitsBefore(char* end, std::uint32_t n) noexcept
     return end;
 }
 
+// Writes the decimal digits of n from `out` on; gives where they end.
+inline char* writeDigits(char* out, std::uint32_t n) noexcept
+{
+    char* const end = out + decimalLength(n);
+    writeDigitsBefore(end, n);
+    return end;
+}
+
 // The magnitude of a 32-bit value, taken on the unsigned value so that
 // -2147483648 needs no special case.
 constexpr std::uint32_t magnitudeOf(std::int32_t value) noexcept

@@ -169,9 +169,7 @@ char* writeTensAndUnits(char* out, std::uint32_t magnitude)
         std::memcpy(out, digitPair(magnitude), 2);
         return out + 2;
     }
-    char* const end = out + decimalLength(magnitude);
-    writeDigitsBefore(end, magnitude);
-    return end;
+    return writeDigits(out, magnitude);
 }
 
 // Tens and units of a negative field, each with its own sign: -15 gives
@@ -183,9 +181,7 @@ char* writeSignedTensAndUnits(char* out, std::uint32_t magnitude)
         *out++ = '0';
     } else {
         *out++ = '-';
-        char* const end = out + decimalLength(tens);
-        writeDigitsBefore(end, tens);
-        out = end;
+        out = writeDigits(out, tens);
     }
     if (units != 0)
         *out++ = '-';
