@@ -16,7 +16,7 @@ import sys
 import time
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from xsession import Failure, Session  # noqa: E402
+from xsession import Failure, Session, run  # noqa: E402
 
 
 def expect_dialogs(session, what, at_least=1):
@@ -68,8 +68,4 @@ def main():
 
 
 if __name__ == "__main__":
-    try:
-        main()
-    except Failure as failure:
-        print(f"window-dialogs: {failure}", file=sys.stderr)
-        sys.exit(1)
+    run(main, "window-dialogs")

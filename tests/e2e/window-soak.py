@@ -17,7 +17,7 @@ import sys
 import time
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from xsession import Failure, Session, calculate  # noqa: E402
+from xsession import Failure, Session, calculate, run  # noqa: E402
 
 KEYS = (["0", "1", "2", "3", "4", "5", "6", "7", "8", "9"] * 3
         + ["Tab", "shift+Tab", "Escape", "Return", "ctrl+Return", "BackSpace", "Delete",
@@ -123,8 +123,4 @@ def main():
 
 
 if __name__ == "__main__":
-    try:
-        main()
-    except Failure as failure:
-        print(f"window-soak: {failure}", file=sys.stderr)
-        sys.exit(1)
+    run(main, "window-soak")

@@ -33,6 +33,16 @@ class Failure(Exception):
     pass
 
 
+def run(main, name):
+    """Runs a test's main: a Failure is printed under the test's name and
+    ends it with exit code 1."""
+    try:
+        main()
+    except Failure as failure:
+        print(f"{name}: {failure}", file=sys.stderr)
+        sys.exit(1)
+
+
 class _XImage(ctypes.Structure):
     # The leading fields of Xlib's XImage, up to the ones read here.
     _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
