@@ -138,6 +138,10 @@ void MaskEdit::select(int start, int end)
 void MaskEdit::replace(int start, int end, const QString& text)
 {
     select(start, end);
+    // The model always selects the character at the caret: deleting that
+    // would empty a position that nobody asked to change.
+    if (text.isEmpty() && end <= start)
+        return;
     const std::string typed = text.toStdString();
     applyEdit([&] {
         if (typed.empty())

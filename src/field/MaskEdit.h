@@ -66,7 +66,8 @@ public:
     // Replaces the characters from `start` up to `end` with `text`, as the
     // user would by selecting them and typing: each digit fills the next
     // digit position, a digit position left over is emptied, anything else
-    // is refused with a beep. For assistive technology.
+    // is refused with a beep. An empty text for an empty range is no edit.
+    // For assistive technology.
     void replace(int start, int end, const QString& text);
     // Where the character at `position` is drawn, in the field's coordinates.
     QRect characterRect(int position) const;
