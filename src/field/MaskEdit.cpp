@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "ErrorBoundary.h"
+#include "MaskEditKeys.h"
 
 namespace tempirel::field {
 
@@ -41,43 +42,6 @@ bool isLeaving(Qt::FocusReason reason)
     default:
         return false;
     }
-}
-
-Qt::KeyboardModifiers effectiveModifiers(const QKeyEvent& key) { return key.modifiers() & ~Qt::KeypadModifier; }
-
-bool isEditingKey(int key)
-{
-    switch (key) {
-    case Qt::Key_Delete:
-    case Qt::Key_Backspace:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// Text that a key types: printable and without Ctrl or Alt.
-bool isTyping(const QKeyEvent& key)
-{
-    if (effectiveModifiers(key) & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return false;
-    const QString text = key.text();
-    if (text.isEmpty())
-        return false;
-    for (const QChar c : text)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-            return false;
-    return true;
-}
-
-bool isPlainTab(const QKeyEvent& key)
-{
-    return (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) &&
-           !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
 }
 
 } // namespace
@@ -321,8 +285,6 @@ bool MaskEdit::event(QEvent* event)
 {
     switch (event->type()) {
     case QEvent::ShortcutOverride: {
-        // Keys the field uses are not shortcuts while it has the focus;
-        // Ctrl+Enter is never taken here.
         auto* key = static_cast<QKeyEvent*>(event);
         if (wantsKey(*key)) {
             key->accept();
@@ -333,7 +295,7 @@ bool MaskEdit::event(QEvent* event)
     case QEvent::KeyPress: {
         // Before QWidget moves the focus along the tab chain.
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (isPlainTab(*key) && checkFails()) {
+        if (MaskEditKeys::action(*key) == MaskEditKeys::Action::Leave && checkFails()) {
             validateExit();
             return true;
         }
@@ -347,16 +309,19 @@ bool MaskEdit::event(QEvent* event)
 
 bool MaskEdit::wantsKey(const QKeyEvent& key) const
 {
-    if (key.matches(QKeySequence::Copy) || key.matches(QKeySequence::Cut) || key.matches(QKeySequence::Paste) ||
-        key.matches(QKeySequence::SelectAll))
-        return true;
-    if (isEditingKey(key.key()))
-        return !(effectiveModifiers(key) & ~Qt::ShiftModifier);
-    if (key.key() == Qt::Key_Escape)
-        return effectiveModifiers(key) == Qt::NoModifier && model_.isChanged();
-    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter)
+    // Keys the field handles are no shortcuts while it has the focus. Enter
+    // is left to the window's shortcuts first, Ctrl+Enter always.
+    using Action = MaskEditKeys::Action;
+    switch (MaskEditKeys::action(key)) {
+    case Action::None:
+    case Action::Leave:
+    case Action::Check:
         return false;
-    return isTyping(key);
+    case Action::Escape:
+        return model_.isChanged();
+    default:
+        return true;
+    }
 }
 
 void MaskEdit::keyPressEvent(QKeyEvent* event)
@@ -368,72 +333,63 @@ void MaskEdit::keyPressEvent(QKeyEvent* event)
 
 bool MaskEdit::handleKey(const QKeyEvent& key)
 {
-    if (key.matches(QKeySequence::Copy)) {
+    using Action = MaskEditKeys::Action;
+    using Move = MaskEditModel::CaretMove;
+    const auto move = [this](Move move, bool extend) {
+        applyEdit([&] { model_.move(move, extend); });
+        return true;
+    };
+    switch (MaskEditKeys::action(key)) {
+    case Action::None:
+    case Action::Leave:
+        return false;
+    case Action::Copy:
         copy();
         return true;
-    }
-    if (key.matches(QKeySequence::Cut)) {
+    case Action::Cut:
         cut();
         return true;
-    }
-    if (key.matches(QKeySequence::Paste)) {
+    case Action::Paste:
         paste();
         return true;
-    }
-    if (key.matches(QKeySequence::SelectAll)) {
+    case Action::SelectAll:
         selectAll();
         return true;
-    }
-
-    const Qt::KeyboardModifiers modifiers = effectiveModifiers(key);
-    const bool shift = modifiers == Qt::ShiftModifier;
-    const bool plain = modifiers == Qt::NoModifier;
-    switch (key.key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        // Enter checks a changed field; otherwise it is the window's, and
-        // Ctrl+Enter always is.
-        if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier) || !checkFails())
+    case Action::Check:
+        // Enter in a field that passes its check is the window's.
+        if (!checkFails())
             return false;
         validateExit();
         return true;
-    case Qt::Key_Escape:
-        if (!plain || !model_.isChanged())
+    case Action::Escape:
+        if (!model_.isChanged())
             return false;
-        applyEdit([&] { model_.escape(); });
+        applyEdit([this] { model_.escape(); });
         return true;
-    case Qt::Key_Delete:
-    case Qt::Key_Backspace:
-        if (!plain)
-            return false;
-        applyEdit([&] { key.key() == Qt::Key_Delete ? model_.deleteForward() : model_.backspace(); });
+    case Action::Delete:
+        applyEdit([this] { model_.deleteForward(); });
         return true;
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Home:
-    case Qt::Key_End: {
-        if (!plain && !shift)
-            return false;
-        using Move = MaskEditModel::CaretMove;
-        const Move move = key.key() == Qt::Key_Left    ? Move::Left
-                          : key.key() == Qt::Key_Right ? Move::Right
-                          : key.key() == Qt::Key_Home  ? Move::Home
-                                                       : Move::ToEnd;
-        applyEdit([&] { model_.move(move, shift); });
+    case Action::Backspace:
+        applyEdit([this] { model_.backspace(); });
+        return true;
+    case Action::Left: return move(Move::Left, false);
+    case Action::Right: return move(Move::Right, false);
+    case Action::Home: return move(Move::Home, false);
+    case Action::End: return move(Move::ToEnd, false);
+    case Action::ExtendLeft: return move(Move::Left, true);
+    case Action::ExtendRight: return move(Move::Right, true);
+    case Action::ExtendHome: return move(Move::Home, true);
+    case Action::ExtendEnd: return move(Move::ToEnd, true);
+    case Action::Type: {
+        const QList<uint> chars = key.text().toUcs4();
+        applyEdit([&] {
+            for (const uint c : chars)
+                model_.typeChar(static_cast<char32_t>(c));
+        });
         return true;
     }
-    default:
-        break;
     }
-
-    if (!isTyping(key))
-        return false;
-    const QList<uint> chars = key.text().toUcs4();
-    applyEdit([&] {
-        for (const uint c : chars)
-            model_.typeChar(static_cast<char32_t>(c));
-    });
-    return true;
+    return false;
 }
 
 void MaskEdit::focusInEvent(QFocusEvent* event)

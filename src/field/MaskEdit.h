@@ -111,6 +111,8 @@ private:
     // The focus is about to be (or has just been) taken away for good, and
     // the check refuses that.
     bool refusesFocusOut(Qt::FocusReason reason) const;
+    // Both follow MaskEditKeys; the key press handles a key exactly when the
+    // shortcut override claimed it, but for Enter.
     bool handleKey(const QKeyEvent& key);
     bool wantsKey(const QKeyEvent& key) const;
     // Runs an edit of the model; a beep when the model refused it.
