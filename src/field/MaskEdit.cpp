@@ -1,6 +1,5 @@
 #include "MaskEdit.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -51,9 +50,8 @@ MaskEdit::MaskEdit(QWidget* parent) : MaskEdit(nullptr, parent) {}
 MaskEdit::MaskEdit(base::ErrorBoundary& boundary, QWidget* parent) : MaskEdit(&boundary, parent) {}
 
 MaskEdit::MaskEdit(base::ErrorBoundary* boundary, QWidget* parent)
-    : QWidget(parent), boundary_(boundary), beeper_([] { QApplication::beep(); })
+    : QWidget(parent), boundary_(boundary), beeper_([] { QApplication::beep(); }), announcer_(model_)
 {
-    announced_ = {model_.text(), model_.caret(), model_.selStart(), model_.selLength()};
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled, false);
     setCursor(Qt::IBeamCursor);
@@ -137,33 +135,7 @@ int MaskEdit::characterAt(QPoint point) const
 void MaskEdit::changed()
 {
     update();
-    const Announced now{model_.text(), model_.caret(), model_.selStart(), model_.selLength()};
-    if (QAccessible::isActive()) {
-        if (now.text != announced_.text) {
-            // The text keeps its length: report the run of characters that changed.
-            std::size_t first = 0, last = now.text.size();
-            while (first < last && now.text[first] == announced_.text[first])
-                ++first;
-            while (last > first && now.text[last - 1] == announced_.text[last - 1])
-                --last;
-            const auto piece = [&](const std::string& text) {
-                return QString::fromLatin1(text.substr(first, last - first));
-            };
-            QAccessibleTextUpdateEvent update(this, static_cast<int>(first), piece(announced_.text), piece(now.text));
-            QAccessible::updateAccessibility(&update);
-            QAccessibleValueChangeEvent value(this, shownText());
-            QAccessible::updateAccessibility(&value);
-        }
-        if (now.caret != announced_.caret) {
-            QAccessibleTextCursorEvent cursor(this, now.caret);
-            QAccessible::updateAccessibility(&cursor);
-        }
-        if (now.selStart != announced_.selStart || now.selLength != announced_.selLength) {
-            QAccessibleTextSelectionEvent selection(this, now.selStart, now.selStart + now.selLength);
-            QAccessible::updateAccessibility(&selection);
-        }
-    }
-    announced_ = now;
+    announcer_.announce(this, model_);
 }
 
 void MaskEdit::setBeeper(std::function<void()> beeper) { beeper_ = std::move(beeper); }

@@ -8,6 +8,7 @@
 
 #include "ErrorBoundary.h"
 #include "Errors.h"
+#include "MaskEditAccessible.h"
 #include "MaskEditModel.h"
 
 class QMenu;
@@ -142,14 +143,7 @@ private:
     // while: coming back from them is no new entry.
     bool entered_ = false;
 
-    // What assistive technology was last told.
-    struct Announced {
-        std::string text;
-        int caret = 0;
-        int selStart = 0;
-        int selLength = 0;
-    };
-    Announced announced_;
+    MaskEditAnnouncer announcer_;
 };
 
 } // namespace tempirel::field
