@@ -18,14 +18,11 @@
 
 #include "ErrorBoundary.h"
 #include "MaskEditKeys.h"
+#include "TextFitting.h"
 
 namespace tempirel::field {
 
 namespace {
-
-// Room between the frame and the text, as in a line edit.
-constexpr int HorizontalMargin = 2;
-constexpr int VerticalMargin = 1;
 
 // Focus taken for good, as opposed to a window deactivated or a popup or
 // menu opened for a while.
@@ -426,19 +423,15 @@ QRect MaskEdit::textRect() const
     option.initFrom(this);
     option.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
     const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
-    return contents.adjusted(HorizontalMargin, VerticalMargin, -HorizontalMargin, -VerticalMargin);
+    return contents.marginsRemoved(toolkit::LineEditTextMargins);
 }
 
 QFont MaskEdit::shownFont() const
 {
     // A field narrower than its eleven characters in the font at hand draws
-    // them a little smaller rather than cutting the frames off.
-    QFont shown = font();
-    const QString widest = QString::fromLatin1(MaskEditModel::InitialText);
-    const int available = textRect().width();
-    while (shown.pixelSize() > 8 && QFontMetrics(shown).horizontalAdvance(widest) >= available)
-        shown.setPixelSize(shown.pixelSize() - 1);
-    return shown;
+    // them a little smaller rather than cutting the frames off. The caret at
+    // the end takes a pixel after them.
+    return toolkit::fontFittingWidth(font(), QString::fromLatin1(MaskEditModel::InitialText), textRect().width() - 1);
 }
 
 int MaskEdit::positionAt(int x) const
@@ -500,10 +493,8 @@ QSize MaskEdit::sizeHint() const
     QStyleOptionFrame option;
     option.initFrom(this);
     option.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
-    const QSize text(metrics.horizontalAdvance(QString::fromLatin1(MaskEditModel::InitialText)) + 1 +
-                         2 * HorizontalMargin,
-                     metrics.height() + 2 * VerticalMargin);
-    return style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, this);
+    const QSize text(metrics.horizontalAdvance(QString::fromLatin1(MaskEditModel::InitialText)) + 1, metrics.height());
+    return style()->sizeFromContents(QStyle::CT_LineEdit, &option, text.grownBy(toolkit::LineEditTextMargins), this);
 }
 
 QSize MaskEdit::minimumSizeHint() const { return sizeHint(); }
