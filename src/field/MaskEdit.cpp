@@ -57,7 +57,7 @@ MaskEdit::MaskEdit(base::ErrorBoundary* boundary, QWidget* parent)
 
 QString MaskEdit::text() const { return QString::fromLatin1(model_.readText()); }
 
-QString MaskEdit::shownText() const { return QString::fromLatin1(model_.text()); }
+QString MaskEdit::shownText() const { return QString::fromLatin1(model_.shownText()); }
 
 void MaskEdit::setText(const QString& text)
 {
@@ -163,7 +163,7 @@ void MaskEdit::reportFailure()
 {
     runGuarded([this] {
         beeper_();
-        throw EMaskError();
+        throw IncompleteFieldError();
     });
 }
 

@@ -17,9 +17,9 @@ namespace tempirel::field {
 
 // The failed check of a time code field. The error report adds the final
 // period.
-class EMaskError : public base::Exception {
+class IncompleteFieldError : public base::Exception {
 public:
-    EMaskError() : base::Exception("Invalid input value.  Use escape key to abandon changes") {}
+    IncompleteFieldError() : base::Exception("Invalid input value.  Use escape key to abandon changes") {}
 };
 
 // A time code field: the edit of MaskEditModel drawn as a sunken edit box
@@ -29,7 +29,7 @@ public:
 // position is empty: on Enter, on Tab or Shift+Tab, and (with a
 // MaskExitGuard installed) on a click on another control that takes the
 // focus. It keeps the focus, puts the caret on the first empty position,
-// beeps and raises EMaskError inside the error boundary.
+// beeps and raises IncompleteFieldError inside the error boundary.
 //
 // Ctrl+Enter is left to the window, so that its shortcut calculates at once
 // on the text as shown.

@@ -108,13 +108,13 @@ void MaskEditAccessible::replaceText(int startOffset, int endOffset, const QStri
 }
 
 MaskEditAnnouncer::MaskEditAnnouncer(const MaskEditModel& model)
-    : text_(model.text()), caret_(model.caret()), selStart_(model.selStart()), selLength_(model.selLength())
+    : text_(model.shownText()), caret_(model.caret()), selStart_(model.selStart()), selLength_(model.selLength())
 {
 }
 
 void MaskEditAnnouncer::announce(QObject* field, const MaskEditModel& model)
 {
-    const std::string& text = model.text();
+    const std::string& text = model.shownText();
     if (QAccessible::isActive()) {
         if (text != text_) {
             // The text keeps its length: report the run of characters that changed.
