@@ -4,32 +4,12 @@
 #include <QKeyEvent>
 #include <QtTest>
 
-#include <functional>
-#include <memory>
-
-#include "ErrorBoundary.h"
 #include "MaskEdit.h"
 #include "MaskEditKeys.h"
 
-using namespace tempirel::base;
 using namespace tempirel::field;
 
 using Action = MaskEditKeys::Action;
-
-namespace {
-
-class DroppingBoundary : public ErrorBoundary {
-public:
-    void run(const std::function<void()>& handler) noexcept override
-    {
-        try {
-            handler();
-        } catch (...) {
-        }
-    }
-};
-
-} // namespace
 
 class MaskEditKeysTest : public QObject {
     Q_OBJECT
@@ -124,11 +104,10 @@ private slots:
         QFETCH(Action, action);
         if (action == Action::Leave)
             QSKIP("moved along the tab chain by QWidget");
-        DroppingBoundary boundary;
-        MaskEdit field(boundary);
+        // Unchanged, so that neither Enter nor Escape is the field's. No key
+        // here fails, so the field needs no error boundary.
+        MaskEdit field;
         field.setBeeper([] {});
-        field.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&field));
 
         QKeyEvent override = keyEvent(QEvent::ShortcutOverride);
         override.ignore();
