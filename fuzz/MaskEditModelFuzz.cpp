@@ -40,7 +40,7 @@ void checkShape(const std::string& text)
     for (int i = 0; i < MaskEditModel::Length; ++i) {
         const char c = text[static_cast<std::size_t>(i)];
         if (MaskEditModel::isDigitPosition(i))
-            FUZZ_CHECK((c >= '0' && c <= '9') || c == MaskEditModel::Blank);
+            FUZZ_CHECK((c >= '0' && c <= '9') || c == MaskEditModel::EmptyMark);
         else
             FUZZ_CHECK(c == MaskEditModel::separatorAt(i) && c != '\0');
     }
@@ -48,7 +48,7 @@ void checkShape(const std::string& text)
 
 void checkInvariant(const MaskEditModel& model)
 {
-    checkShape(model.text());
+    checkShape(model.shownText());
     checkShape(model.restoreText());
 
     const int caret = model.caret();
@@ -56,17 +56,17 @@ void checkInvariant(const MaskEditModel& model)
     const int start = model.selStart();
     const int length = model.selLength();
     FUZZ_CHECK(start >= 0 && length >= 0 && start + length <= MaskEditModel::Length);
-    FUZZ_CHECK(model.selectedText() == model.text().substr(static_cast<std::size_t>(start),
+    FUZZ_CHECK(model.selectedText() == model.shownText().substr(static_cast<std::size_t>(start),
                                                            static_cast<std::size_t>(length)));
 
-    std::string read = model.text();
-    std::replace(read.begin(), read.end(), MaskEditModel::Blank, ' ');
+    std::string read = model.shownText();
+    std::replace(read.begin(), read.end(), MaskEditModel::EmptyMark, ' ');
     FUZZ_CHECK(model.readText() == read);
 
     const int empty = model.firstEmptyPosition();
-    FUZZ_CHECK(empty == -1 ? model.text().find(MaskEditModel::Blank) == std::string::npos
-                           : model.text()[static_cast<std::size_t>(empty)] == MaskEditModel::Blank &&
-                                 model.text().find(MaskEditModel::Blank) == static_cast<std::size_t>(empty));
+    FUZZ_CHECK(empty == -1 ? model.shownText().find(MaskEditModel::EmptyMark) == std::string::npos
+                           : model.shownText()[static_cast<std::size_t>(empty)] == MaskEditModel::EmptyMark &&
+                                 model.shownText().find(MaskEditModel::EmptyMark) == static_cast<std::size_t>(empty));
     FUZZ_CHECK(model.checkFails() == (model.isChanged() && empty >= 0));
 }
 
@@ -77,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Bytes bytes(data, size);
     MaskEditModel model;
     while (!bytes.empty()) {
-        const std::string before = model.text();
+        const std::string before = model.shownText();
         const int beeps = model.beeps();
         const std::uint8_t op = bytes.next() % 16;
         switch (op) {
@@ -96,14 +96,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const bool changed = model.isChanged();
             FUZZ_CHECK(model.escape() == changed);
             if (changed)
-                FUZZ_CHECK(model.text() == model.restoreText() && !model.isChanged());
+                FUZZ_CHECK(model.shownText() == model.restoreText() && !model.isChanged());
             else
-                FUZZ_CHECK(model.text() == before);
+                FUZZ_CHECK(model.shownText() == before);
             break;
         }
         case 6: model.selectAll(); break;
         case 7: model.enterByKeyboard(); break;
-        case 8: model.enterByClick(static_cast<std::int8_t>(bytes.next())); break;
+        case 8: // entered by a click
+            model.enter();
+            model.placeCaret(static_cast<std::int8_t>(bytes.next()));
+            break;
         case 9: {
             const std::uint8_t b = bytes.next();
             model.placeCaret(static_cast<std::int8_t>(b >> 1), (b & 1) != 0);
@@ -112,7 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 10: {
             const std::uint8_t b = bytes.next();
             model.move(static_cast<MaskEditModel::CaretMove>(b % 4), (b & 4) != 0);
-            FUZZ_CHECK(model.text() == before);
+            FUZZ_CHECK(model.shownText() == before);
             break;
         }
         case 11: {
@@ -124,7 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (taken)
                 FUZZ_CHECK(model.isComplete() && model.isChanged());
             else
-                FUZZ_CHECK(model.text() == before && model.beeps() == beeps + 1);
+                FUZZ_CHECK(model.shownText() == before && model.beeps() == beeps + 1);
             break;
         }
         case 12: {
@@ -135,14 +138,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 13:
             model.failCheck();
             FUZZ_CHECK(model.isComplete() || model.caret() == model.firstEmptyPosition());
-            FUZZ_CHECK(model.text() == before);
+            FUZZ_CHECK(model.shownText() == before);
             break;
         case 14: model.setText(bytes.take(bytes.next() % 24)); break;
         case 15: {
             // A complete field pastes back into itself.
             if (model.isComplete()) {
-                const std::string shown = model.text();
-                FUZZ_CHECK(model.paste(shown) && model.text() == shown);
+                const std::string shown = model.shownText();
+                FUZZ_CHECK(model.paste(shown) && model.shownText() == shown);
             }
             break;
         }
@@ -150,7 +153,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // A refused input changes nothing; typed text may mix taken and
         // refused characters.
         if (model.beeps() != beeps && op != 2)
-            FUZZ_CHECK(model.text() == before);
+            FUZZ_CHECK(model.shownText() == before);
         FUZZ_CHECK(model.beeps() >= beeps);
         checkInvariant(model);
     }

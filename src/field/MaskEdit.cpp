@@ -1,6 +1,5 @@
 #include "MaskEdit.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -18,14 +17,12 @@
 #include <utility>
 
 #include "ErrorBoundary.h"
+#include "MaskEditKeys.h"
+#include "TextFitting.h"
 
 namespace tempirel::field {
 
 namespace {
-
-// Room between the frame and the text, as in a line edit.
-constexpr int HorizontalMargin = 2;
-constexpr int VerticalMargin = 1;
 
 // Focus taken for good, as opposed to a window deactivated or a popup or
 // menu opened for a while.
@@ -43,43 +40,6 @@ bool isLeaving(Qt::FocusReason reason)
     }
 }
 
-Qt::KeyboardModifiers effectiveModifiers(const QKeyEvent& key) { return key.modifiers() & ~Qt::KeypadModifier; }
-
-bool isEditingKey(int key)
-{
-    switch (key) {
-    case Qt::Key_Delete:
-    case Qt::Key_Backspace:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// Text that a key types: printable and without Ctrl or Alt.
-bool isTyping(const QKeyEvent& key)
-{
-    if (effectiveModifiers(key) & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return false;
-    const QString text = key.text();
-    if (text.isEmpty())
-        return false;
-    for (const QChar c : text)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-            return false;
-    return true;
-}
-
-bool isPlainTab(const QKeyEvent& key)
-{
-    return (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) &&
-           !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-}
-
 } // namespace
 
 MaskEdit::MaskEdit(QWidget* parent) : MaskEdit(nullptr, parent) {}
@@ -87,9 +47,8 @@ MaskEdit::MaskEdit(QWidget* parent) : MaskEdit(nullptr, parent) {}
 MaskEdit::MaskEdit(base::ErrorBoundary& boundary, QWidget* parent) : MaskEdit(&boundary, parent) {}
 
 MaskEdit::MaskEdit(base::ErrorBoundary* boundary, QWidget* parent)
-    : QWidget(parent), boundary_(boundary), beeper_([] { QApplication::beep(); })
+    : QWidget(parent), boundary_(boundary), beeper_([] { QApplication::beep(); }), announcer_(model_)
 {
-    announced_ = {model_.text(), model_.caret(), model_.selStart(), model_.selLength()};
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled, false);
     setCursor(Qt::IBeamCursor);
@@ -98,7 +57,7 @@ MaskEdit::MaskEdit(base::ErrorBoundary* boundary, QWidget* parent)
 
 QString MaskEdit::text() const { return QString::fromLatin1(model_.readText()); }
 
-QString MaskEdit::shownText() const { return QString::fromLatin1(model_.text()); }
+QString MaskEdit::shownText() const { return QString::fromLatin1(model_.shownText()); }
 
 void MaskEdit::setText(const QString& text)
 {
@@ -138,6 +97,10 @@ void MaskEdit::select(int start, int end)
 void MaskEdit::replace(int start, int end, const QString& text)
 {
     select(start, end);
+    // The model always selects the character at the caret: deleting that
+    // would empty a position that nobody asked to change.
+    if (text.isEmpty() && end <= start)
+        return;
     const std::string typed = text.toStdString();
     applyEdit([&] {
         if (typed.empty())
@@ -169,33 +132,7 @@ int MaskEdit::characterAt(QPoint point) const
 void MaskEdit::changed()
 {
     update();
-    const Announced now{model_.text(), model_.caret(), model_.selStart(), model_.selLength()};
-    if (QAccessible::isActive()) {
-        if (now.text != announced_.text) {
-            // The text keeps its length: report the run of characters that changed.
-            std::size_t first = 0, last = now.text.size();
-            while (first < last && now.text[first] == announced_.text[first])
-                ++first;
-            while (last > first && now.text[last - 1] == announced_.text[last - 1])
-                --last;
-            const auto piece = [&](const std::string& text) {
-                return QString::fromLatin1(text.substr(first, last - first));
-            };
-            QAccessibleTextUpdateEvent update(this, static_cast<int>(first), piece(announced_.text), piece(now.text));
-            QAccessible::updateAccessibility(&update);
-            QAccessibleValueChangeEvent value(this, shownText());
-            QAccessible::updateAccessibility(&value);
-        }
-        if (now.caret != announced_.caret) {
-            QAccessibleTextCursorEvent cursor(this, now.caret);
-            QAccessible::updateAccessibility(&cursor);
-        }
-        if (now.selStart != announced_.selStart || now.selLength != announced_.selLength) {
-            QAccessibleTextSelectionEvent selection(this, now.selStart, now.selStart + now.selLength);
-            QAccessible::updateAccessibility(&selection);
-        }
-    }
-    announced_ = now;
+    announcer_.announce(this, model_);
 }
 
 void MaskEdit::setBeeper(std::function<void()> beeper) { beeper_ = std::move(beeper); }
@@ -226,7 +163,7 @@ void MaskEdit::reportFailure()
 {
     runGuarded([this] {
         beeper_();
-        throw EMaskError();
+        throw IncompleteFieldError();
     });
 }
 
@@ -317,8 +254,6 @@ bool MaskEdit::event(QEvent* event)
 {
     switch (event->type()) {
     case QEvent::ShortcutOverride: {
-        // Keys the field uses are not shortcuts while it has the focus;
-        // Ctrl+Enter is never taken here.
         auto* key = static_cast<QKeyEvent*>(event);
         if (wantsKey(*key)) {
             key->accept();
@@ -329,7 +264,7 @@ bool MaskEdit::event(QEvent* event)
     case QEvent::KeyPress: {
         // Before QWidget moves the focus along the tab chain.
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (isPlainTab(*key) && checkFails()) {
+        if (MaskEditKeys::action(*key) == MaskEditKeys::Action::Leave && checkFails()) {
             validateExit();
             return true;
         }
@@ -343,16 +278,19 @@ bool MaskEdit::event(QEvent* event)
 
 bool MaskEdit::wantsKey(const QKeyEvent& key) const
 {
-    if (key.matches(QKeySequence::Copy) || key.matches(QKeySequence::Cut) || key.matches(QKeySequence::Paste) ||
-        key.matches(QKeySequence::SelectAll))
-        return true;
-    if (isEditingKey(key.key()))
-        return !(effectiveModifiers(key) & ~Qt::ShiftModifier);
-    if (key.key() == Qt::Key_Escape)
-        return effectiveModifiers(key) == Qt::NoModifier && model_.isChanged();
-    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter)
+    // Keys the field handles are no shortcuts while it has the focus. Enter
+    // is left to the window's shortcuts first, Ctrl+Enter always.
+    using Action = MaskEditKeys::Action;
+    switch (MaskEditKeys::action(key)) {
+    case Action::None:
+    case Action::Leave:
+    case Action::Check:
         return false;
-    return isTyping(key);
+    case Action::Escape:
+        return model_.isChanged();
+    default:
+        return true;
+    }
 }
 
 void MaskEdit::keyPressEvent(QKeyEvent* event)
@@ -364,72 +302,63 @@ void MaskEdit::keyPressEvent(QKeyEvent* event)
 
 bool MaskEdit::handleKey(const QKeyEvent& key)
 {
-    if (key.matches(QKeySequence::Copy)) {
+    using Action = MaskEditKeys::Action;
+    using Move = MaskEditModel::CaretMove;
+    const auto move = [this](Move move, bool extend) {
+        applyEdit([&] { model_.move(move, extend); });
+        return true;
+    };
+    switch (MaskEditKeys::action(key)) {
+    case Action::None:
+    case Action::Leave:
+        return false;
+    case Action::Copy:
         copy();
         return true;
-    }
-    if (key.matches(QKeySequence::Cut)) {
+    case Action::Cut:
         cut();
         return true;
-    }
-    if (key.matches(QKeySequence::Paste)) {
+    case Action::Paste:
         paste();
         return true;
-    }
-    if (key.matches(QKeySequence::SelectAll)) {
+    case Action::SelectAll:
         selectAll();
         return true;
-    }
-
-    const Qt::KeyboardModifiers modifiers = effectiveModifiers(key);
-    const bool shift = modifiers == Qt::ShiftModifier;
-    const bool plain = modifiers == Qt::NoModifier;
-    switch (key.key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        // Enter checks a changed field; otherwise it is the window's, and
-        // Ctrl+Enter always is.
-        if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier) || !checkFails())
+    case Action::Check:
+        // Enter in a field that passes its check is the window's.
+        if (!checkFails())
             return false;
         validateExit();
         return true;
-    case Qt::Key_Escape:
-        if (!plain || !model_.isChanged())
+    case Action::Escape:
+        if (!model_.isChanged())
             return false;
-        applyEdit([&] { model_.escape(); });
+        applyEdit([this] { model_.escape(); });
         return true;
-    case Qt::Key_Delete:
-    case Qt::Key_Backspace:
-        if (!plain)
-            return false;
-        applyEdit([&] { key.key() == Qt::Key_Delete ? model_.deleteForward() : model_.backspace(); });
+    case Action::Delete:
+        applyEdit([this] { model_.deleteForward(); });
         return true;
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Home:
-    case Qt::Key_End: {
-        if (!plain && !shift)
-            return false;
-        using Move = MaskEditModel::CaretMove;
-        const Move move = key.key() == Qt::Key_Left    ? Move::Left
-                          : key.key() == Qt::Key_Right ? Move::Right
-                          : key.key() == Qt::Key_Home  ? Move::Home
-                                                       : Move::ToEnd;
-        applyEdit([&] { model_.move(move, shift); });
+    case Action::Backspace:
+        applyEdit([this] { model_.backspace(); });
+        return true;
+    case Action::Left: return move(Move::Left, false);
+    case Action::Right: return move(Move::Right, false);
+    case Action::Home: return move(Move::Home, false);
+    case Action::End: return move(Move::ToEnd, false);
+    case Action::ExtendLeft: return move(Move::Left, true);
+    case Action::ExtendRight: return move(Move::Right, true);
+    case Action::ExtendHome: return move(Move::Home, true);
+    case Action::ExtendEnd: return move(Move::ToEnd, true);
+    case Action::Type: {
+        const QList<uint> chars = key.text().toUcs4();
+        applyEdit([&] {
+            for (const uint c : chars)
+                model_.typeChar(static_cast<char32_t>(c));
+        });
         return true;
     }
-    default:
-        break;
     }
-
-    if (!isTyping(key))
-        return false;
-    const QList<uint> chars = key.text().toUcs4();
-    applyEdit([&] {
-        for (const uint c : chars)
-            model_.typeChar(static_cast<char32_t>(c));
-    });
-    return true;
+    return false;
 }
 
 void MaskEdit::focusInEvent(QFocusEvent* event)
@@ -494,19 +423,15 @@ QRect MaskEdit::textRect() const
     option.initFrom(this);
     option.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
     const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
-    return contents.adjusted(HorizontalMargin, VerticalMargin, -HorizontalMargin, -VerticalMargin);
+    return contents.marginsRemoved(toolkit::LineEditTextMargins);
 }
 
 QFont MaskEdit::shownFont() const
 {
     // A field narrower than its eleven characters in the font at hand draws
-    // them a little smaller rather than cutting the frames off.
-    QFont shown = font();
-    const QString widest = QString::fromLatin1(MaskEditModel::InitialText);
-    const int available = textRect().width();
-    while (shown.pixelSize() > 8 && QFontMetrics(shown).horizontalAdvance(widest) >= available)
-        shown.setPixelSize(shown.pixelSize() - 1);
-    return shown;
+    // them a little smaller rather than cutting the frames off. The caret at
+    // the end takes a pixel after them.
+    return toolkit::fontFittingWidth(font(), QString::fromLatin1(MaskEditModel::InitialText), textRect().width() - 1);
 }
 
 int MaskEdit::positionAt(int x) const
@@ -568,10 +493,8 @@ QSize MaskEdit::sizeHint() const
     QStyleOptionFrame option;
     option.initFrom(this);
     option.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
-    const QSize text(metrics.horizontalAdvance(QString::fromLatin1(MaskEditModel::InitialText)) + 1 +
-                         2 * HorizontalMargin,
-                     metrics.height() + 2 * VerticalMargin);
-    return style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, this);
+    const QSize text(metrics.horizontalAdvance(QString::fromLatin1(MaskEditModel::InitialText)) + 1, metrics.height());
+    return style()->sizeFromContents(QStyle::CT_LineEdit, &option, text.grownBy(toolkit::LineEditTextMargins), this);
 }
 
 QSize MaskEdit::minimumSizeHint() const { return sizeHint(); }

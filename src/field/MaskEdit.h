@@ -8,6 +8,7 @@
 
 #include "ErrorBoundary.h"
 #include "Errors.h"
+#include "MaskEditAccessible.h"
 #include "MaskEditModel.h"
 
 class QMenu;
@@ -16,9 +17,9 @@ namespace tempirel::field {
 
 // The failed check of a time code field. The error report adds the final
 // period.
-class EMaskError : public base::Exception {
+class IncompleteFieldError : public base::Exception {
 public:
-    EMaskError() : base::Exception("Invalid input value.  Use escape key to abandon changes") {}
+    IncompleteFieldError() : base::Exception("Invalid input value.  Use escape key to abandon changes") {}
 };
 
 // A time code field: the edit of MaskEditModel drawn as a sunken edit box
@@ -28,7 +29,7 @@ public:
 // position is empty: on Enter, on Tab or Shift+Tab, and (with a
 // MaskExitGuard installed) on a click on another control that takes the
 // focus. It keeps the focus, puts the caret on the first empty position,
-// beeps and raises EMaskError inside the error boundary.
+// beeps and raises IncompleteFieldError inside the error boundary.
 //
 // Ctrl+Enter is left to the window, so that its shortcut calculates at once
 // on the text as shown.
@@ -66,7 +67,8 @@ public:
     // Replaces the characters from `start` up to `end` with `text`, as the
     // user would by selecting them and typing: each digit fills the next
     // digit position, a digit position left over is emptied, anything else
-    // is refused with a beep. For assistive technology.
+    // is refused with a beep. An empty text for an empty range is no edit.
+    // For assistive technology.
     void replace(int start, int end, const QString& text);
     // Where the character at `position` is drawn, in the field's coordinates.
     QRect characterRect(int position) const;
@@ -110,6 +112,8 @@ private:
     // The focus is about to be (or has just been) taken away for good, and
     // the check refuses that.
     bool refusesFocusOut(Qt::FocusReason reason) const;
+    // Both follow MaskEditKeys; the key press handles a key exactly when the
+    // shortcut override claimed it, but for Enter.
     bool handleKey(const QKeyEvent& key);
     bool wantsKey(const QKeyEvent& key) const;
     // Runs an edit of the model; a beep when the model refused it.
@@ -139,14 +143,7 @@ private:
     // while: coming back from them is no new entry.
     bool entered_ = false;
 
-    // What assistive technology was last told.
-    struct Announced {
-        std::string text;
-        int caret = 0;
-        int selStart = 0;
-        int selLength = 0;
-    };
-    Announced announced_;
+    MaskEditAnnouncer announcer_;
 };
 
 } // namespace tempirel::field

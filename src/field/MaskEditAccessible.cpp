@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "MaskEdit.h"
+#include "MaskEditModel.h"
 
 namespace tempirel::field {
 
@@ -104,6 +105,45 @@ void MaskEditAccessible::insertText(int offset, const QString& text) { edit()->r
 void MaskEditAccessible::replaceText(int startOffset, int endOffset, const QString& text)
 {
     edit()->replace(startOffset, endOffset, text);
+}
+
+MaskEditAnnouncer::MaskEditAnnouncer(const MaskEditModel& model)
+    : text_(model.shownText()), caret_(model.caret()), selStart_(model.selStart()), selLength_(model.selLength())
+{
+}
+
+void MaskEditAnnouncer::announce(QObject* field, const MaskEditModel& model)
+{
+    const std::string& text = model.shownText();
+    if (QAccessible::isActive()) {
+        if (text != text_) {
+            // The text keeps its length: report the run of characters that changed.
+            std::size_t first = 0, last = text.size();
+            while (first < last && text[first] == text_[first])
+                ++first;
+            while (last > first && text[last - 1] == text_[last - 1])
+                --last;
+            const auto piece = [&](const std::string& whole) {
+                return QString::fromLatin1(whole.substr(first, last - first));
+            };
+            QAccessibleTextUpdateEvent update(field, static_cast<int>(first), piece(text_), piece(text));
+            QAccessible::updateAccessibility(&update);
+            QAccessibleValueChangeEvent value(field, QString::fromLatin1(text));
+            QAccessible::updateAccessibility(&value);
+        }
+        if (model.caret() != caret_) {
+            QAccessibleTextCursorEvent cursor(field, model.caret());
+            QAccessible::updateAccessibility(&cursor);
+        }
+        if (model.selStart() != selStart_ || model.selLength() != selLength_) {
+            QAccessibleTextSelectionEvent selection(field, model.selStart(), model.selStart() + model.selLength());
+            QAccessible::updateAccessibility(&selection);
+        }
+    }
+    text_ = text; // same length: no allocation
+    caret_ = model.caret();
+    selStart_ = model.selStart();
+    selLength_ = model.selLength();
 }
 
 QAccessibleInterface* maskEditAccessibleFactory(const QString&, QObject* object)

@@ -2,9 +2,12 @@
 
 #include <QAccessibleWidget>
 
+#include <string>
+
 namespace tempirel::field {
 
 class MaskEdit;
+class MaskEditModel;
 
 // What a screen reader sees of a time code field: an editable text of
 // eleven characters, as shown ('_' in each empty digit position), with its
@@ -42,6 +45,24 @@ public:
 
 private:
     MaskEdit* edit() const;
+};
+
+// Tells assistive technology what changed in a field since it was last
+// told: the run of characters that changed and the new value, the caret,
+// the selection.
+class MaskEditAnnouncer {
+public:
+    explicit MaskEditAnnouncer(const MaskEditModel& model);
+
+    // Posts the events for what changed, when assistive technology is
+    // listening, and notes the state either way.
+    void announce(QObject* field, const MaskEditModel& model);
+
+private:
+    std::string text_;
+    int caret_;
+    int selStart_;
+    int selLength_;
 };
 
 // For QAccessible::installFactory: the interface of a MaskEdit, or null.

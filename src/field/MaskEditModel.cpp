@@ -31,7 +31,7 @@ MaskEditModel::MaskEditModel() noexcept : text_(InitialText), restore_(InitialTe
 std::string MaskEditModel::readText() const
 {
     std::string read = text_;
-    std::replace(read.begin(), read.end(), Blank, ' ');
+    std::replace(read.begin(), read.end(), EmptyMark, ' ');
     return read;
 }
 
@@ -82,7 +82,7 @@ int MaskEditModel::previousDigit(int position) noexcept
 int MaskEditModel::firstEmptyPosition() const noexcept
 {
     for (int i = 0; i < Length; ++i)
-        if (text_[static_cast<std::size_t>(i)] == Blank)
+        if (text_[static_cast<std::size_t>(i)] == EmptyMark)
             return i;
     return -1;
 }
@@ -100,7 +100,7 @@ void MaskEditModel::setText(std::string_view text) noexcept
     for (int i = 0; i < Length; ++i) {
         const auto at = static_cast<std::size_t>(i);
         if (isDigitPosition(i))
-            text_[at] = at < text.size() && isDigit(static_cast<unsigned char>(text[at])) ? text[at] : Blank;
+            text_[at] = at < text.size() && isDigit(static_cast<unsigned char>(text[at])) ? text[at] : EmptyMark;
     }
     enter();
     collapse(0);
@@ -116,12 +116,6 @@ void MaskEditModel::enterByKeyboard() noexcept
 {
     enter();
     selectAll();
-}
-
-void MaskEditModel::enterByClick(int position) noexcept
-{
-    enter();
-    placeCaret(position);
 }
 
 void MaskEditModel::selectAll() noexcept
@@ -173,7 +167,7 @@ void MaskEditModel::clearRange(int start, int end) noexcept
 {
     for (int i = start; i < end; ++i)
         if (isDigitPosition(i))
-            text_[static_cast<std::size_t>(i)] = Blank;
+            text_[static_cast<std::size_t>(i)] = EmptyMark;
     changed_ = true;
 }
 
@@ -236,7 +230,7 @@ void MaskEditModel::deleteForward() noexcept
     }
     if (caret_ == End)
         return;
-    text_[static_cast<std::size_t>(caret_)] = Blank;
+    text_[static_cast<std::size_t>(caret_)] = EmptyMark;
     changed_ = true;
     collapse(caret_);
 }
@@ -250,7 +244,7 @@ void MaskEditModel::backspace() noexcept
     const int previous = previousDigit(caret_);
     if (previous < 0)
         return;
-    text_[static_cast<std::size_t>(previous)] = Blank;
+    text_[static_cast<std::size_t>(previous)] = EmptyMark;
     changed_ = true;
     collapse(previous);
 }

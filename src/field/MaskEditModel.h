@@ -24,7 +24,8 @@ class MaskEditModel {
 public:
     static constexpr int Length = 11;
     static constexpr int End = Length;
-    static constexpr char Blank = '_';
+    // What an empty digit position shows.
+    static constexpr char EmptyMark = '_';
     static constexpr std::string_view InitialText = "00:00'00\"00";
 
     enum class CaretMove { Left, Right, Home, ToEnd };
@@ -32,7 +33,7 @@ public:
     MaskEditModel() noexcept;
 
     // The text as shown, '_' in empty positions.
-    const std::string& text() const noexcept { return text_; }
+    const std::string& shownText() const noexcept { return text_; }
     // The text as the program reads it: every '_' a blank.
     std::string readText() const;
     const std::string& restoreText() const noexcept { return restore_; }
@@ -64,12 +65,11 @@ public:
     void setText(std::string_view text) noexcept;
 
     // The user brings the focus into the field: the text to restore is noted
-    // and the field is unchanged from here on. The selection is left as is.
+    // and the field is unchanged from here on. The selection is left as is,
+    // for the click that brought the focus to place the caret.
     void enter() noexcept;
     // Entering by the keyboard (or at start) selects the whole text.
     void enterByKeyboard() noexcept;
-    // Entering by a click puts the caret at the clicked character.
-    void enterByClick(int position) noexcept;
 
     void selectAll() noexcept;
     // A click (extend: a drag) on the character at `position`, 0..Length; a

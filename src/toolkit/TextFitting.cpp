@@ -10,14 +10,6 @@
 
 namespace tempirel::toolkit {
 
-namespace {
-
-// QLineEdit keeps this many pixels between its contents rectangle and the
-// text on either side.
-constexpr int LineEditMargin = 2;
-
-} // namespace
-
 QFont fontFittingWidth(const QFont& font, const QString& text, int width)
 {
     QFont fitted = font;
@@ -60,9 +52,10 @@ int lineEditTextWidth(const QLineEdit& edit)
     if (edit.isReadOnly())
         option.state |= QStyle::State_ReadOnly;
     option.features = QStyleOptionFrame::None;
-    const QRect contents =
-        edit.style()->subElementRect(QStyle::SE_LineEditContents, &option, &edit).marginsRemoved(edit.textMargins());
-    return contents.width() - 2 * LineEditMargin - 1;
+    const QRect text = edit.style()
+                           ->subElementRect(QStyle::SE_LineEditContents, &option, &edit)
+                           .marginsRemoved(edit.textMargins() + LineEditTextMargins);
+    return text.width() - 1;
 }
 
 void setTextShownWhole(QLineEdit& edit, const QString& text, const QFont& font)

@@ -1,12 +1,17 @@
 #pragma once
 
 #include <QFont>
+#include <QMargins>
 #include <QString>
 
 class QLineEdit;
 class QWidget;
 
 namespace tempirel::toolkit {
+
+// The room that a line edit keeps between its contents rectangle and its
+// text (Qt's own, not public), for a control drawn as a line edit.
+inline constexpr QMargins LineEditTextMargins{2, 1, 2, 1};
 
 // The given font, or where the text is wider than width pixels in it, the
 // same font at the largest smaller pixel size in which it fits (down to 1

@@ -118,7 +118,7 @@ std::size_t characterCount(std::string_view text)
 std::optional<std::string> windowTimeCode(const std::string& argument)
 {
     if (field::MaskEditModel field; field.paste(argument))
-        return field.text();
+        return field.readText();
     if (characterCount(argument) == field::MaskEditModel::Length)
         return argument;
     return std::nullopt;

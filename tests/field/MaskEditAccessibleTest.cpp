@@ -106,12 +106,21 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("beeps");
+        QTest::addColumn<bool>("changed");
 
-        QTest::newRow("insert digits") << "insert" << 3 << 3 << "45" << "00:45'00\"00" << 0;
-        QTest::newRow("insert over a separator") << "insert" << 0 << 0 << "123" << "12:30'00\"00" << 0;
-        QTest::newRow("replace a range") << "replace" << 6 << 11 << "1" << "00:00'1_\"__" << 0;
-        QTest::newRow("delete a range") << "delete" << 0 << 5 << "" << "__:__'00\"00" << 0;
-        QTest::newRow("letters refused") << "insert" << 0 << 0 << "ab" << "00:00'00\"00" << 1;
+        const QString zero = QStringLiteral("00:00'00\"00");
+        QTest::newRow("insert digits") << "insert" << 3 << 3 << "45" << "00:45'00\"00" << 0 << true;
+        QTest::newRow("insert over a separator") << "insert" << 0 << 0 << "123" << "12:30'00\"00" << 0 << true;
+        QTest::newRow("replace a range") << "replace" << 6 << 11 << "1" << "00:00'1_\"__" << 0 << true;
+        QTest::newRow("delete a range") << "delete" << 0 << 5 << "" << "__:__'00\"00" << 0 << true;
+        QTest::newRow("delete one character") << "delete" << 3 << 4 << "" << "00:_0'00\"00" << 0 << true;
+        QTest::newRow("letters refused") << "insert" << 0 << 0 << "ab" << zero << 1 << false;
+        // Nothing to put in and nothing to take out: no edit at all, so the
+        // field can still be left.
+        QTest::newRow("insert nothing") << "insert" << 3 << 3 << "" << zero << 0 << false;
+        QTest::newRow("delete an empty range") << "delete" << 3 << 3 << "" << zero << 0 << false;
+        QTest::newRow("replace an empty range with nothing") << "replace" << 3 << 3 << "" << zero << 0 << false;
+        QTest::newRow("delete a reversed range") << "delete" << 5 << 3 << "" << zero << 0 << false;
     }
 
     void editsGoThroughTheFieldsRules()
@@ -122,6 +131,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, shown);
         QFETCH(int, beeps);
+        QFETCH(bool, changed);
 
         field_->setFocus();
         if (operation == "insert")
@@ -132,6 +142,7 @@ private slots:
             editable()->deleteText(start, end);
         QCOMPARE(field_->shownText(), shown);
         QCOMPARE(beeps_ > 0, beeps > 0);
+        QCOMPARE(field_->isChanged(), changed);
         QCOMPARE(this->text()->characterCount(), 11);
     }
 

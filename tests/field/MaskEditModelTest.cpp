@@ -84,7 +84,7 @@ TEST_P(KeySequences, TextCaretSelectionBeeps)
     model.setText(row.start);
     model.enterByKeyboard();
     play(model, row.keys);
-    EXPECT_EQ(model.text(), row.text);
+    EXPECT_EQ(model.shownText(), row.text);
     EXPECT_EQ(model.caret(), row.caret);
     EXPECT_EQ(model.selStart(), row.selStart);
     EXPECT_EQ(model.selLength(), row.selLength);
@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(Check, KeySequences, testing::Values(
 TEST(MaskEditModel, StartsWithTheInitialTextUnchanged)
 {
     const MaskEditModel model;
-    EXPECT_EQ(model.text(), "00:00'00\"00");
+    EXPECT_EQ(model.shownText(), "00:00'00\"00");
     EXPECT_EQ(model.readText(), "00:00'00\"00");
     EXPECT_FALSE(model.isChanged());
     EXPECT_TRUE(model.isComplete());
@@ -215,13 +215,14 @@ TEST(MaskEditModel, EscapeRestoresTheTextOfTheLastEntry)
     model.type("1122");
     model.failCheck();
     model.type("3");
-    EXPECT_EQ(model.text(), "11:22'3_\"__");
+    EXPECT_EQ(model.shownText(), "11:22'3_\"__");
     EXPECT_TRUE(model.escape());
-    EXPECT_EQ(model.text(), Full);
+    EXPECT_EQ(model.shownText(), Full);
     EXPECT_FALSE(model.escape());
 
     model.type("99999999");
-    model.enterByClick(3);
+    model.enter(); // a click brings the focus back
+    model.placeCaret(3);
     EXPECT_EQ(model.restoreText(), "99:99'99\"99");
     EXPECT_FALSE(model.isChanged());
     EXPECT_EQ(model.caret(), 3);
@@ -237,7 +238,7 @@ TEST(MaskEditModel, SetTextKeepsOnlyDigitsAtDigitPositions)
                            Row{"ab:12'x3\"45 and more", "__:12'_3\"45"}}) {
         MaskEditModel model;
         model.setText(row.in);
-        EXPECT_EQ(model.text(), row.shown) << row.in;
+        EXPECT_EQ(model.shownText(), row.shown) << row.in;
         EXPECT_FALSE(model.isChanged());
     }
 }
@@ -255,13 +256,13 @@ TEST(MaskEditModel, CopyAndCut)
     model.placeCaret(3);
     model.placeCaret(6, true);
     EXPECT_EQ(model.cut(), "34'5");
-    EXPECT_EQ(model.text(), "12:__'_6\"78");
+    EXPECT_EQ(model.shownText(), "12:__'_6\"78");
     EXPECT_EQ(model.caret(), 3);
     EXPECT_TRUE(model.isChanged());
 
     model.move(MaskEditModel::CaretMove::ToEnd);
     EXPECT_EQ(model.cut(), "");
-    EXPECT_EQ(model.text(), "12:__'_6\"78");
+    EXPECT_EQ(model.shownText(), "12:__'_6\"78");
 }
 
 struct PasteRow {
@@ -281,15 +282,16 @@ TEST_P(Paste, FillsAllEightDigitsOrNothing)
     const PasteRow& row = GetParam();
     MaskEditModel model;
     model.setText(Full);
-    model.enterByClick(4);
+    model.enter();
+    model.placeCaret(4);
     EXPECT_EQ(model.paste(row.clip), row.taken);
     if (row.taken) {
-        EXPECT_EQ(model.text(), "01:02'03\"04");
+        EXPECT_EQ(model.shownText(), "01:02'03\"04");
         EXPECT_EQ(model.caret(), MaskEditModel::End);
         EXPECT_TRUE(model.isChanged());
         EXPECT_EQ(model.beeps(), 0);
     } else {
-        EXPECT_EQ(model.text(), Full);
+        EXPECT_EQ(model.shownText(), Full);
         EXPECT_EQ(model.caret(), 4);
         EXPECT_FALSE(model.isChanged());
         EXPECT_EQ(model.beeps(), 1);
