@@ -108,7 +108,7 @@ void WindowLookTest::makeWindow()
 
 void WindowLookTest::cleanup()
 {
-    QVERIFY(errors_.shown.isEmpty() && messages_.shown.isEmpty());
+    QVERIFY(errors_.shown.isEmpty() && messages_.messages.empty());
     closeWindow();
 }
 
