@@ -58,8 +58,10 @@ private slots:
 
         const QList<QWidget*> controls{&caption, &edit, &picture, &button};
         QList<QRect> before;
-        for (const QWidget* control : controls)
+        for (QWidget* control : controls) {
+            control->setObjectName(control->metaObject()->className() + QString::number(before.size()));
             before << control->geometry();
+        }
         const QSize formBefore = form.size();
         const QSize iconBefore = button.iconSize();
 
@@ -70,7 +72,7 @@ private slots:
         QVERIFY(form.font().pixelSize() > 20);
         for (qsizetype i = 0; i < controls.size(); ++i) {
             const QRect place = controls[i]->geometry();
-            const QString name = controls[i]->metaObject()->className();
+            const QString name = controls[i]->objectName();
             QVERIFY2(place.width() > before[i].width() && place.height() > before[i].height(), qPrintable(name));
             QVERIFY2(form.rect().contains(place), qPrintable(name));
             for (qsizetype j = 0; j < i; ++j) {
