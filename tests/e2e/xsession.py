@@ -38,6 +38,7 @@ POINTS = {
     "SpeedButton1": (425, 127),
 }
 
+
 class Failure(Exception):
     pass
 
