@@ -5,17 +5,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
-#include <cstring>
-#include <string>
 #include <string_view>
 
 #include "CalcCommand.h"
+#include "FakeCalcWindow.h"
 #include "FrameUnt.h"
-#include "MessageDialog.h"
 #include "IntegerText.h"
 
 using namespace tempirel::base;
@@ -57,70 +54,27 @@ constexpr std::array<TTimeCode, 8> TimeCodes{{
 
 constexpr std::array<std::int32_t, 8> Rates{30, 25, 24, 60, 29, 50, 30, 25};
 
-class SilentDialog : public MessageDialog {
-public:
-    void showMessage(std::string_view) override {}
-};
-
-// Where a control keeps its text: the stand-in copies what it is given.
-class TextStore {
-public:
-    void set(std::string_view text)
-    {
-        length_ = std::min(text.size(), sizeof buffer_);
-        std::memcpy(buffer_, text.data(), length_);
-    }
-    const char* data() const { return buffer_; }
-
-private:
-    char buffer_[64];
-    std::size_t length_ = 0;
-};
-
-// A window stand-in: its inputs are strings of its own and its outputs are
-// copied as the window's controls copy them.
-class BenchWindow : public CalcSource, public CalcSink {
-public:
-    void enter(const Input& input)
-    {
-        rate.assign(input.rate);
-        first.assign(input.first);
-        second.assign(input.second);
-        op = input.operation;
-    }
-
-    std::string rate, first, second;
-    std::int32_t op = OpAdd;
-    TextStore totalFr1, totalFr2, resultado, totalFr3;
-
-    std::string_view frameRateText() override { return rate; }
-    std::string_view firstTimeCodeText() override { return first; }
-    std::string_view secondTimeCodeText() override { return second; }
-    std::int32_t operation() override { return op; }
-    void setFirstFrames(std::string_view t) override { totalFr1.set(t); }
-    void setSecondFrames(std::string_view t) override { totalFr2.set(t); }
-    void setResultTimeCode(std::string_view t) override { resultado.set(t); }
-    void setResultFrames(std::string_view t) override { totalFr3.set(t); }
-};
-
 void BM_CalcExecute(benchmark::State& state)
 {
-    std::array<BenchWindow, Inputs.size()> windows;
-    for (std::size_t k = 0; k < Inputs.size(); ++k)
-        windows[k].enter(Inputs[k]);
-    SilentDialog dialog;
+    std::array<FakeCalcWindow, Inputs.size()> windows;
+    for (std::size_t k = 0; k < Inputs.size(); ++k) {
+        windows[k].rate = Inputs[k].rate;
+        windows[k].first = Inputs[k].first;
+        windows[k].op = Inputs[k].operation;
+        windows[k].second = Inputs[k].second;
+    }
     std::size_t i = 0;
     for (auto _ : state) {
-        BenchWindow& window = windows[i++ % windows.size()];
-        calcExecute(window, window, dialog);
-        benchmark::DoNotOptimize(window.resultado.data());
+        FakeCalcWindow& window = windows[i++ % windows.size()];
+        calcExecute(window, window, window);
+        benchmark::DoNotOptimize(window.resultado.view().data());
     }
 }
 BENCHMARK(BM_CalcExecute);
 
 void BM_TextToTimeCode(benchmark::State& state)
 {
-    SilentDialog dialog;
+    FakeCalcWindow dialog;
     TTimeCode tc;
     std::size_t i = 0;
     for (auto _ : state) {

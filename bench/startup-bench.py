@@ -3,7 +3,8 @@
 mapped and first painted, and its peak resident memory at that moment, for
 tempirel and for a plain Qt Widgets window with the same kinds of controls
 (tempirel_startup_floor, the toolkit's floor), run in turns on one Xvfb
-display with openbox. Prints the medians and the ratios.
+display with openbox (the tests' tests/e2e/xsession.py). Prints the medians
+and the ratios.
 
     bench/startup-bench.py BUILD_DIR [RUNS]      (default 15 runs each)
 
@@ -21,8 +22,10 @@ import select
 import statistics
 import subprocess
 import sys
-import tempfile
 import time
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tests/e2e"))
+from xsession import Display, Failure  # noqa: E402
 
 CREATE_NOTIFY = 16
 SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
@@ -63,37 +66,13 @@ def load_x():
 ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)(lambda display, error: 0)
 
 
-class Screen:
+class Screen(Display):
     def __init__(self):
-        self.work = pathlib.Path(tempfile.mkdtemp(prefix="tempirel-bench-"))
-        read, write = os.pipe()
-        self.xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24",
-                                      "-nolisten", "tcp"], pass_fds=(write,), stderr=subprocess.DEVNULL)
-        os.close(write)
-        with os.fdopen(read) as pipe:
-            self.name = ":" + pipe.readline().strip()
-        self.env = dict(os.environ, DISPLAY=self.name)
-        for name in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY"):
-            self.env.pop(name, None)
-        self.wm_client = None
-        for _ in range(3):  # openbox is started again if it ends before it has taken the screen
-            self.wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env, stdout=subprocess.DEVNULL,
-                                       stderr=subprocess.DEVNULL)
-            for _ in range(600):
-                out = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
-                                     capture_output=True, text=True).stdout
-                if "(WINDOW)" in out:
-                    self.wm_client = int(out.split()[-1], 16) & CLIENT_MASK
-                    break
-                if self.wm.poll() is not None:
-                    break
-                time.sleep(0.05)
-            if self.wm_client is not None:
-                break
-        if self.wm_client is None:
-            self.close()
-            sys.exit("startup-bench: openbox did not start")
-
+        try:
+            super().__init__(prefix="tempirel-bench-")
+        except Failure as failure:
+            sys.exit(f"startup-bench: {failure}")
+        self.wm_client = self.wm_window & CLIENT_MASK
         self.x11, self.damage = load_x()
         self.x11.XSetErrorHandler(ERROR_HANDLER)
         self.display = self.x11.XOpenDisplay(self.name.encode())
@@ -104,11 +83,6 @@ class Screen:
         self.damage_notify = event_base.value
         self.x11.XSelectInput(self.display, self.x11.XDefaultRootWindow(self.display), SUBSTRUCTURE_NOTIFY_MASK)
         self.x11.XSync(self.display, 0)
-
-    def close(self):
-        for process in (self.wm, self.xvfb):
-            process.terminate()
-            process.wait()
 
     def next_event(self, deadline):
         event = Event()

@@ -39,7 +39,7 @@ INDEX = {rgb: i for i, rgb in enumerate(PALETTE)}
 
 
 def read_pixels(path, width, height):
-    """Returns rows (top first) of (index, transparent) pairs."""
+    """Returns rows (top first) of palette indices."""
     with open(path, "rb") as f:
         data = f.read()
     if len(data) != width * height * 4:
@@ -49,57 +49,38 @@ def read_pixels(path, width, height):
         row = []
         for x in range(width):
             r, g, b, a = data[(y * width + x) * 4:(y * width + x) * 4 + 4]
-            if a == 0:
-                row.append((0, True))
-                continue
             if a != 255 or (r, g, b) not in INDEX:
                 sys.exit(f"{path}: pixel {x},{y} is #{r:02X}{g:02X}{b:02X} "
                          f"alpha {a}, not an opaque palette colour")
-            row.append((INDEX[(r, g, b)], False))
+            row.append(INDEX[(r, g, b)])
         rows.append(row)
     return rows
-
-
-def palette_bytes():
-    return b"".join(struct.pack("<BBBB", b, g, r, 0) for r, g, b in PALETTE)
-
-
-def pad4(data):
-    return data + b"\0" * (-len(data) % 4)
 
 
 def colour_rows(rows):
     """The 4-bit pixel rows, bottom row first, each padded to 32 bits."""
     out = b""
     for row in reversed(rows):
-        indices = [i for i, _ in row]
-        if len(indices) % 2:
-            indices.append(0)
-        out += pad4(bytes((indices[i] << 4) | indices[i + 1]
-                          for i in range(0, len(indices), 2)))
+        indices = row + [0] * (len(row) % 2)
+        packed = bytes((indices[i] << 4) | indices[i + 1] for i in range(0, len(indices), 2))
+        out += packed + b"\0" * (-len(packed) % 4)
     return out
 
 
-def info_header(width, height, image_size):
-    return struct.pack("<IiiHHIIiiII", 40, width, height, 1, 4, 0,
-                       image_size, 0, 0, len(PALETTE), 0)
-
-
-def write_bmp(rows, width, height, out):
-    if any(t for row in rows for _, t in row):
-        sys.exit("a bitmap cannot hold transparent pixels")
+def bmp(rows, width, height):
     pixels = colour_rows(rows)
-    offset = 14 + 40 + 4 * len(PALETTE)
+    palette = b"".join(struct.pack("<BBBB", b, g, r, 0) for r, g, b in PALETTE)
+    offset = 14 + 40 + len(palette)
     header = struct.pack("<2sIHHI", b"BM", offset + len(pixels), 0, 0, offset)
-    return header + info_header(width, height, len(pixels)) + palette_bytes() + pixels
+    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 4, 0, len(pixels), 0, 0, len(PALETTE), 0)
+    return header + info + palette + pixels
 
 
 def main(argv):
     if len(argv) != 6 or argv[1] != "bmp":
         sys.exit(__doc__)
     width, height, source, target = int(argv[2]), int(argv[3]), argv[4], argv[5]
-    rows = read_pixels(source, width, height)
-    data = write_bmp(rows, width, height, target)
+    data = bmp(read_pixels(source, width, height), width, height)
     with open(target, "wb") as f:
         f.write(data)
 

@@ -8,7 +8,7 @@
 
 #include "CalcCommand.h"
 #include "NotANumberMessage.h"
-#include "RecordingDialog.h"
+#include "FakeCalcWindow.h"
 #include "Errors.h"
 
 using namespace tempirel::base;
@@ -16,51 +16,42 @@ using namespace tempirel::core;
 
 namespace {
 
-// Source, sink and message dialog in one, writing every read, write and
-// message to a single log so that a test sees their order.
-class RecordingWindow : public CalcSource, public CalcSink, public MessageDialog {
-public:
-    RecordingWindow(std::string rate, std::string first, std::int32_t operation, std::string second)
-        : rate_(std::move(rate)), first_(std::move(first)), second_(std::move(second)),
-          operation_(operation)
-    {
-    }
+using Step = FakeCalcWindow::Step;
 
-    std::string_view frameRateText() override { return log("read rate"), rate_; }
-    std::string_view firstTimeCodeText() override { return log("read first"), first_; }
-    std::string_view secondTimeCodeText() override { return log("read second"), second_; }
-    std::int32_t operation() override { return log("read operation"), operation_; }
-
-    void setFirstFrames(std::string_view text) override { log("TotalFr1 " + std::string(text)); }
-    void setSecondFrames(std::string_view text) override { log("TotalFr2 " + std::string(text)); }
-    void setResultTimeCode(std::string_view text) override { log("EditResultado " + std::string(text)); }
-    void setResultFrames(std::string_view text) override { log("TotalFr3 " + std::string(text)); }
-
-    void showMessage(std::string_view text) override { log("message " + std::string(text)); }
-
-    std::vector<std::string> events;
-
-private:
-    void log(std::string event) { events.push_back(std::move(event)); }
-
-    std::string rate_, first_, second_;
-    std::int32_t operation_;
-};
-
-// Runs the command and logs how it ended.
-std::vector<std::string> runLogged(RecordingWindow& window)
+// Runs the command and gives the window's calls as one log, each output and
+// message with its text, then how the run ended.
+std::vector<std::string> runLogged(FakeCalcWindow& window)
 {
+    std::string end = "done";
     try {
         calcExecute(window, window, window);
-        window.events.push_back("done");
     } catch (const EConvertError& e) {
-        window.events.push_back("EConvertError " + e.message());
+        end = "EConvertError " + e.message();
     } catch (const EDivByZero& e) {
-        window.events.push_back("EDivByZero " + e.message());
+        end = "EDivByZero " + e.message();
     } catch (const EIntOverflow& e) {
-        window.events.push_back("EIntOverflow " + e.message());
+        end = "EIntOverflow " + e.message();
     }
-    return window.events;
+    std::vector<std::string> events;
+    std::size_t message = 0;
+    const auto output = [&](const char* name, const FakeCalcWindow::Text& text) {
+        events.push_back(name + std::string(" ") + std::string(text.view()));
+    };
+    for (const Step step : window.steps()) {
+        switch (step) {
+        case Step::ReadRate: events.push_back("read rate"); break;
+        case Step::ReadFirst: events.push_back("read first"); break;
+        case Step::ReadSecond: events.push_back("read second"); break;
+        case Step::ReadOperation: events.push_back("read operation"); break;
+        case Step::FirstFrames: output("TotalFr1", window.totalFr1); break;
+        case Step::SecondFrames: output("TotalFr2", window.totalFr2); break;
+        case Step::ResultTimeCode: output("EditResultado", window.resultado); break;
+        case Step::ResultFrames: output("TotalFr3", window.totalFr3); break;
+        case Step::Message: events.push_back("message " + window.messages.at(message++)); break;
+        }
+    }
+    events.push_back(end);
+    return events;
 }
 
 const std::string DivByZero = "EDivByZero Division by zero";
@@ -113,7 +104,11 @@ class CalcExecuteRuns : public testing::TestWithParam<Case> {};
 TEST_P(CalcExecuteRuns, InOrderWithTheRightEnd)
 {
     const Case& c = GetParam();
-    RecordingWindow window(c.rate, c.first, c.operation, c.second);
+    FakeCalcWindow window;
+    window.rate = c.rate;
+    window.first = c.first;
+    window.op = c.operation;
+    window.second = c.second;
     EXPECT_EQ(runLogged(window), expectedEvents(c));
 }
 
@@ -171,30 +166,18 @@ INSTANTIATE_TEST_SUITE_P(
 // previous run in place, and a repeated run gives the same outputs again.
 TEST(calcExecute, FailedRunKeepsThePreviousResult)
 {
-    struct Outputs : CalcSink {
-        void setFirstFrames(std::string_view t) override { totalFr1 = t; }
-        void setSecondFrames(std::string_view t) override { totalFr2 = t; }
-        void setResultTimeCode(std::string_view t) override { resultado = t; }
-        void setResultFrames(std::string_view t) override { totalFr3 = t; }
-        std::string totalFr1 = "0", totalFr2 = "0", resultado = "00:00'00\"00", totalFr3 = "0";
-    } outputs;
-    struct Inputs : CalcSource {
-        std::string_view frameRateText() override { return "30"; }
-        std::string_view firstTimeCodeText() override { return "00:01'00\"00"; }
-        std::string_view secondTimeCodeText() override { return second; }
-        std::int32_t operation() override { return OpDivide; }
-        std::string second;
-    } inputs;
-    RecordingDialog dialog;
+    FakeCalcWindow window;
+    window.first = "00:01'00\"00";
+    window.op = OpDivide;
 
-    inputs.second = "00:00'00\"07";
-    calcExecute(inputs, outputs, dialog);
-    inputs.second = "00:00'00\"00";
-    EXPECT_THROW(calcExecute(inputs, outputs, dialog), EDivByZero);
-    EXPECT_EQ(outputs.totalFr1, "1800");
-    EXPECT_EQ(outputs.totalFr2, "0");
-    EXPECT_EQ(outputs.resultado, "00:00'08\"17");
-    EXPECT_EQ(outputs.totalFr3, "257");
+    window.second = "00:00'00\"07";
+    calcExecute(window, window, window);
+    window.second = "00:00'00\"00";
+    EXPECT_THROW(calcExecute(window, window, window), EDivByZero);
+    EXPECT_EQ(window.totalFr1.view(), "1800");
+    EXPECT_EQ(window.totalFr2.view(), "0");
+    EXPECT_EQ(window.resultado.view(), "00:00'08\"17");
+    EXPECT_EQ(window.totalFr3.view(), "257");
 }
 
 } // namespace

@@ -8,11 +8,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <new>
-#include <string>
 #include <string_view>
 
 #include "CalcCommand.h"
-#include "MessageDialog.h"
+#include "FakeCalcWindow.h"
 
 namespace {
 std::atomic<long> allocations{0};
@@ -29,28 +28,9 @@ void* operator new(std::size_t size)
 void operator delete(void* memory) noexcept { std::free(memory); }
 void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
-using namespace tempirel::base;
 using namespace tempirel::core;
 
 namespace {
-
-class QuietWindow : public CalcSource, public CalcSink, public MessageDialog {
-public:
-    std::string_view rate, first, second;
-    std::int32_t op = OpAdd;
-    char result[64] = {};
-    int messages = 0;
-
-    std::string_view frameRateText() override { return rate; }
-    std::string_view firstTimeCodeText() override { return first; }
-    std::string_view secondTimeCodeText() override { return second; }
-    std::int32_t operation() override { return op; }
-    void setFirstFrames(std::string_view) override {}
-    void setSecondFrames(std::string_view) override {}
-    void setResultTimeCode(std::string_view text) override { text.copy(result, sizeof result - 1); }
-    void setResultFrames(std::string_view) override {}
-    void showMessage(std::string_view) override { ++messages; }
-};
 
 TEST(calcExecute, AllocatesNothingOnTheUsualPath)
 {
@@ -71,7 +51,7 @@ TEST(calcExecute, AllocatesNothingOnTheUsualPath)
         {"2147483647", "00:00'00\"01", -1, "00:00'00\"01"},
     };
     for (const Row& row : rows) {
-        QuietWindow window;
+        FakeCalcWindow window;
         window.rate = row.rate;
         window.first = row.first;
         window.second = row.second;
@@ -79,7 +59,7 @@ TEST(calcExecute, AllocatesNothingOnTheUsualPath)
         const long before = allocations;
         calcExecute(window, window, window);
         EXPECT_EQ(allocations - before, 0) << row.first << " " << row.second << " at " << row.rate;
-        EXPECT_EQ(window.messages, 0);
+        EXPECT_TRUE(window.messages.empty());
     }
 }
 

@@ -7,9 +7,10 @@ set -euo pipefail
 app=$1
 host=$2
 here=$(cd "$(dirname "$0")" && pwd)
-
-source "$here/x-session.sh"
-require_tools accessibility-e2e Xvfb openbox xprop xdotool dbus-run-session /usr/libexec/at-spi-bus-launcher
+# On a display of its own; what the test leaves running ends with it.
+[ -n "${XSESSION_WORK:-}" ] || exec python3 "$here/xsession.py" run accessibility-e2e \
+    xdotool dbus-run-session /usr/libexec/at-spi-bus-launcher -- bash "$0" "$@"
+work=$XSESSION_WORK
 /usr/bin/python3 -c 'import pyatspi' || { echo "accessibility-e2e: python3-pyatspi is missing" >&2; exit 1; }
 
 # A private runtime folder, so that nothing of the user's session (its bus,
@@ -17,8 +18,6 @@ require_tools accessibility-e2e Xvfb openbox xprop xdotool dbus-run-session /usr
 export XDG_RUNTIME_DIR=$work/run
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
-
-start_x_session
 
 # The session bus starts the accessibility bus (and its registry) on demand.
 timeout 120 dbus-run-session -- /usr/bin/python3 "$here/accessibility.py" "$app" "$host"

@@ -13,20 +13,18 @@ set -euo pipefail
 app=$1
 screenshot=${2:-}
 here=$(cd "$(dirname "$0")" && pwd)
-
-source "$here/x-session.sh"
-require_tools window-e2e Xvfb openbox xdotool xclip xwininfo xprop
+# On a display of its own; what the test leaves running ends with it.
+[ -n "${XSESSION_WORK:-}" ] ||
+    exec python3 "$here/xsession.py" run window-e2e xdotool xclip xwininfo -- bash "$0" "$@"
+work=$XSESSION_WORK
 
 fail() {
     echo "window-e2e: $*" >&2
     exit 1
 }
 
-start_x_session || fail "no X session"
-
 "$app" >"$work/app.log" 2>&1 &
 app_pid=$!
-pids+=($app_pid)
 
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tempirel 2\.0$' | head -n 1) ||
     fail "the window 'Tempirel 2.0' did not map"
@@ -53,7 +51,8 @@ wait_until() {
 }
 
 size=$(client_geometry "$window" | awk '{print $3 "x" $4}')
-[ "$size" = "469x253" ] || fail "the window is $size, not 469x253"
+laid_out=$(python3 "$here/xsession.py" size | tr ' ' x)
+[ "$size" = "$laid_out" ] || fail "the window is $size, not $laid_out"
 wait_until centred "$window" ||
     { cat "$work/app.log" >&2; fail "the window is not centred with its frame: $(client_geometry "$window")"; }
 xdotool windowfocus --sync "$window"
@@ -83,9 +82,9 @@ result=$(copy_result)
 
 # A middle click on the first field pastes the primary selection, through the
 # same rules as Ctrl+V.
-read -r wx wy _ _ <<<"$(client_geometry "$window")"
+read -r fx fy <<<"$(python3 "$here/xsession.py" point EditTempoI)"
 printf '01:02:03:04' | xclip -selection primary
-xdotool mousemove $((wx + 100)) $((wy + 49)) click 2
+xdotool mousemove --window "$window" "$fx" "$fy" click 2
 sleep 0.2
 type_keys ctrl+Return Tab Tab Tab Tab
 result=$(copy_result)
@@ -96,7 +95,7 @@ if [ -n "$screenshot" ] && command -v import >/dev/null; then
 fi
 
 # The error box: a changed, incomplete field refuses Tab.
-xdotool mousemove $((wx + 100)) $((wy + 49)) click 1
+xdotool mousemove --window "$window" "$fx" "$fy" click 1
 type_keys Home 1 Delete Tab
 box=$(timeout 10 xdotool search --sync --onlyvisible --name '^Tempirel$' | head -n 1) || fail "no error box"
 # Functions of the Motif hints: no minimise (8), no maximise (16).

@@ -17,7 +17,7 @@ import sys
 import time
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from xsession import Failure, Session, calculate, run  # noqa: E402
+from xsession import WINDOW_SIZE, Failure, Session, calculate, run  # noqa: E402
 
 KEYS = (["0", "1", "2", "3", "4", "5", "6", "7", "8", "9"] * 3
         + ["Tab", "shift+Tab", "Escape", "Return", "ctrl+Return", "BackSpace", "Delete",
@@ -26,7 +26,7 @@ CLIPBOARD_TEXTS = [
     "01:02:03:04", "01;02;03;04", "01020304", "00:01'30\"00", " 23.59.59.29 ", "99:99:99:99",
     "", "abc", "1", "12:34", "0102030405", "-1:00:00:00", "ção", "12\n34", "\t", "9" * 300, "x" * 2000,
 ]
-WIDTH, HEIGHT = 469, 253
+WIDTH, HEIGHT = WINDOW_SIZE
 COUNTS = (185, 35, 90, 130)  # x, y, width, height of the frame count column
 BATCH = 25  # events per xdotool call
 TIME_LIMIT = 420  # seconds for the random part

@@ -1,11 +1,20 @@
 """A virtual X display with a window manager, the program on it, and the
-xdotool and xclip calls that drive it. Shared by the soak and the dialog
-runs; standard library only."""
+xdotool and xclip calls that drive it: the one place where the tests and the
+start-up benchmark get their X session. Standard library only.
+
+From the shell:
+    xsession.py run NAME [TOOL...] -- COMMAND [ARG...]
+        runs COMMAND on a display of its own, with XSESSION_WORK naming a
+        scratch folder; what COMMAND leaves running is ended with the session
+    xsession.py point CONTROL     prints a control's client-area point, "x y"
+    xsession.py size              prints the window's client size, "w h"
+"""
 import ctypes
 import ctypes.util
 import os
 import pathlib
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -16,8 +25,9 @@ MAIN_TITLE = "Tempirel 2.0"
 # Every error box and message dialog of the program carries this caption.
 DIALOG_TITLE = "Tempirel"
 
-# Client-area points of the controls, at the layout's scale (the window is
-# checked to be 469 x 253, so it is not scaled).
+# The window's client size at the layout's scale, and points of its controls
+# there; the tests check the size, so the points are where the controls are.
+WINDOW_SIZE = (469, 253)
 POINTS = {
     "EditTempoI": (108, 49),
     "EditTempoF": (108, 110),
@@ -83,22 +93,35 @@ def need_tools(*tools):
             raise Failure(f"{tool} is missing")
 
 
-class Session:
-    """Xvfb, then openbox, then the program, with a stand-in for the web
-    browser so that a click on the web address opens nothing real."""
+def session_environment(display):
+    """The environment for programs on the display: no other platform or
+    scale, and the window's own language, whatever the machine's is."""
+    env = dict(os.environ, DISPLAY=display, LANG="C.UTF-8")
+    for name in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "QT_SCALE_FACTOR", "QT_QPA_PLATFORMTHEME",
+                 "LC_ALL", "LC_MESSAGES", "LANGUAGE"):
+        env.pop(name, None)
+    return env
 
-    def __init__(self, app, env_extra=None, launcher=()):
-        need_tools("Xvfb", "openbox", "xdotool", "xclip", "xwininfo", "xprop")
-        self.work = pathlib.Path(tempfile.mkdtemp(prefix="tempirel-x-"))
+
+class Display:
+    """Xvfb on a display number nobody uses (it picks one and tells us), then
+    openbox, as a user's desktop has: without a window manager X gives no
+    window the focus back after a dialog closes. `env` is the environment for
+    programs on it, `wm_window` openbox's own window, `work` a scratch folder;
+    close() ends what was started and removes the folder."""
+
+    def __init__(self, prefix="tempirel-x-"):
+        need_tools("Xvfb", "openbox", "xprop")
+        self.work = pathlib.Path(tempfile.mkdtemp(prefix=prefix))
         self.processes = []
         try:
-            self._start(app, env_extra, launcher)
+            self._start()
         except BaseException:
             # No display or program is left behind by a start that failed.
             self.close()
             raise
 
-    def _start(self, app, env_extra, launcher):
+    def _start(self):
         read, write = os.pipe()
         xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
                                 pass_fds=(write,), stderr=open(self.work / "xvfb.log", "w"))
@@ -108,49 +131,38 @@ class Session:
             number = pipe.readline().strip()
         if not number:
             raise Failure("Xvfb did not start")
-        self.env = dict(os.environ, DISPLAY=f":{number}")
-        self.env.pop("QT_QPA_PLATFORM", None)
-        self.env.pop("WAYLAND_DISPLAY", None)
+        self.name = f":{number}"
+        self.env = session_environment(self.name)
 
         # openbox is started again if it ends before it has taken the screen.
-        wm = None
         for _ in range(3):
-            wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env, stdout=subprocess.DEVNULL,
-                                  stderr=open(self.work / "openbox.log", "w"))
-            self.processes.append(wm)
+            wm = self.spawn(["openbox", "--sm-disable"], "openbox.log")
+            checked = ""
+
+            def taken():
+                nonlocal checked
+                checked = self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False)
+                return wm.poll() is not None or "(WINDOW)" in checked
+
             try:
-                self._wait(lambda: wm.poll() is not None or "(WINDOW)" in self.run(
-                    ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False), 30, "openbox did not start")
+                self._wait(taken, 30, "openbox did not start")
             except Failure:
                 self.close_with_log("openbox.log")
                 raise
             if wm.poll() is None:
-                break
-        else:
-            code = wm.poll()
-            self.close_with_log("openbox.log")
-            raise Failure(f"openbox ended at start with exit code {code}")
+                self.wm_window = int(checked.split()[-1], 16)
+                return
+        code = wm.poll()
+        self.close_with_log("openbox.log")
+        raise Failure(f"openbox ended at start with exit code {code}")
 
-        # Clicks on the web address, the logo or the banner open the web
-        # site: here they write it to a file instead.
-        bin_dir = self.work / "bin"
-        bin_dir.mkdir()
-        self.opened = self.work / "opened.txt"
-        stub = bin_dir / "xdg-open"
-        stub.write_text(f'#!/bin/sh\necho "$1" >> "{self.opened}"\n')
-        stub.chmod(0o755)
-        app_env = dict(self.env, PATH=f"{bin_dir}:{self.env['PATH']}", BROWSER=str(stub))
-        app_env.update(env_extra or {})
-        self.app_log = self.work / "app.log"
-        self.app = subprocess.Popen([*launcher, app], env=app_env, stdout=subprocess.DEVNULL,
-                                    stderr=open(self.app_log, "w"))
-        self.processes.append(self.app)
-        found = self.run(["timeout", "60", "xdotool", "search", "--sync", "--onlyvisible", "--name",
-                          f"^{MAIN_TITLE}$"], check=False).split()
-        if not found:
-            raise Failure(f"the window '{MAIN_TITLE}' did not map")
-        self.window = found[0]
-        self.activate()
+    def spawn(self, args, log, env=None):
+        """Starts a program on the display, its output in the scratch folder;
+        it is ended at close()."""
+        process = subprocess.Popen(args, env=env or self.env, stdout=subprocess.DEVNULL,
+                                   stderr=open(self.work / log, "w"))
+        self.processes.append(process)
+        return process
 
     def close_with_log(self, name):
         sys.stderr.write((self.work / name).read_text(errors="replace"))
@@ -166,6 +178,7 @@ class Session:
                 except subprocess.TimeoutExpired:
                     process.kill()
                     process.wait()
+        self.processes = []
         shutil.rmtree(self.work, ignore_errors=True)
 
     def __enter__(self):
@@ -173,8 +186,6 @@ class Session:
 
     def __exit__(self, *exc):
         self.close()
-
-    # --- plumbing ---------------------------------------------------------
 
     def run(self, args, check=True, input=None):
         result = subprocess.run(args, env=self.env, capture_output=True, text=True, input=input, timeout=120)
@@ -190,6 +201,38 @@ class Session:
                 return
             time.sleep(0.05)
         raise Failure(message)
+
+
+class Session(Display):
+    """The display, then the program, with a stand-in for the web browser so
+    that a click on the web address opens nothing real."""
+
+    def __init__(self, app, env_extra=None, launcher=()):
+        need_tools("xdotool", "xclip", "xwininfo")
+        self._command = [*launcher, app]
+        self._env_extra = env_extra or {}
+        super().__init__()
+
+    def _start(self):
+        super()._start()
+        # Clicks on the web address, the logo or the banner open the web
+        # site: here they write it to a file instead.
+        bin_dir = self.work / "bin"
+        bin_dir.mkdir()
+        self.opened = self.work / "opened.txt"
+        stub = bin_dir / "xdg-open"
+        stub.write_text(f'#!/bin/sh\necho "$1" >> "{self.opened}"\n')
+        stub.chmod(0o755)
+        app_env = dict(self.env, PATH=f"{bin_dir}:{self.env['PATH']}", BROWSER=str(stub))
+        app_env.update(self._env_extra)
+        self.app_log = self.work / "app.log"
+        self.app = self.spawn(self._command, self.app_log.name, env=app_env)
+        found = self.run(["timeout", "60", "xdotool", "search", "--sync", "--onlyvisible", "--name",
+                          f"^{MAIN_TITLE}$"], check=False).split()
+        if not found:
+            raise Failure(f"the window '{MAIN_TITLE}' did not map")
+        self.window = found[0]
+        self.activate()
 
     def alive(self):
         return self.app.poll() is None
@@ -295,3 +338,43 @@ def calculate(session, first, second, fps="30"):
         if copied != sentinel and not session.dialogs():
             return copied
     raise Failure("could not get the window to a state for a calculation")
+
+
+def run_command(name, tools, command):
+    """Runs a command on a display of its own and gives its exit code. It runs
+    in a process group of its own, so that what it leaves running, such as
+    the program it started, is ended with the session."""
+    try:
+        need_tools(*tools)
+        with Display() as display:
+            process = subprocess.Popen(command, env=dict(display.env, XSESSION_WORK=str(display.work)),
+                                       process_group=0)
+            try:
+                return process.wait()
+            finally:
+                try:
+                    os.killpg(process.pid, signal.SIGTERM)
+                except ProcessLookupError:
+                    pass
+                process.wait()
+    except Failure as failure:
+        print(f"{name}: {failure}", file=sys.stderr)
+        return 1
+
+
+def main(args):
+    if args[:1] == ["point"] and len(args) == 2:
+        print(*POINTS[args[1]])
+    elif args == ["size"]:
+        print(*WINDOW_SIZE)
+    elif args[:1] == ["run"] and "--" in args[2:]:
+        split = args.index("--")
+        # Ended by a signal, the session is still closed.
+        signal.signal(signal.SIGTERM, lambda *_: sys.exit(128 + signal.SIGTERM))
+        sys.exit(run_command(args[1], args[2:split], args[split + 1:]))
+    else:
+        sys.exit(__doc__)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])

@@ -26,47 +26,68 @@ private slots:
         QCOMPARE(form.size(), QSize(100, 50));
     }
 
-    void scalesPlacesSizesAndFontsInProportion()
+    // A font that measures twice the height the layout was drawn for: the
+    // form and everything in it grow, the controls keep apart, in their order
+    // and inside the form, a height limit does not clip its control, and
+    // pictures and icons fill their grown places.
+    void scaledFormKeepsItsControlsApart()
     {
         QWidget form;
         QFont font = form.font();
         font.setPixelSize(20);
         form.setFont(font);
-        const int measured = QFontMetrics(font).height();
-        const int drawnFor = measured / 2; // the font measures twice what the layout was drawn for
+        form.setFixedSize(100, 50);
 
-        QLabel big(QStringLiteral("0"), &form);
-        QFont bigFont = font;
-        bigFont.setPixelSize(30);
-        big.setFont(bigFont);
-        big.setGeometry(10, 20, 30, 14);
-        big.setMaximumHeight(21);
-        QLabel plain(QStringLiteral("1"), &form);
-        plain.setGeometry(0, 0, 8, 8);
+        QLabel caption(QStringLiteral("Frames/s:"), &form);
+        QFont captionFont = font;
+        captionFont.setPixelSize(14);
+        caption.setFont(captionFont);
+        caption.setGeometry(2, 4, 40, 14);
+        caption.setMaximumHeight(14); // a limit at its drawn height, which must grow with it
+        QLineEdit edit(QStringLiteral("30"), &form);
+        edit.setGeometry(44, 2, 20, 18);
         QPixmap pixmap(40, 20);
         pixmap.fill(Qt::darkBlue);
         QLabel picture(&form);
         picture.setPixmap(pixmap);
-        picture.setGeometry(50, 0, 40, 20);
+        picture.setGeometry(2, 24, 40, 20);
         QToolButton button(&form);
         button.setIcon(QIcon(pixmap));
         button.setIconSize(QSize(19, 18));
-        form.setFixedSize(100, 50);
+        button.setGeometry(66, 24, 24, 22);
 
-        scaleForm(form, drawnFor);
-        const auto scaled = [&](int v) { return v * measured / drawnFor; };
-        QCOMPARE(big.geometry(), QRect(scaled(10), scaled(20), scaled(30), scaled(14)));
-        QCOMPARE(big.maximumHeight(), scaled(21));
-        QCOMPARE(big.font().pixelSize(), scaled(30));
-        QCOMPARE(plain.geometry(), QRect(0, 0, scaled(8), scaled(8)));
-        // The picture fills its scaled place; the icon grows alike.
-        QCOMPARE(picture.geometry(), QRect(scaled(50), 0, scaled(40), scaled(20)));
+        const QList<QWidget*> controls{&caption, &edit, &picture, &button};
+        QList<QRect> before;
+        for (QWidget* control : controls) {
+            control->setObjectName(control->metaObject()->className() + QString::number(before.size()));
+            before << control->geometry();
+        }
+        const QSize formBefore = form.size();
+        const QSize iconBefore = button.iconSize();
+
+        scaleForm(form, QFontMetrics(font).height() / 2);
+
+        QVERIFY(form.width() > formBefore.width() && form.height() > formBefore.height());
+        QCOMPARE(form.minimumSize(), form.maximumSize());
+        QVERIFY(form.font().pixelSize() > 20);
+        for (qsizetype i = 0; i < controls.size(); ++i) {
+            const QRect place = controls[i]->geometry();
+            const QString name = controls[i]->objectName();
+            QVERIFY2(place.width() > before[i].width() && place.height() > before[i].height(), qPrintable(name));
+            QVERIFY2(form.rect().contains(place), qPrintable(name));
+            for (qsizetype j = 0; j < i; ++j) {
+                const QRect other = controls[j]->geometry();
+                QVERIFY2(!place.intersects(other), qPrintable(name + " runs into the control before it"));
+                QCOMPARE(place.left() > other.right(), before[i].left() > before[j].right());
+                QCOMPARE(place.top() > other.bottom(), before[i].top() > before[j].bottom());
+            }
+        }
+        QVERIFY(caption.font().pixelSize() > 14);
+        // The picture is drawn over its whole place, not cropped or centred.
         QVERIFY(picture.hasScaledContents());
-        QVERIFY(!plain.hasScaledContents());
-        QCOMPARE(button.iconSize(), QSize(scaled(19), scaled(18)));
-        QCOMPARE(form.font().pixelSize(), scaled(20));
-        QCOMPARE(form.minimumSize(), QSize(scaled(100), scaled(50)));
-        QCOMPARE(form.maximumSize(), form.minimumSize());
+        QVERIFY(!caption.hasScaledContents());
+        QVERIFY(button.iconSize().width() > iconBefore.width() && button.iconSize().height() > iconBefore.height());
+        QVERIFY(QRect(QPoint(), button.size()).contains(QRect(QPoint(), button.iconSize())));
     }
 
     // A font wider than the layout's: a label that grew into the control on

@@ -367,33 +367,19 @@ void MainWindowTest::calculate_data()
     QTest::addColumn<QStringList>("outputs"); // TotalFr1, TotalFr2, EditResultado, TotalFr3
     QTest::addColumn<QStringList>("reported"); // what the error box and the message dialog showed
 
+    // The arithmetic is the core's: these rows show the controls read, the
+    // operation taken from the radio group, the four outputs written, an
+    // error reaching the error box with the outputs of the steps before it,
+    // and a piece's message reaching the message dialog.
     const QString zero = "00:00'00\"00";
     QTest::newRow("+") << "30" << "00:01'00\"00" << 0 << "00:00'30\"00"
                        << QStringList{"1800", "900", "00:01'30\"00", "2700"} << QStringList{};
-    QTest::newRow("past 99 hours") << "30" << "99:59'59\"29" << 0 << "99:59'59\"29"
-                                   << QStringList{"10799999", "10799999", "199:59'59\"28", "21599998"}
-                                   << QStringList{};
-    QTest::newRow("negative") << "30" << "00:00'01\"15" << 1 << "00:00'03\"00"
-                              << QStringList{"45", "90", "-00:00'01\"15", "-45"} << QStringList{};
-    QTest::newRow("x") << "30" << "00:00'02\"00" << 2 << "00:00'00\"03"
-                       << QStringList{"60", "3", "00:00'06\"00", "180"} << QStringList{};
-    QTest::newRow("x too large") << "30" << "01:00'00\"00" << 2 << "01:00'00\"00"
-                                 << QStringList{"108000", "108000", zero, "0"}
-                                 << QStringList{"Tempirel|Integer overflow."};
     QTest::newRow("/") << "30" << "00:01'00\"00" << 3 << "00:00'00\"07"
                        << QStringList{"1800", "7", "00:00'08\"17", "257"} << QStringList{};
-    QTest::newRow("/ at rate -1") << "-1" << "00:00'10\"00" << 3 << "00:00'00\"03"
-                                  << QStringList{"-10", "3", "00:00'03\"00", "-3"} << QStringList{};
     QTest::newRow("/ by 0") << "30" << "00:01'00\"00" << 3 << zero << QStringList{"1800", "0", zero, "0"}
-                            << QStringList{"Tempirel|Division by zero."};
-    QTest::newRow("rate 0") << "0" << "00:01'00\"05" << 0 << "00:00'00\"10" << QStringList{"5", "10", zero, "0"}
                             << QStringList{"Tempirel|Division by zero."};
     QTest::newRow("rate ab") << "ab" << "00:01'00\"00" << 0 << zero << QStringList{"0", "0", zero, "0"}
                              << QStringList{"Tempirel|'ab' is not a valid integer value."};
-    QTest::newRow("rate empty") << "" << "00:01'00\"00" << 0 << zero << QStringList{"0", "0", zero, "0"}
-                                << QStringList{"Tempirel|'' is not a valid integer value."};
-    QTest::newRow("rate $F") << "$F" << "00:00'01\"00" << 0 << zero << QStringList{"15", "0", "00:00'01\"00", "15"}
-                             << QStringList{};
     QTest::newRow("blank piece") << "30" << "00:5 '00\"00" << 0 << "00:00'30\"00"
                                  << QStringList{"0", "900", "00:00'30\"00", "900"}
                                  << QStringList{QString::fromStdString(notANumberMessage("5 "))};
@@ -417,7 +403,7 @@ void MainWindowTest::calculate()
     const QStringList shown{child<QLabel>("TotalFr1")->text(), child<QLabel>("TotalFr2")->text(),
                             child<QLineEdit>("EditResultado")->text(), child<QLabel>("TotalFr3")->text()};
     QCOMPARE(shown, outputs);
-    QCOMPARE(errors_.shown + messages_.shown, reported);
+    QCOMPARE(errors_.shown + texts(messages_), reported);
     // A count label widens to fit its number.
     QVERIFY(child<QLabel>("TotalFr1")->width() >= child<QLabel>("TotalFr1")->sizeHint().width());
 }
@@ -515,8 +501,9 @@ void MainWindowTest::aboutText()
 {
     child<MaskEdit>("EditTempoI")->setText("01:02'03\"04");
     QTest::mouseClick(child("SpeedButton1"), Qt::LeftButton);
-    QCOMPARE(messages_.shown.size(), 1);
-    const QString about = messages_.shown.first();
+    const QStringList shown = texts(messages_);
+    QCOMPARE(shown.size(), 1);
+    const QString about = shown.first();
     const QStringList paragraphs = about.split(QStringLiteral("\r\n\r\n"));
     QCOMPARE(paragraphs.size(), 2);
     QCOMPARE(paragraphs[0].size(), 329);
@@ -642,7 +629,7 @@ void MainWindowTest::webSite()
     QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
     const QString address = "http://" + Host;
     QCOMPARE(recorder.opened, QStringList({address, address, address, address}));
-    QVERIFY(errors_.shown.isEmpty() && messages_.shown.isEmpty());
+    QVERIFY(errors_.shown.isEmpty() && messages_.messages.empty());
 }
 
 namespace {
@@ -711,7 +698,7 @@ void MainWindowTest::ctrlEnterCalculatesIncompleteFieldAsShown()
 
     QVERIFY(errors_.shown.isEmpty());
     const auto notANumber = [](const char* piece) { return QString::fromStdString(notANumberMessage(piece)); };
-    QCOMPARE(messages_.shown, QStringList({notANumber("3 "), notANumber("  "), notANumber("  ")}));
+    QCOMPARE(texts(messages_), QStringList({notANumber("3 "), notANumber("  "), notANumber("  ")}));
     QCOMPARE(child<QLabel>("TotalFr1")->text(), QStringLiteral("1296000"));
     QCOMPARE(child<QLineEdit>("EditResultado")->text(), QStringLiteral("12:00'00\"00"));
     QCOMPARE(QApplication::focusWidget(), field);
@@ -780,8 +767,8 @@ void MainWindowTest::randomKeysAndClicksLeaveTheWindowWorking()
         QCOMPARE(field->shownText().size(), 11);
     // The run met failures and messages, and every report was one of the
     // program's own.
-    QVERIFY(!errors_.shown.isEmpty() && !messages_.shown.isEmpty());
-    qInfo("%lld reports, %lld messages", qlonglong(errors_.shown.size()), qlonglong(messages_.shown.size()));
+    QVERIFY(!errors_.shown.isEmpty() && !messages_.messages.empty());
+    qInfo("%lld reports, %lld messages", qlonglong(errors_.shown.size()), qlonglong(messages_.messages.size()));
     for (const QString& report : std::as_const(errors_.shown))
         QVERIFY2(report.startsWith("Tempirel|"), qPrintable(report));
 }

@@ -196,7 +196,7 @@ void TranslationTest::coreMessageInEnglish()
     install();
     QCOMPARE(core::StrToIntOrZero("ab", messages), 0);
     QCOMPARE(core::StrToIntOrZero("\"x\"", messages), 0);
-    QCOMPARE(shown.shown,
+    QCOMPARE(texts(shown),
              QStringList({QStringLiteral("A seqüência \"5 \" não é um valor inteiro válido. O valor considerado foi zero."),
                           QStringLiteral("The text \"ab\" is not a valid integer value. Zero was used instead."),
                           QStringLiteral("The text \"\"x\"\" is not a valid integer value. Zero was used instead.")}));

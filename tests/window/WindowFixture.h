@@ -26,7 +26,7 @@ protected:
     {
         window_.reset(); // before the application object it reports through
         errors_.shown.clear();
-        messages_.shown.clear();
+        messages_.messages.clear();
         application_ = std::make_unique<tempirel::toolkit::Application>(QStringLiteral("Tempirel"), errors_);
         window_ = std::make_unique<tempirel::window::TPrinc>(*application_, messages_, urls_, pictures_);
         window_->show();

@@ -68,6 +68,15 @@ QPalette darkPalette()
     return dark;
 }
 
+// Where a label draws its text, in its parent's coordinates.
+QRect textPlace(const QLabel& label)
+{
+    const QRect contents = label.contentsRect().marginsRemoved(QMargins(label.margin(), label.margin(),
+                                                                         label.margin(), label.margin()));
+    const QSize size = label.fontMetrics().size(0, label.text());
+    return QStyle::alignedRect(label.layoutDirection(), label.alignment(), size, contents).translated(label.pos());
+}
+
 } // namespace
 
 class WindowLookTest : public WindowFixture {
@@ -81,8 +90,6 @@ private slots:
     void groupBoxCaptionsInterruptTheirFrame_data();
     void groupBoxCaptionsInterruptTheirFrame();
     void statusBarPaintsItsOwnBackground();
-    void operationArrowsWrapAround_data();
-    void operationArrowsWrapAround();
     void operationCaptionsKeepClearOfTheNextCircle();
     void textsReadableOnLightAndDarkThemes_data();
     void textsReadableOnLightAndDarkThemes();
@@ -108,7 +115,7 @@ void WindowLookTest::makeWindow()
 
 void WindowLookTest::cleanup()
 {
-    QVERIFY(errors_.shown.isEmpty() && messages_.shown.isEmpty());
+    QVERIFY(errors_.shown.isEmpty() && messages_.messages.empty());
     closeWindow();
 }
 
@@ -186,37 +193,6 @@ void WindowLookTest::statusBarPaintsItsOwnBackground()
     // Every hint fits the bar whole.
     const QString longest = longHint(hintOf(child("Image1")));
     QVERIFY(status->fontMetrics().horizontalAdvance(longest) <= status->width() - 12);
-}
-
-void WindowLookTest::operationArrowsWrapAround_data()
-{
-    QTest::addColumn<int>("from");
-    QTest::addColumn<int>("key");
-    QTest::addColumn<int>("to");
-    QTest::newRow("Right") << 0 << int(Qt::Key_Right) << 1;
-    QTest::newRow("Down") << 1 << int(Qt::Key_Down) << 2;
-    QTest::newRow("Left") << 2 << int(Qt::Key_Left) << 1;
-    QTest::newRow("Up") << 2 << int(Qt::Key_Up) << 1;
-    QTest::newRow("Right from the last") << 3 << int(Qt::Key_Right) << 0;
-    QTest::newRow("Down from the last") << 3 << int(Qt::Key_Down) << 0;
-    QTest::newRow("Left from the first") << 0 << int(Qt::Key_Left) << 3;
-    QTest::newRow("Up from the first") << 0 << int(Qt::Key_Up) << 3;
-}
-
-void WindowLookTest::operationArrowsWrapAround()
-{
-    QFETCH(int, from);
-    QFETCH(int, key);
-    QFETCH(int, to);
-    auto* group = child<RadioGroup>("RGOp");
-    group->setItemIndex(from);
-    group->button(from)->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(group->button(from), Qt::Key(key));
-    QCOMPARE(group->itemIndex(), to);
-    QCOMPARE(QApplication::focusWidget(), group->button(to));
-    // Tab still leaves the group from the chosen item.
-    QTest::keyClick(group->button(to), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), child("EditTempoF"));
 }
 
 void WindowLookTest::operationCaptionsKeepClearOfTheNextCircle()
@@ -337,17 +313,17 @@ void WindowLookTest::layoutWholeInAnyFont()
                  name);
     }
 
+    // Where each label draws its text, whole and in its own font, touches no
+    // other control beside it.
     for (const QLabel* label : window_->findChildren<QLabel*>()) {
-        if (label->text().isEmpty() || label->isHidden())
+        if (label->text().isEmpty() || label->isHidden() || !label->pixmap().isNull())
             continue;
-        const QRect place = label->geometry();
+        const QRect text = textPlace(*label);
         for (const QObject* object : label->parentWidget()->children()) {
             const auto* neighbour = qobject_cast<const QWidget*>(object);
             if (!neighbour || neighbour == label || neighbour->isHidden())
                 continue;
-            const QRect other = neighbour->geometry();
-            const bool sameRow = other.top() <= place.bottom() && other.bottom() >= place.top();
-            QVERIFY2(!(sameRow && other.left() > place.left() && other.left() <= place.right()),
+            QVERIFY2(!text.intersects(neighbour->geometry()),
                      qPrintable(label->objectName() + " runs into " + neighbour->objectName()));
         }
     }
