@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "CalcCommand.h"
-#include "NotANumberMessage.h"
+#include "FrameUnt.h"
 #include "RecordingDialog.h"
 #include "Errors.h"
 

@@ -32,7 +32,7 @@
 #include "MaskEdit.h"
 #include "Hints.h"
 #include "ModalWatchdog.h"
-#include "NotANumberMessage.h"
+#include "FrameUnt.h"
 #include "WindowFixture.h"
 #include "PictureFormats.h"
 #include "PlainMessageDialog.h"

@@ -197,7 +197,7 @@ void TranslationTest::coreMessageInEnglish()
     QCOMPARE(core::StrToIntOrZero("ab", messages), 0);
     QCOMPARE(core::StrToIntOrZero("\"x\"", messages), 0);
     QCOMPARE(shown.shown,
-             QStringList({QStringLiteral("A seqüência \"5 \" não é um valor inteiro válido. O valor considerado foi zero."),
+             QStringList({QString::fromStdString(core::notANumberMessage("5 ")),
                           QStringLiteral("The text \"ab\" is not a valid integer value. Zero was used instead."),
                           QStringLiteral("The text \"\"x\"\" is not a valid integer value. Zero was used instead.")}));
 }
@@ -205,7 +205,10 @@ void TranslationTest::coreMessageInEnglish()
 void TranslationTest::otherTextsPassUnchanged()
 {
     install();
-    for (const char* text : {"", "A seqüência \"", "Division by zero", "A seqüência \"ab\" não é", "Olá, mundo"})
+    const std::string message = core::notANumberMessage("ab");
+    const std::string_view cut = std::string_view(message).substr(0, message.size() - 1);
+    for (const std::string_view text : {std::string_view(), core::NotANumberBefore, std::string_view("Division by zero"),
+                                        cut, std::string_view("Olá, mundo")})
         QCOMPARE(TranslatedMessages::translated(text), QString::fromUtf8(text));
 }
 
