@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(!image.isNull());
         FUZZ_CHECK(image.width() <= 4096 && image.height() <= 4096);
         FUZZ_CHECK(image.format() == QImage::Format_RGB888 || image.format() == QImage::Format_Grayscale8);
-    } catch (const EInvalidGraphic& error) {
+    } catch (const PictureError& error) {
         FUZZ_CHECK(!error.message().empty());
     }
     return 0;

@@ -7,7 +7,7 @@ namespace tempirel::toolkit {
 
 // Decodes a whole JPEG file held in memory: a colour picture to
 // QImage::Format_RGB888, a grayscale one to QImage::Format_Grayscale8.
-// Bytes that are empty, truncated or corrupt raise EInvalidGraphic (see
+// Bytes that are empty, truncated or corrupt raise PictureError (see
 // PictureError.h) with libjpeg's own words; nothing is shown half decoded, and
 // libjpeg never ends the program.
 QImage decodeJpeg(QByteArrayView bytes);

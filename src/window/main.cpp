@@ -219,7 +219,7 @@ void TPrinc::setUpLook(const toolkit::PictureFormats& pictures)
             label->adjustSize();
     QFile glyph(QStringLiteral(":/res/help-glyph.bmp"));
     if (!glyph.open(QIODevice::ReadOnly))
-        throw toolkit::EInvalidGraphic("Cannot read picture file " + glyph.fileName().toStdString());
+        throw toolkit::PictureError("Cannot read picture file " + glyph.fileName().toStdString());
     const QPixmap glyphPicture = toolkit::makeGlyph(toolkit::decodeBitmap(glyph.readAll()));
     QIcon glyphIcon(glyphPicture);
     glyphIcon.addPixmap(doubledPixels(glyphPicture));
