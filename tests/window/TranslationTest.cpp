@@ -18,6 +18,7 @@
 #include "Controls.h"
 #include "ErrorBox.h"
 #include "FrameUnt.h"
+#include "Hints.h"
 #include "WindowFixture.h"
 #include "PictureFormats.h"
 #include "Translation.h"
@@ -153,7 +154,7 @@ void TranslationTest::windowInEnglish()
     else if (auto* button = qobject_cast<QPushButton*>(widget))
         shown = button->text();
     QCOMPARE(shown, text);
-    QCOMPARE(widget->property("hint").toString(), hint);
+    QCOMPARE(widget->property(toolkit::HintProperty).toString(), hint);
     QCOMPARE(window_->windowTitle(), QStringLiteral("Tempirel 2.0"));
     QCOMPARE(window_->findChild<QStatusBar*>("StatusBar1")->currentMessage(),
              QStringLiteral("Meet Lantorra, software for cataloguing, logging and searching tapes"));
