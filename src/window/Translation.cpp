@@ -36,8 +36,7 @@ QString TranslatedMessages::translated(std::string_view text, const QTranslator*
 
 void TranslatedMessages::showMessage(std::string_view text)
 {
-    const QByteArray utf8 = translated(text, translator_).toUtf8();
-    dialog_.showMessage(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+    dialog_.showMessage(translated(text, translator_).toStdString());
 }
 
 } // namespace tempirel::window
