@@ -10,6 +10,11 @@ namespace tempirel::toolkit {
 // Bytes that are empty, truncated or corrupt raise PictureError (see
 // PictureError.h) with libjpeg's own words; nothing is shown half decoded, and
 // libjpeg never ends the program.
+//
+// Qt's own JPEG reader, over the same libjpeg-turbo, gives the same pixels,
+// but it shows a truncated or corrupt picture filled out with grey, and its
+// allocation limit bounds only the decoded image: neither libjpeg's working
+// memory nor the number of scans. Hence a decoder of our own.
 QImage decodeJpeg(QByteArrayView bytes);
 
 } // namespace tempirel::toolkit
