@@ -1,6 +1,7 @@
 // Cost of the time code conversions and of one whole calculate run, over a
 // fixed table of varied inputs so that no branch sees a single constant.
-//   build/bench/tempirel_core_bench --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true \
+// Run as one command line:
+//   build/bench/tempirel_core_bench --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
 //       --benchmark_report_aggregates_only=true
 
 #include <benchmark/benchmark.h>

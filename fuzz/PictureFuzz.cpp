@@ -21,7 +21,7 @@ namespace {
 // extensions that no format has.
 constexpr QStringView Extensions[] = {u"jpg", u"JPG", u".jpeg", u"Jpeg", u"png", u"", u"."};
 
-const PictureFormats& formats()
+const PictureFormats& jpegFormats()
 {
     static const PictureFormats registry = [] {
         PictureFormats made;
@@ -40,14 +40,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     constexpr std::size_t extensionCount = sizeof Extensions / sizeof Extensions[0];
     const QStringView extension = Extensions[data[0] % extensionCount];
     const QByteArrayView bytes(data + 1, static_cast<qsizetype>(size - 1));
-    const bool known = formats().find(extension).has_value();
+    const bool known = jpegFormats().find(extension).has_value();
     try {
-        const QImage image = formats().decode(extension, bytes);
+        const QImage image = jpegFormats().decode(extension, bytes);
         FUZZ_CHECK(known);
         FUZZ_CHECK(!image.isNull());
         FUZZ_CHECK(image.width() <= 4096 && image.height() <= 4096);
         FUZZ_CHECK(image.format() == QImage::Format_RGB888 || image.format() == QImage::Format_Grayscale8);
-    } catch (const EInvalidGraphic& error) {
+    } catch (const PictureError& error) {
         FUZZ_CHECK(!error.message().empty());
     }
     return 0;

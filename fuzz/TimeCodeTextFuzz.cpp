@@ -21,10 +21,7 @@ class CheckingDialog : public MessageDialog {
 public:
     void showMessage(std::string_view text) override
     {
-        static constexpr std::string_view head = "A seqüência \"";
-        static constexpr std::string_view tail = "\" não é um valor inteiro válido. O valor considerado foi zero.";
-        FUZZ_CHECK(text.substr(0, head.size()) == head);
-        FUZZ_CHECK(text.size() >= head.size() + tail.size() && text.substr(text.size() - tail.size()) == tail);
+        FUZZ_CHECK(notANumberPiece(text).has_value());
         ++count;
     }
     int count = 0;

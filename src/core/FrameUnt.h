@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "MessageDialog.h"
@@ -63,5 +65,16 @@ inline TimeCodeText TimeCodeToText(const TTimeCode& timeCode) noexcept
 // the message dialog and gives 0. An error raised by the dialog itself goes
 // to the caller.
 std::int32_t StrToIntOrZero(std::string_view text, base::MessageDialog& dialog);
+
+// The message StrToIntOrZero shows for a piece that is not a number: the
+// piece quoted between these two parts, in Portuguese (the window has it
+// translated).
+inline constexpr std::string_view NotANumberBefore = "A seqüência \"";
+inline constexpr std::string_view NotANumberAfter = "\" não é um valor inteiro válido. O valor considerado foi zero.";
+
+std::string notANumberMessage(std::string_view piece);
+
+// The piece that such a message quotes; nothing for any other text.
+std::optional<std::string_view> notANumberPiece(std::string_view message) noexcept;
 
 } // namespace tempirel::core

@@ -106,13 +106,26 @@ std::int32_t StrToIntOrZero(std::string_view text, base::MessageDialog& dialog)
         return 0;
     if (std::int32_t value; tryTextToInteger(text, value))
         return value;
-    std::string message;
-    message.reserve(text.size() + 96);
-    message.append("A seqüência \"")
-        .append(text)
-        .append("\" não é um valor inteiro válido. O valor considerado foi zero.");
-    dialog.showMessage(message);
+    dialog.showMessage(notANumberMessage(text));
     return 0;
+}
+
+std::string notANumberMessage(std::string_view piece)
+{
+    std::string message;
+    message.reserve(NotANumberBefore.size() + piece.size() + NotANumberAfter.size());
+    message.append(NotANumberBefore).append(piece).append(NotANumberAfter);
+    return message;
+}
+
+std::optional<std::string_view> notANumberPiece(std::string_view message) noexcept
+{
+    if (message.size() < NotANumberBefore.size() + NotANumberAfter.size() || !message.starts_with(NotANumberBefore) ||
+        !message.ends_with(NotANumberAfter))
+        return std::nullopt;
+    message.remove_prefix(NotANumberBefore.size());
+    message.remove_suffix(NotANumberAfter.size());
+    return message;
 }
 
 namespace {

@@ -8,20 +8,20 @@ QImage decodeBitmap(QByteArrayView bytes)
 {
     QImage image = QImage::fromData(bytes, "BMP");
     if (image.isNull())
-        throw EInvalidGraphic("Invalid bitmap");
+        throw PictureError("Invalid bitmap");
     return image;
 }
 
 QImage makeGlyphImage(const QImage& bitmap)
 {
     if (bitmap.isNull() || bitmap.width() <= 0 || bitmap.height() <= 0)
-        throw EInvalidGraphic("Empty glyph bitmap");
+        throw PictureError("Empty glyph bitmap");
 
     // Colours, not palette indices, are compared: two entries of the same
     // colour are both background.
     QImage glyph = bitmap.convertToFormat(QImage::Format_ARGB32);
     if (glyph.isNull())
-        throw EInvalidGraphic("Cannot convert the glyph bitmap");
+        throw PictureError("Cannot convert the glyph bitmap");
 
     const QRgb background = glyph.pixel(0, glyph.height() - 1) & RGB_MASK;
     for (int y = 0; y < glyph.height(); ++y) {
@@ -38,7 +38,7 @@ QPixmap makeGlyph(const QImage& bitmap)
 {
     QPixmap pixmap = QPixmap::fromImage(makeGlyphImage(bitmap));
     if (pixmap.isNull())
-        throw EInvalidGraphic("Cannot make the glyph pixmap");
+        throw PictureError("Cannot make the glyph pixmap");
     return pixmap;
 }
 

@@ -12,12 +12,12 @@ namespace tempirel::toolkit {
 // derives them).
 
 // Decodes a bitmap file (BMP, any depth Qt reads, 4-bit with a palette
-// included). Throws EInvalidGraphic when the bytes are not a bitmap.
+// included). Throws PictureError when the bytes are not a bitmap.
 QImage decodeBitmap(QByteArrayView bytes);
 
 // The bitmap as ARGB32 with every pixel of the bottom-left pixel's colour
 // (compared without alpha) made fully transparent; other pixels keep their
-// colour, opaque. Throws EInvalidGraphic for a null or empty image.
+// colour, opaque. Throws PictureError for a null or empty image.
 QImage makeGlyphImage(const QImage& bitmap);
 
 // The same, ready for a button. Needs the GUI application to exist.

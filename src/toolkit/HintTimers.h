@@ -23,7 +23,6 @@ public:
     virtual ~HintTimer() = default;
     virtual void start() = 0;
     virtual void stop() = 0;
-    virtual bool isActive() const = 0;
 };
 
 // Makes the timer of a pause, which calls `timeout` when it runs out.

@@ -87,7 +87,7 @@ QString longHint(const QString& hint)
 QString hintOf(const QWidget* widget)
 {
     for (const QWidget* w = widget; w; w = w->parentWidget()) {
-        QString hint = w->property("hint").toString();
+        QString hint = w->property(HintProperty).toString();
         if (!hint.isEmpty())
             return hint;
         if (w->isWindow())

@@ -17,13 +17,17 @@ class QWidget;
 
 namespace tempirel::toolkit {
 
+// The name of the property that holds a control's hint. The window's layout
+// (main.ui) sets it under this name as well, as a dynamic property.
+inline constexpr char HintProperty[] = "hint";
+
 // A hint reads "short part|long part": the tooltip shows the short part, the
 // status bar the long one. It is split at the first "|"; a hint without "|"
 // serves whole as both.
 QString shortHint(const QString& hint);
 QString longHint(const QString& hint);
 
-// The hint of a control: its own "hint" property when that is not empty, else
+// The hint of a control: its own hint property when that is not empty, else
 // the nearest ancestor's within its window (a radio button inside a group
 // takes the group's), else empty.
 QString hintOf(const QWidget* widget);

@@ -203,7 +203,7 @@ QImage decodeJpeg(QByteArrayView bytes)
     ErrorManager errors{};
     QImage image = decode(errors, bytes);
     if (image.isNull())
-        throw EInvalidGraphic(std::string("JPEG error: ") + errors.message);
+        throw PictureError(std::string("JPEG error: ") + errors.message);
     return image;
 }
 

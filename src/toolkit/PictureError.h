@@ -6,7 +6,7 @@ namespace tempirel::toolkit {
 
 // A picture that cannot be read: an unknown format, a file that cannot be
 // opened, or bytes that do not decode.
-class EInvalidGraphic : public base::Exception {
+class PictureError : public base::Exception {
 public:
     using base::Exception::Exception;
 };

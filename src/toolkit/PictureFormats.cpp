@@ -25,7 +25,7 @@ QString normalExtension(QStringView extension)
 
 [[noreturn]] void throwUnknownExtension(const QString& extension)
 {
-    throw EInvalidGraphic("Unknown picture file extension (." + extension.toStdString() + ")");
+    throw PictureError("Unknown picture file extension (." + extension.toStdString() + ")");
 }
 
 }  // namespace
@@ -64,31 +64,28 @@ QImage PictureFormats::decode(QStringView extension, QByteArrayView bytes) const
         throwUnknownExtension(normalExtension(extension));
     QImage image = format->decoder(bytes);
     if (image.isNull())
-        throw EInvalidGraphic("Invalid picture data (." + format->extension.toStdString() + ")");
+        throw PictureError("Invalid picture data (." + format->extension.toStdString() + ")");
     return image;
 }
 
 QImage PictureFormats::load(const QString& path) const
 {
     // The extension is checked first: a file of an unknown kind is not read.
-    const QString extension = normalExtension(QFileInfo(path).suffix());
-    const std::optional<PictureFormat> format = find(extension);
-    if (!format)
-        throwUnknownExtension(extension);
+    const QString extension = QFileInfo(path).suffix();
+    if (!find(extension))
+        throwUnknownExtension(normalExtension(extension));
+    return decode(extension, readPictureFile(path));
+}
 
+QByteArray readPictureFile(const QString& path)
+{
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EInvalidGraphic("Cannot read picture file " + path.toStdString() + ": "
-                              + file.errorString().toStdString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw EInvalidGraphic("Cannot read picture file " + path.toStdString() + ": "
-                              + file.errorString().toStdString());
-
-    QImage image = format->decoder(bytes);
-    if (image.isNull())
-        throw EInvalidGraphic("Invalid picture file " + path.toStdString());
-    return image;
+    if (file.open(QIODevice::ReadOnly)) {
+        QByteArray bytes = file.readAll();
+        if (file.error() == QFileDevice::NoError)
+            return bytes;
+    }
+    throw PictureError("Cannot read picture file " + path.toStdString() + ": " + file.errorString().toStdString());
 }
 
 void registerJpegFormat(PictureFormats& formats)

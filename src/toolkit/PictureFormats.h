@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QImage>
 #include <QString>
@@ -14,7 +15,7 @@
 namespace tempirel::toolkit {
 
 // Turns the whole contents of a picture file into an image. Throws
-// EInvalidGraphic when the bytes are not a picture it can read.
+// PictureError when the bytes are not a picture it can read.
 using PictureDecoder = std::function<QImage(QByteArrayView bytes)>;
 
 struct PictureFormat {
@@ -36,21 +37,23 @@ public:
     // The format of an extension, in any case, with or without its dot.
     std::optional<PictureFormat> find(QStringView extension) const;
 
-    // The registered formats, in the order of their first registration.
-    const std::vector<PictureFormat>& formats() const noexcept { return formats_; }
-
-    // Decodes bytes with the format of an extension.
-    // Throws EInvalidGraphic for an unknown extension or undecodable bytes.
+    // Decodes bytes with the format of an extension: what load does once it
+    // has the file's bytes, and what the fuzzer feeds without a file.
+    // Throws PictureError for an unknown extension or undecodable bytes.
     QImage decode(QStringView extension, QByteArrayView bytes) const;
 
     // Reads a file, or a Qt resource (":/..."), and decodes it with the format
-    // of its extension. Throws EInvalidGraphic for an unknown extension, a
+    // of its extension. Throws PictureError for an unknown extension, a
     // file that cannot be read or bytes that do not decode.
     QImage load(const QString& path) const;
 
 private:
     std::vector<PictureFormat> formats_;
 };
+
+// The whole contents of a picture file or Qt resource. Throws PictureError
+// when it cannot be read.
+QByteArray readPictureFile(const QString& path);
 
 // Registers the JPEG decoder under "jpeg" and "jpg" as "JPEG Image File".
 void registerJpegFormat(PictureFormats& formats);

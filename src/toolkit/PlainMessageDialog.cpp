@@ -66,7 +66,7 @@ std::unique_ptr<QDialog> PlainMessageDialog::build(const QString& text) const
 
 void PlainMessageDialog::showMessage(std::string_view text)
 {
-    const auto dialog = build(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    const auto dialog = build(QString::fromUtf8(text));
     belongToActiveWindow(*dialog);
     dialog->exec();
 }

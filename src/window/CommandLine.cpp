@@ -155,7 +155,7 @@ int calculate(const QStringList& operands, const QString& frameRate, bool allOut
         return usageError(err, "'" + first + "' is not a time code");
     const auto operation = operationOf(operands[1]);
     if (!operation)
-        return usageError(err, "'" + operands[1].toStdString() + "' is not an operation: use + - x or /");
+        return usageError(err, QStringLiteral("'%1' is not an operation: use + - x or /").arg(operands[1]).toStdString());
     const auto secondText = windowTimeCode(second);
     if (!secondText)
         return usageError(err, "'" + second + "' is not a time code");

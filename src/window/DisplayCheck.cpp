@@ -17,11 +17,6 @@ std::string environment(const char* name)
     return value ? std::string(value) : std::string();
 }
 
-bool startsWith(std::string_view text, std::string_view prefix)
-{
-    return text.substr(0, prefix.size()) == prefix;
-}
-
 // Qt takes a plain function as its message handler, so the one it had before
 // is kept here while the guard is alive.
 QtMessageHandler previousHandler = nullptr;
@@ -67,7 +62,7 @@ std::optional<std::string> missingDisplayMessage(const DisplaySettings& settings
     // need a display server, and a platform named outright is trusted unless
     // it is X11 without a DISPLAY.
     const std::string& platform = settings.platform;
-    const bool x11Only = startsWith(platform, "xcb");
+    const bool x11Only = platform.starts_with("xcb");
     const bool defaultPlatform = platform.empty();
     if (!x11Only && !defaultPlatform)
         return std::nullopt;

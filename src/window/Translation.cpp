@@ -3,20 +3,11 @@
 #include <QCoreApplication>
 #include <QTranslator>
 
+#include <optional>
+
+#include "FrameUnt.h"
+
 namespace tempirel::window {
-
-namespace {
-
-// The core's message, as FrameUntText writes it, around the piece it quotes.
-constexpr std::string_view NotANumberPrefix = "A seqüência \"";
-constexpr std::string_view NotANumberSuffix = "\" não é um valor inteiro válido. O valor considerado foi zero.";
-
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
 
 bool loadTranslation(QTranslator& translator, const QLocale& locale)
 {
@@ -27,24 +18,25 @@ bool loadTranslation(QTranslator& translator, const QLocale& locale)
 
 QString TranslatedMessages::translated(std::string_view text, const QTranslator* translator)
 {
-    if (text.size() >= NotANumberPrefix.size() + NotANumberSuffix.size() && text.starts_with(NotANumberPrefix) &&
-        text.ends_with(NotANumberSuffix)) {
-        const auto piece = text.substr(NotANumberPrefix.size(),
-                                       text.size() - NotANumberPrefix.size() - NotANumberSuffix.size());
-        static constexpr char Source[] =
-            QT_TRANSLATE_NOOP("TPrinc", "A seqüência \"%1\" não é um valor inteiro válido. O valor considerado foi zero.");
-        QString message = translator ? translator->translate("TPrinc", Source) : QString();
-        if (message.isEmpty())
-            message = QCoreApplication::translate("TPrinc", Source);
-        return message.arg(fromUtf8(piece));
-    }
-    return fromUtf8(text);
+    const std::optional<std::string_view> piece = core::notANumberPiece(text);
+    if (!piece)
+        return QString::fromUtf8(text);
+    // lupdate takes the text to translate from this literal only; it must
+    // stay the core's message with "%1" for the piece.
+    static constexpr char Source[] =
+        QT_TRANSLATE_NOOP("TPrinc", "A seqüência \"%1\" não é um valor inteiro válido. O valor considerado foi zero.");
+    static_assert(std::string_view(Source).starts_with(core::NotANumberBefore) &&
+                  std::string_view(Source).ends_with(core::NotANumberAfter) &&
+                  std::string_view(Source).size() == core::NotANumberBefore.size() + 2 + core::NotANumberAfter.size());
+    QString message = translator ? translator->translate("TPrinc", Source) : QString();
+    if (message.isEmpty())
+        message = QCoreApplication::translate("TPrinc", Source);
+    return message.arg(QString::fromUtf8(*piece));
 }
 
 void TranslatedMessages::showMessage(std::string_view text)
 {
-    const QByteArray utf8 = translated(text, translator_).toUtf8();
-    dialog_.showMessage(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+    dialog_.showMessage(translated(text, translator_).toStdString());
 }
 
 } // namespace tempirel::window

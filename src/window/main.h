@@ -45,12 +45,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void setUpLook(const toolkit::PictureFormats& pictures);
     void bindHandlers();
     void chainTabOrder();
     void describeForAssistiveTechnology();
-    void fitStatusFont();
-    void installWindowIcon();
 
     std::string_view frameRateText() override;
     std::string_view firstTimeCodeText() override;

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "CalcCommand.h"
-#include "NotANumberMessage.h"
 #include "FakeCalcWindow.h"
+#include "FrameUnt.h"
 #include "Errors.h"
 
 using namespace tempirel::base;

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "FrameUnt.h"
-#include "NotANumberMessage.h"
 #include "RecordingDialog.h"
 #include "TimeCodePrinter.h"
 
@@ -99,6 +98,7 @@ TEST(StrToIntOrZero, EmptyAndSingleBlankAreSilentZeros)
     }
 }
 
+// The message spelt out here on purpose: the one check of its exact text.
 TEST(StrToIntOrZero, MessageQuotesThePieceUnchanged)
 {
     RecordingDialog dialog;
@@ -106,6 +106,19 @@ TEST(StrToIntOrZero, MessageQuotesThePieceUnchanged)
     ASSERT_EQ(dialog.messages.size(), 1u);
     EXPECT_EQ(dialog.messages[0],
               "A seqüência \"ab\" não é um valor inteiro válido. O valor considerado foi zero.");
+}
+
+TEST(NotANumberPiece, FindsThePieceOfTheMessageOnly)
+{
+    // Pieces with quotes, the message's own words or nothing come back whole.
+    for (const std::string_view piece : {"ab", "", "\"", "\" não é", "A seqüência \"5 ", "é\n"})
+        EXPECT_EQ(notANumberPiece(notANumberMessage(piece)), piece) << "'" << piece << "'";
+
+    const std::string message = notANumberMessage("ab");
+    for (const std::string_view other :
+         {std::string_view(), NotANumberBefore, NotANumberAfter, std::string_view(message).substr(1),
+          std::string_view(message).substr(0, message.size() - 1), std::string_view("Division by zero")})
+        EXPECT_FALSE(notANumberPiece(other)) << "'" << other << "'";
 }
 
 TEST(TimeCodeToText, WritesTensAndUnitsOfEachField)

@@ -40,13 +40,13 @@ public:
         };
     }
 
-    bool running(HintPause pause) const { return timer(pause)->isActive(); }
+    bool running(HintPause pause) const { return timer(pause)->active; }
 
     // Runs the pause out if it is running; tells whether it was.
     bool runOut(HintPause pause)
     {
         Timer* t = timer(pause);
-        if (!t->isActive())
+        if (!t->active)
             return false;
         t->stop();
         t->timeout();
@@ -58,7 +58,6 @@ private:
         explicit Timer(std::function<void()> f) : timeout(std::move(f)) {}
         void start() override { active = true; }
         void stop() override { active = false; }
-        bool isActive() const override { return active; }
         std::function<void()> timeout;
         bool active = false;
     };
@@ -106,7 +105,7 @@ private:
         w->setObjectName(QString::fromLatin1(name));
         w->setGeometry(geometry);
         if (!hint.isEmpty())
-            w->setProperty("hint", hint);
+            w->setProperty(HintProperty, hint);
         return w;
     }
 
@@ -299,7 +298,7 @@ private slots:
             auto* w = new QWidget(parent, flags);
             w->setObjectName(QString::fromLatin1(name));
             if (hint)
-                w->setProperty("hint", QString::fromUtf8(hint));
+                w->setProperty(HintProperty, QString::fromUtf8(hint));
             return w;
         };
         QWidget* group = make(&window, "group", "Group|group");

@@ -25,11 +25,11 @@ QByteArray seed(const QString& name)
     return file.readAll().sliced(1);
 }
 
-std::optional<std::string> invalidGraphicOf(const QByteArray& bytes)
+std::optional<std::string> pictureErrorOf(const QByteArray& bytes)
 {
     try {
         decodeJpeg(bytes);
-    } catch (const EInvalidGraphic& e) {
+    } catch (const PictureError& e) {
         return e.message();
     }
     return std::nullopt;
@@ -68,7 +68,7 @@ void HostilePicturesTest::refused()
 {
     QFETCH(QString, file);
     QFETCH(QString, message);
-    const auto error = invalidGraphicOf(seed(file));
+    const auto error = pictureErrorOf(seed(file));
     QVERIFY(error);
     QVERIFY2(QString::fromStdString(*error).startsWith(message), error->c_str());
 }
@@ -95,7 +95,7 @@ void HostilePicturesTest::truncatedAndFlippedCopiesNeverCrash()
             const QImage image = formats.decode(u"jpg", seed(name));
             QVERIFY(!image.isNull());
             ++decoded;
-        } catch (const EInvalidGraphic&) {
+        } catch (const PictureError&) {
             ++refused;
         }
     }

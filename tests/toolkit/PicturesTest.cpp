@@ -19,13 +19,13 @@ using namespace tempirel::toolkit;
 
 namespace {
 
-// The message of the EInvalidGraphic that an action raises, or nothing.
+// The message of the picture error that an action raises, or nothing.
 template <class Action>
-std::optional<std::string> invalidGraphicOf(Action action)
+std::optional<std::string> pictureErrorOf(Action action)
 {
     try {
         action();
-    } catch (const EInvalidGraphic& e) {
+    } catch (const PictureError& e) {
         return e.message();
     }
     return std::nullopt;
@@ -179,7 +179,6 @@ class PicturesTest : public QObject {
 private slots:
     void findFormat_data();
     void findFormat();
-    void jpegFormatsListed();
     void registerReplacesAndNormalises();
     void registerRefusesIncompleteFormats();
     void loadReadsTheFileWithItsFormat();
@@ -236,18 +235,6 @@ void PicturesTest::findFormat()
     QVERIFY(found->decoder);
 }
 
-void PicturesTest::jpegFormatsListed()
-{
-    PictureFormats formats;
-    QVERIFY(formats.formats().empty());
-    registerJpegFormat(formats);
-    QCOMPARE(formats.formats().size(), std::size_t{2});
-    QCOMPARE(formats.formats()[0].extension, QStringLiteral("jpeg"));
-    QCOMPARE(formats.formats()[1].extension, QStringLiteral("jpg"));
-    for (const PictureFormat& format : formats.formats())
-        QCOMPARE(format.description, QStringLiteral("JPEG Image File"));
-}
-
 void PicturesTest::registerReplacesAndNormalises()
 {
     PictureFormats formats;
@@ -255,10 +242,13 @@ void PicturesTest::registerReplacesAndNormalises()
     formats.add(u".XYZ", QStringLiteral("First"), FakeDecode);
     formats.add(u"xyz", QStringLiteral("Second"), [](QByteArrayView) { return QImage(3, 2, QImage::Format_RGB888); });
 
-    QCOMPARE(formats.formats().size(), std::size_t{3});
-    QCOMPARE(formats.formats()[2].extension, QStringLiteral("xyz"));
-    QCOMPARE(formats.formats()[2].description, QStringLiteral("Second"));
+    const std::optional<PictureFormat> replaced = formats.find(u"XYZ");
+    QVERIFY(replaced);
+    QCOMPARE(replaced->extension, QStringLiteral("xyz"));
+    QCOMPARE(replaced->description, QStringLiteral("Second"));
     QCOMPARE(formats.decode(u"XyZ", "abcdef").size(), QSize(3, 2));
+    // The formats registered before stay as they were.
+    QCOMPARE(formats.find(u"jpg")->description, QStringLiteral("JPEG Image File"));
     // A copy is independent of the original.
     PictureFormats copy = formats;
     copy.add(u"abc", QStringLiteral("Third"), FakeDecode);
@@ -272,7 +262,8 @@ void PicturesTest::registerRefusesIncompleteFormats()
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument, formats.add(u"", QStringLiteral("None"), FakeDecode));
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument, formats.add(u".", QStringLiteral("None"), FakeDecode));
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument, formats.add(u"raw", QStringLiteral("None"), PictureDecoder{}));
-    QVERIFY(formats.formats().empty());
+    for (const QStringView extension : {u"", u".", u"raw"})
+        QVERIFY(!formats.find(extension));
 }
 
 void PicturesTest::loadReadsTheFileWithItsFormat()
@@ -330,7 +321,7 @@ void PicturesTest::loadFailures_data()
     QTest::newRow("directory") << "folder.jpg" << false << QByteArray() << "Cannot read picture file %1: ";
     QTest::newRow("empty file") << "empty.jpg" << true << QByteArray() << "JPEG error: ";
     QTest::newRow("corrupt picture") << "cut.jpg" << true << jpeg.left(jpeg.size() / 2) << "JPEG error: ";
-    QTest::newRow("decoder gives nothing") << "picture.none" << true << jpeg << "Invalid picture file %1";
+    QTest::newRow("decoder gives nothing") << "picture.none" << true << jpeg << "Invalid picture data (.none)";
 }
 
 void PicturesTest::loadFailures()
@@ -354,7 +345,7 @@ void PicturesTest::loadFailures()
     PictureFormats formats;
     registerJpegFormat(formats);
     formats.add(u"none", QStringLiteral("Nothing"), [](QByteArrayView) { return QImage(); });
-    const auto error = invalidGraphicOf([&] { formats.load(path); });
+    const auto error = pictureErrorOf([&] { formats.load(path); });
     QVERIFY(error);
     const QString expected = message.contains(u"%1") ? message.arg(path) : message;
     QVERIFY2(QString::fromStdString(*error).startsWith(expected), error->c_str());
@@ -415,7 +406,7 @@ void PicturesTest::decodeTruncatedJpeg_data()
 void PicturesTest::decodeTruncatedJpeg()
 {
     QFETCH(QByteArray, bytes);
-    const auto error = invalidGraphicOf([&] { decodeJpeg(bytes); });
+    const auto error = pictureErrorOf([&] { decodeJpeg(bytes); });
     QVERIFY(error);
     QVERIFY2(error->starts_with("JPEG error: "), error->c_str());
 }
@@ -475,7 +466,7 @@ void PicturesTest::decodeInvalidJpeg()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, message);
 
-    const auto error = invalidGraphicOf([&] { decodeJpeg(bytes); });
+    const auto error = pictureErrorOf([&] { decodeJpeg(bytes); });
     QVERIFY(error);
     QVERIFY2(QString::fromStdString(*error).startsWith(message), error->c_str());
     // The decoder is left usable.
@@ -560,12 +551,12 @@ void PicturesTest::glyphOfOtherFormats()
 
 void PicturesTest::glyphFailures()
 {
-    QVERIFY(invalidGraphicOf([] { makeGlyphImage(QImage()); }));
-    QVERIFY(invalidGraphicOf([] { makeGlyph(QImage()); }));
+    QVERIFY(pictureErrorOf([] { makeGlyphImage(QImage()); }));
+    QVERIFY(pictureErrorOf([] { makeGlyph(QImage()); }));
 
     const QByteArray bmp = glyphBmp();
     for (const QByteArray& bytes : {QByteArray(), QByteArray("BM"), bmp.left(30), QByteArray(334, 'x')}) {
-        const auto error = invalidGraphicOf([&] { decodeBitmap(bytes); });
+        const auto error = pictureErrorOf([&] { decodeBitmap(bytes); });
         QVERIFY2(error, qPrintable(QString::number(bytes.size())));
         QCOMPARE(*error, std::string("Invalid bitmap"));
     }

@@ -32,7 +32,7 @@
 #include "MaskEdit.h"
 #include "Hints.h"
 #include "ModalWatchdog.h"
-#include "NotANumberMessage.h"
+#include "FrameUnt.h"
 #include "WindowFixture.h"
 #include "PictureFormats.h"
 #include "PlainMessageDialog.h"
@@ -207,7 +207,7 @@ void MainWindowTest::components()
     else
         shown = widget->property("text").toString();
     QCOMPARE(shown, text);
-    QCOMPARE(widget->property("hint").toString(), hint);
+    QCOMPARE(widget->property(tempirel::toolkit::HintProperty).toString(), hint);
 }
 
 void MainWindowTest::startState()

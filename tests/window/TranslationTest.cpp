@@ -18,6 +18,7 @@
 #include "Controls.h"
 #include "ErrorBox.h"
 #include "FrameUnt.h"
+#include "Hints.h"
 #include "WindowFixture.h"
 #include "PictureFormats.h"
 #include "Translation.h"
@@ -153,7 +154,7 @@ void TranslationTest::windowInEnglish()
     else if (auto* button = qobject_cast<QPushButton*>(widget))
         shown = button->text();
     QCOMPARE(shown, text);
-    QCOMPARE(widget->property("hint").toString(), hint);
+    QCOMPARE(widget->property(toolkit::HintProperty).toString(), hint);
     QCOMPARE(window_->windowTitle(), QStringLiteral("Tempirel 2.0"));
     QCOMPARE(window_->findChild<QStatusBar*>("StatusBar1")->currentMessage(),
              QStringLiteral("Meet Lantorra, software for cataloguing, logging and searching tapes"));
@@ -197,7 +198,7 @@ void TranslationTest::coreMessageInEnglish()
     QCOMPARE(core::StrToIntOrZero("ab", messages), 0);
     QCOMPARE(core::StrToIntOrZero("\"x\"", messages), 0);
     QCOMPARE(texts(shown),
-             QStringList({QStringLiteral("A seqüência \"5 \" não é um valor inteiro válido. O valor considerado foi zero."),
+             QStringList({QString::fromStdString(core::notANumberMessage("5 ")),
                           QStringLiteral("The text \"ab\" is not a valid integer value. Zero was used instead."),
                           QStringLiteral("The text \"\"x\"\" is not a valid integer value. Zero was used instead.")}));
 }
@@ -205,7 +206,10 @@ void TranslationTest::coreMessageInEnglish()
 void TranslationTest::otherTextsPassUnchanged()
 {
     install();
-    for (const char* text : {"", "A seqüência \"", "Division by zero", "A seqüência \"ab\" não é", "Olá, mundo"})
+    const std::string message = core::notANumberMessage("ab");
+    const std::string_view cut = std::string_view(message).substr(0, message.size() - 1);
+    for (const std::string_view text : {std::string_view(), core::NotANumberBefore, std::string_view("Division by zero"),
+                                        cut, std::string_view("Olá, mundo")})
         QCOMPARE(TranslatedMessages::translated(text), QString::fromUtf8(text));
 }
 
