@@ -1,6 +1,7 @@
 #include "WindowLook.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFontDatabase>
 #include <QStatusBar>
@@ -138,7 +139,11 @@ void setUpLook(QWidget& window, Ui::TPrinc& ui, const toolkit::PictureFormats& p
     ui.Label3->setFont(layoutFont(11, false, true));
 
     const qreal ratio = window.devicePixelRatioF();
-    ui.Image1->setPixmap(layoutPicture(pictures, QStringLiteral(":/res/banner.jpg"), ratio));
+    // The banner's words are drawn into the picture, so the picture itself is
+    // what the translation gives.
+    //: The banner picture in this language (drawn by tools/draw-artwork).
+    const QString banner = QCoreApplication::translate("TPrinc", ":/res/banner.jpg");
+    ui.Image1->setPixmap(layoutPicture(pictures, banner, ratio));
     ui.Image2->setPixmap(layoutPicture(pictures, QStringLiteral(":/res/logo.jpg"), ratio));
     // Labels and pictures take the size of their text or picture; the panel
     // keeps its own.

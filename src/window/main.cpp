@@ -49,6 +49,9 @@ TPrinc::TPrinc(toolkit::Application& application, base::MessageDialog& messages,
     ui_->ButCalc->setText(ActCalc->text());
     toolkit::answerPlainEnterOnly(*ui_->ButCalc);
 
+    // Task bars and lists of minimised windows name the program, not the
+    // title with its version.
+    setWindowIconText(application_.title());
     ui_->Label3->setText(WebSiteHost());
     ui_->EditTempoI->setErrorBoundary(application_);
     ui_->EditTempoF->setErrorBoundary(application_);

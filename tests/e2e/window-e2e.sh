@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real program on a virtual X display with a window manager (openbox), as
-# a user meets it: the window maps at its size, centred with its frame; the
+# a user meets it: the window maps at its size, centred with its frame, with
+# the program's name for task bars (its icon name); the
 # "=" button takes no modified Enter; two time codes typed digit by digit are
 # added with Ctrl+Return and the result is copied from the result field; a
 # middle click pastes the primary selection into a time code field; the error
@@ -49,6 +50,12 @@ wait_until() {
     for _ in $(seq 60); do "$@" && return 0; sleep 0.05; done
     return 1
 }
+
+# What task bars and lists of minimised windows show: the program's name,
+# not the title with its version. Qt sets the desktops' (EWMH) property only,
+# not the older WM_ICON_NAME.
+icon_name=$(xprop -id "$window" _NET_WM_ICON_NAME | sed -n 's/^[^=]*= //p')
+[ "$icon_name" = '"Tempirel"' ] || fail "the icon name is '$icon_name', not \"Tempirel\""
 
 size=$(client_geometry "$window" | awk '{print $3 "x" $4}')
 laid_out=$(python3 "$here/xsession.py" size | tr ' ' x)

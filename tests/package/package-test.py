@@ -57,6 +57,12 @@ with tempfile.TemporaryDirectory() as out:
                    "qt6-qpa-plugins"):
         if needed not in depends:
             fail(f"Depends lacks {needed}: {field('Depends')}")
+    # Recommended, so that apt brings them: what the window needs to look
+    # and read as designed.
+    recommends = sorted(r.strip() for r in field("Recommends").split(","))
+    wanted = ["fonts-dejavu-extra", "fonts-liberation", "qt6-translations-l10n", "qt6-wayland"]
+    if recommends != wanted:
+        fail(f"Recommends: {field('Recommends')!r}, expected {', '.join(wanted)}")
     if not field("Description").startswith("calculator for video and audio time codes\n Tempirel adds"):
         fail(f"Description: {field('Description')!r}")
 

@@ -213,6 +213,9 @@ void MainWindowTest::components()
 void MainWindowTest::startState()
 {
     QCOMPARE(window_->windowTitle(), QStringLiteral("Tempirel 2.0"));
+    // Task bars name the program by the application's title, without the
+    // version.
+    QCOMPARE(window_->windowIconText(), application_->title());
     QCOMPARE(window_->size(), QSize(469, 253));
     QCOMPARE(window_->minimumSize(), window_->maximumSize());
     // Centred; without a window manager the window has no frame.

@@ -40,6 +40,8 @@ private slots:
     void windowInEnglish_data();
     void windowInEnglish();
     void accessibleNamesInEnglish();
+    void bannerInTheWindowsLanguage_data();
+    void bannerInTheWindowsLanguage();
     void labelsFitTheirEnglishTexts();
     void aboutTextInEnglish();
     void coreMessageInEnglish();
@@ -156,8 +158,35 @@ void TranslationTest::windowInEnglish()
     QCOMPARE(shown, text);
     QCOMPARE(widget->property(toolkit::HintProperty).toString(), hint);
     QCOMPARE(window_->windowTitle(), QStringLiteral("Tempirel 2.0"));
+    QCOMPARE(window_->windowIconText(), QStringLiteral("Tempirel"));
     QCOMPARE(window_->findChild<QStatusBar*>("StatusBar1")->currentMessage(),
              QStringLiteral("Meet Lantorra, software for cataloguing, logging and searching tapes"));
+}
+
+void TranslationTest::bannerInTheWindowsLanguage_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("Portuguese") << false << ":/res/banner.jpg";
+    QTest::newRow("English") << true << ":/res/banner-en.jpg";
+}
+
+// The banner's words are part of its picture. Also run at QT_SCALE_FACTOR=2,
+// where each language has its own sharp drawing.
+void TranslationTest::bannerInTheWindowsLanguage()
+{
+    QFETCH(bool, english);
+    QFETCH(QString, picture);
+    if (english)
+        install();
+    makeWindow();
+    if (window_->devicePixelRatioF() > 1)
+        picture.replace(QStringLiteral(".jpg"), QStringLiteral("@2x.jpg"));
+    const QImage expected = pictures_.load(picture);
+    QVERIFY(!expected.isNull());
+    const QImage shown = window_->findChild<QLabel*>("Image1")->pixmap().toImage();
+    QCOMPARE(shown.size(), expected.size());
+    QVERIFY(shown == expected.convertToFormat(shown.format()));
 }
 
 void TranslationTest::labelsFitTheirEnglishTexts()

@@ -179,5 +179,10 @@
         <source>Dividir</source>
         <translation>Divide</translation>
     </message>
+    <message>
+        <source>:/res/banner.jpg</source>
+        <extracomment>The banner picture in this language (drawn by tools/draw-artwork).</extracomment>
+        <translation>:/res/banner-en.jpg</translation>
+    </message>
 </context>
 </TS>
