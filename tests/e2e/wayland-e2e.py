@@ -50,17 +50,14 @@ class Weston:
         self.runtime = self.work / "runtime"
         self.runtime.mkdir(mode=0o700)
         self.socket = "tempirel-wayland"
-        self.processes = []
         self.log = self.work / "weston.log"
         try:
             # Pixman draws without a GPU; the output holds the window and its
             # dialogs whole.
-            self.weston = subprocess.Popen(
+            self.weston = self.host.spawn(
                 ["weston", "--no-config", "--backend=x11-backend.so", "--use-pixman", "--width=1000",
                  "--height=700", f"--socket={self.socket}", "--xwayland", "--idle-time=0"],
-                env=dict(self.host.env, XDG_RUNTIME_DIR=str(self.runtime)), stdout=subprocess.DEVNULL,
-                stderr=open(self.log, "w"))
-            self.processes.append(self.weston)
+                self.log.name, env=dict(self.host.env, XDG_RUNTIME_DIR=str(self.runtime)))
             listening = re.compile(r"xserver listening on display (:\d+)")
 
             def ready():
@@ -71,9 +68,13 @@ class Weston:
 
             wait(ready, 30, f"weston did not start:\n{self.log.read_text(errors='replace')}")
             self.x_display = listening.search(self.log.read_text(errors="replace")).group(1)
-            managed = self.host.run(["xprop", "-root", "_NET_CLIENT_LIST"])
-            # weston's own window on the virtual display: the seat's keys and clicks go there.
-            self.output = managed.split("#")[-1].split(",")[0].strip()
+            # weston's own window on the virtual display: the seat's keys and
+            # clicks go there.
+            found = self.host.run(["timeout", "60", "xdotool", "search", "--sync", "--onlyvisible", "--classname",
+                                   "^weston-1$"], check=False).split()
+            if not found:
+                raise Failure(f"weston's window did not map:\n{self.log.read_text(errors='replace')}")
+            self.output = found[0]
         except BaseException:
             self.close()
             raise
@@ -97,25 +98,13 @@ class Weston:
         return env
 
     def start(self, command, env, log):
-        process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=open(self.work / log, "w"))
-        self.processes.append(process)
-        return process
+        return self.host.spawn(command, log, env=env)
 
     def x(self, *args, check=True):
-        result = subprocess.run(args, env=self.env(), capture_output=True, text=True, timeout=60)
-        if check and result.returncode != 0:
-            raise Failure(f"{' '.join(args)}: {result.stderr.strip()}")
-        return result.stdout
+        """Runs a program on Xwayland's display."""
+        return self.host.run(list(args), check=check, env=self.env())
 
     def close(self):
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(timeout=10)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
         self.host.close()
 
 
@@ -166,11 +155,18 @@ def through_xwayland(weston, app):
     place = weston.x("xwininfo", "-id", window)
     left, top = (int(re.search(rf"Absolute upper-left {axis}:\s+(-?\d+)", place).group(1)) for axis in "XY")
     button = POINTS["SpeedButton1"]
-    weston.click(left + button[0], top + button[1])
-    boxes = weston.x("timeout", "20", "xdotool", "search", "--sync", "--onlyvisible", "--name", "^Tempirel$",
-                     check=False).split()
+    boxes = []
+    # Under load the compositor may take the first click for its pointer
+    # entering: one more is given.
+    for _ in range(2):
+        weston.click(left + button[0], top + button[1])
+        boxes = weston.x("timeout", "15", "xdotool", "search", "--sync", "--onlyvisible", "--name", "^Tempirel$",
+                         check=False).split()
+        if boxes:
+            break
     if not boxes:
-        raise Failure("the about box did not open")
+        raise Failure(f"the about box did not open; the window stands at {left}, {top}:\n"
+                      f"{stderr_of(weston, 'xwayland.log')}{weston.log.read_text(errors='replace')[-2000:]}")
     box = boxes[0]
     functions, decorations = motif_hints(weston, box)
     offered = (MWM_FUNC_MINIMIZE | MWM_FUNC_MAXIMIZE, MWM_DECOR_MINIMIZE | MWM_DECOR_MAXIMIZE)

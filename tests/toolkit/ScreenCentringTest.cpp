@@ -50,6 +50,20 @@ QPoint centredPlace(const QSize& client, const QMargins& frame = {})
 
 const QMargins Frame(4, 28, 6, 5);
 
+// A window centred with the news told by hand, shown.
+struct Shown {
+    HandNews hand;
+    QWidget window;
+
+    explicit Shown(bool windowSystemReports = true)
+    {
+        hand.windowSystemReports = windowSystemReports;
+        window.setFixedSize(300, 200);
+        centreOnScreen(window, hand.news());
+        window.show();
+    }
+};
+
 } // namespace
 
 class ScreenCentringTest : public QObject {
@@ -58,11 +72,8 @@ class ScreenCentringTest : public QObject {
 private slots:
     void centredAtOnceThenWithTheFrame()
     {
-        HandNews hand;
-        QWidget window;
-        window.setFixedSize(300, 200);
-        centreOnScreen(window, hand.news());
-        window.show();
+        Shown shown;
+        auto& [hand, window] = shown;
         QCOMPARE(window.geometry().topLeft(), centredPlace(window.size()));
         QVERIFY(hand.report && hand.endWait);
 
@@ -76,11 +87,8 @@ private slots:
 
     void frameAfterTheWaitIsIgnored()
     {
-        HandNews hand;
-        QWidget window;
-        window.setFixedSize(300, 200);
-        centreOnScreen(window, hand.news());
-        window.show();
+        Shown shown;
+        auto& [hand, window] = shown;
         hand.endWait();
         QVERIFY(hand.listener.isNull());
         hand.report(Frame);
@@ -89,11 +97,8 @@ private slots:
 
     void emptyFrameIsNoNews()
     {
-        HandNews hand;
-        QWidget window;
-        window.setFixedSize(300, 200);
-        centreOnScreen(window, hand.news());
-        window.show();
+        Shown shown;
+        auto& [hand, window] = shown;
         hand.report(QMargins());
         QVERIFY(!hand.listener.isNull());
         hand.report(Frame);
@@ -102,23 +107,16 @@ private slots:
 
     void noFrameToWaitFor()
     {
-        HandNews hand;
-        hand.windowSystemReports = false;
-        QWidget window;
-        window.setFixedSize(300, 200);
-        centreOnScreen(window, hand.news());
-        window.show();
+        Shown shown(false);
+        auto& [hand, window] = shown;
         QCOMPARE(window.geometry().topLeft(), centredPlace(window.size()));
         QVERIFY(!hand.endWait);
     }
 
     void shownAgainStaysWhereItWas()
     {
-        HandNews hand;
-        QWidget window;
-        window.setFixedSize(300, 200);
-        centreOnScreen(window, hand.news());
-        window.show();
+        Shown shown;
+        auto& [hand, window] = shown;
         hand.endWait();
         window.hide();
         window.move(10, 20);
