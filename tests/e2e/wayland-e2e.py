@@ -59,22 +59,22 @@ class Weston:
                  "--height=700", f"--socket={self.socket}", "--xwayland", "--idle-time=0"],
                 self.log.name, env=dict(self.host.env, XDG_RUNTIME_DIR=str(self.runtime)))
             listening = re.compile(r"xserver listening on display (:\d+)")
+            # weston's own window on the virtual display: the seat's keys and
+            # clicks go there.
+            output = re.compile(r"x11 output \d+x\d+, window id (\d+)")
 
             def ready():
                 if self.weston.poll() is not None:
                     raise Failure(f"weston ended at start:\n{self.log.read_text(errors='replace')}")
-                found = listening.search(self.log.read_text(errors="replace"))
-                return found and (self.runtime / self.socket).exists()
+                said = self.log.read_text(errors="replace")
+                return listening.search(said) and output.search(said) and (self.runtime / self.socket).exists()
 
             wait(ready, 30, f"weston did not start:\n{self.log.read_text(errors='replace')}")
-            self.x_display = listening.search(self.log.read_text(errors="replace")).group(1)
-            # weston's own window on the virtual display: the seat's keys and
-            # clicks go there.
-            found = self.host.run(["timeout", "60", "xdotool", "search", "--sync", "--onlyvisible", "--classname",
-                                   "^weston-1$"], check=False).split()
-            if not found:
-                raise Failure(f"weston's window did not map:\n{self.log.read_text(errors='replace')}")
-            self.output = found[0]
+            said = self.log.read_text(errors="replace")
+            self.x_display = listening.search(said).group(1)
+            self.output = output.search(said).group(1)
+            wait(lambda: "IsViewable" in self.host.run(["xwininfo", "-id", self.output], check=False), 30,
+                 "weston's window did not map")
         except BaseException:
             self.close()
             raise
@@ -82,9 +82,13 @@ class Weston:
     def keys(self, *names):
         self.host.run(["xdotool", "windowactivate", "--sync", self.output, "key", "--delay", "30", *names])
 
-    def click(self, x, y):
-        """A click at a point of weston's output."""
-        self.host.run(["xdotool", "mousemove", "--window", self.output, str(x), str(y), "click", "1"])
+    def click(self, window, x, y):
+        """A click at a point of weston's output, once Xwayland has the
+        pointer over the window (the compositor moves it there first)."""
+        self.host.run(["xdotool", "mousemove", "--window", self.output, str(x), str(y)])
+        wait(lambda: f"window:{window}" in self.x("xdotool", "getmouselocation", check=False), 20,
+             "the pointer did not get to the window")
+        self.host.run(["xdotool", "click", "1"])
 
     def env(self, x11=True, wayland=True):
         """A desktop session's environment: Wayland, with Xwayland's display
@@ -155,18 +159,11 @@ def through_xwayland(weston, app):
     place = weston.x("xwininfo", "-id", window)
     left, top = (int(re.search(rf"Absolute upper-left {axis}:\s+(-?\d+)", place).group(1)) for axis in "XY")
     button = POINTS["SpeedButton1"]
-    boxes = []
-    # Under load the compositor may take the first click for its pointer
-    # entering: one more is given.
-    for _ in range(2):
-        weston.click(left + button[0], top + button[1])
-        boxes = weston.x("timeout", "15", "xdotool", "search", "--sync", "--onlyvisible", "--name", "^Tempirel$",
-                         check=False).split()
-        if boxes:
-            break
+    weston.click(window, left + button[0], top + button[1])
+    boxes = weston.x("timeout", "20", "xdotool", "search", "--sync", "--onlyvisible", "--name", "^Tempirel$",
+                     check=False).split()
     if not boxes:
-        raise Failure(f"the about box did not open; the window stands at {left}, {top}:\n"
-                      f"{stderr_of(weston, 'xwayland.log')}{weston.log.read_text(errors='replace')[-2000:]}")
+        raise Failure(f"the about box did not open:\n{stderr_of(weston, 'xwayland.log')}")
     box = boxes[0]
     functions, decorations = motif_hints(weston, box)
     offered = (MWM_FUNC_MINIMIZE | MWM_FUNC_MAXIMIZE, MWM_DECOR_MINIMIZE | MWM_DECOR_MAXIMIZE)
