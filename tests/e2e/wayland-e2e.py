@@ -84,10 +84,18 @@ class Weston:
 
     def click(self, window, x, y):
         """A click at a point of weston's output, once Xwayland has the
-        pointer over the window (the compositor moves it there first)."""
-        self.host.run(["xdotool", "mousemove", "--window", self.output, str(x), str(y)])
-        wait(lambda: f"window:{window}" in self.x("xdotool", "getmouselocation", check=False), 20,
-             "the pointer did not get to the window")
+        pointer over the window. A busy compositor can miss a motion: the
+        pointer is moved again, a pixel further, until it is there."""
+        over = lambda: f"window:{window}" in self.x("xdotool", "getmouselocation", check=False)  # noqa: E731
+        for step in range(10):
+            self.host.run(["xdotool", "mousemove", "--window", self.output, str(x + step % 2), str(y)])
+            try:
+                wait(over, 3, "")
+                break
+            except Failure:
+                continue
+        else:
+            raise Failure("the pointer did not get to the window")
         self.host.run(["xdotool", "click", "1"])
 
     def env(self, x11=True, wayland=True):
