@@ -84,18 +84,19 @@ class Weston:
 
     def click(self, window, x, y):
         """A click at a point of weston's output, once Xwayland has the
-        pointer over the window. A busy compositor can miss a motion: the
-        pointer is moved again, a pixel further, until it is there."""
+        pointer over the window. The pointer comes in from outside weston's
+        window, as the compositor may have missed it entering (it mapped
+        under the pointer); again while it does not get there."""
         over = lambda: f"window:{window}" in self.x("xdotool", "getmouselocation", check=False)  # noqa: E731
-        for step in range(10):
-            self.host.run(["xdotool", "mousemove", "--window", self.output, str(x + step % 2), str(y)])
+        for _ in range(5):
+            self.host.run(["xdotool", "mousemove", "0", "0", "mousemove", "--window", self.output, str(x), str(y)])
             try:
-                wait(over, 3, "")
+                wait(over, 5, "")
                 break
             except Failure:
                 continue
         else:
-            raise Failure("the pointer did not get to the window")
+            raise Failure("the pointer did not get to the window: " + self.x("xdotool", "getmouselocation", check=False))
         self.host.run(["xdotool", "click", "1"])
 
     def env(self, x11=True, wayland=True):
