@@ -1,9 +1,8 @@
 #!/usr/bin/env python3
 """The real program in a Wayland session: weston with Xwayland, as Debian
 12's GNOME session has both. weston runs in a window on a virtual X display
-(Xvfb, with no window manager: weston's is the only window there), whose
-keyboard and pointer are its seat: keys and clicks go through the compositor
-as a user's do. With an X display there the window
+(Xvfb), whose keyboard and pointer are its seat: keys and clicks go through
+the compositor as a user's do. With an X display there the window
 goes through Xwayland: it starts without a word on stderr, a calculation
 typed on the keyboard comes out right, the window offers no maximise and the
 about box neither minimise nor maximise, and closing it ends the program
@@ -30,9 +29,6 @@ NAME = "wayland-e2e"
 # Functions and decorations of the Motif hints that the window manager obeys.
 MWM_FUNC_MINIMIZE, MWM_FUNC_MAXIMIZE = 8, 16
 MWM_DECOR_MINIMIZE, MWM_DECOR_MAXIMIZE = 32, 64
-# weston's output, and a point of the virtual screen (1024x768) beside it.
-OUTPUT_SIZE = (1000, 700)
-OUTSIDE = (1010, 750)
 
 
 def wait(condition, seconds, message):
@@ -49,7 +45,7 @@ class Weston:
     folder of its own; `x_display` is the X display of its Xwayland."""
 
     def __init__(self):
-        self.host = Display(prefix="tempirel-wayland-", window_manager=False)
+        self.host = Display(prefix="tempirel-wayland-")
         self.work = self.host.work
         self.runtime = self.work / "runtime"
         self.runtime.mkdir(mode=0o700)
@@ -59,8 +55,8 @@ class Weston:
             # Pixman draws without a GPU; the output holds the window and its
             # dialogs whole.
             self.weston = self.host.spawn(
-                ["weston", "--no-config", "--backend=x11-backend.so", "--use-pixman", f"--width={OUTPUT_SIZE[0]}",
-                 f"--height={OUTPUT_SIZE[1]}", f"--socket={self.socket}", "--xwayland", "--idle-time=0"],
+                ["weston", "--no-config", "--backend=x11-backend.so", "--use-pixman", "--width=1000",
+                 "--height=700", f"--socket={self.socket}", "--xwayland", "--idle-time=0"],
                 self.log.name, env=dict(self.host.env, XDG_RUNTIME_DIR=str(self.runtime)))
             listening = re.compile(r"xserver listening on display (:\d+)")
             # weston's own window on the virtual display: the seat's keys and
@@ -77,14 +73,20 @@ class Weston:
             said = self.log.read_text(errors="replace")
             self.x_display = listening.search(said).group(1)
             self.output = output.search(said).group(1)
-            wait(lambda: "IsViewable" in self.host.run(["xwininfo", "-id", self.output], check=False), 30,
-                 "weston's window did not map")
+            # openbox now and then misses a window that maps as it starts: it
+            # is asked again.
+            viewable = lambda: "IsViewable" in self.host.run(["xwininfo", "-id", self.output], check=False)  # noqa: E731
+            try:
+                wait(viewable, 10, "")
+            except Failure:
+                self.host.run(["xdotool", "windowmap", self.output], check=False)
+                wait(viewable, 20, "weston's window did not map")
         except BaseException:
             self.close()
             raise
 
     def keys(self, *names):
-        self.host.run(["xdotool", "windowfocus", "--sync", self.output, "key", "--delay", "30", *names])
+        self.host.run(["xdotool", "windowactivate", "--sync", self.output, "key", "--delay", "30", *names])
 
     def click(self, window, x, y):
         """A click at a point of weston's output, once Xwayland has the
@@ -93,8 +95,7 @@ class Weston:
         under the pointer); again while it does not get there."""
         over = lambda: f"window:{window}" in self.x("xdotool", "getmouselocation", check=False)  # noqa: E731
         for _ in range(5):
-            self.host.run(["xdotool", "mousemove", *map(str, OUTSIDE), "mousemove", "--window", self.output, str(x),
-                           str(y)])
+            self.host.run(["xdotool", "mousemove", "0", "0", "mousemove", "--window", self.output, str(x), str(y)])
             try:
                 wait(over, 5, "")
                 break
@@ -159,7 +160,6 @@ def through_xwayland(weston, app):
     # field. Ctrl+Return calculates; the result field is two Tabs on.
     # The keys go to the window weston has made active, which its window
     # manager then gives Xwayland's focus.
-    weston.host.run(["xdotool", "windowfocus", "--sync", weston.output])
     active = lambda: weston.x("xprop", "-root", "_NET_ACTIVE_WINDOW", check=False).split("#")[-1].strip()  # noqa: E731
     wait(lambda: active().startswith("0x") and int(active(), 16) == int(window), 20,
          "weston did not make the window active")
@@ -172,7 +172,10 @@ def through_xwayland(weston, app):
         copied = weston.x("timeout", "5", "xclip", "-o", "-selection", "clipboard", check=False)
         return copied == expected
 
-    wait(result_copied, 20, f"the result copied reads '{copied}', expected {expected}")
+    try:
+        wait(result_copied, 20, "")
+    except Failure:
+        raise Failure(f"the result copied reads '{copied}', expected {expected}") from None
 
     # The about box: on the window's "?" button. Xwayland's screen is weston's
     # output, point for point.

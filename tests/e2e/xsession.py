@@ -108,12 +108,10 @@ class Display:
     openbox, as a user's desktop has: without a window manager X gives no
     window the focus back after a dialog closes. `env` is the environment for
     programs on it, `wm_window` openbox's own window, `work` a scratch folder;
-    close() ends what was started and removes the folder. Without
-    window_manager, Xvfb alone, for a single window that needs none."""
+    close() ends what was started and removes the folder."""
 
-    def __init__(self, prefix="tempirel-x-", window_manager=True):
+    def __init__(self, prefix="tempirel-x-"):
         need_tools("Xvfb", "openbox", "xprop")
-        self.window_manager = window_manager
         self.work = pathlib.Path(tempfile.mkdtemp(prefix=prefix))
         self.processes = []
         try:
@@ -135,8 +133,6 @@ class Display:
             raise Failure("Xvfb did not start")
         self.name = f":{number}"
         self.env = session_environment(self.name)
-        if not self.window_manager:
-            return
 
         # openbox is started again if it ends before it has taken the screen.
         for _ in range(3):
