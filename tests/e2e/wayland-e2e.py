@@ -155,14 +155,14 @@ def through_xwayland(weston, app):
     if functions & MWM_FUNC_MAXIMIZE or decorations & MWM_DECOR_MAXIMIZE:
         raise Failure(f"the fixed window offers maximise (Motif hints {functions:#x}, {decorations:#x})")
 
-    # The first field has the focus with its text selected: eight digits make
-    # a new time code; Tab goes on to the operations, then to the second
-    # field. Ctrl+Return calculates; the result field is two Tabs on.
     # The keys go to the window weston has made active, which its window
     # manager then gives Xwayland's focus.
     active = lambda: weston.x("xprop", "-root", "_NET_ACTIVE_WINDOW", check=False).split("#")[-1].strip()  # noqa: E731
     wait(lambda: active().startswith("0x") and int(active(), 16) == int(window), 20,
          "weston did not make the window active")
+    # The first field has the focus with its text selected: eight digits make
+    # a new time code; Tab goes on to the operations, then to the second
+    # field. Ctrl+Return calculates; the result field is two Tabs on.
     weston.keys(*"00010000", "Tab", "Tab", *"00003000", "ctrl+Return", "Tab", "Tab", "ctrl+a", "ctrl+c")
     expected = "00:01'30\"00"
     copied = ""
