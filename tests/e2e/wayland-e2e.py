@@ -19,7 +19,6 @@ import shutil
 import signal
 import subprocess
 import sys
-import time
 
 HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
@@ -31,13 +30,8 @@ MWM_FUNC_MINIMIZE, MWM_FUNC_MAXIMIZE = 8, 16
 MWM_DECOR_MINIMIZE, MWM_DECOR_MAXIMIZE = 32, 64
 
 
-def wait(condition, seconds, message):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        if condition():
-            return
-        time.sleep(0.05)
-    raise Failure(message)
+# Bounded: the condition, looked at until it holds or the time is up.
+wait = Display._wait
 
 
 class Weston:
