@@ -15,11 +15,12 @@ TEMPIREL_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-tools
 # display, a window manager (without one X gives no window the focus back
 # after a dialog, and windows have no frame) and the tools that drive them
 # (the real window); a session bus, the accessibility bus and Python's
-# AT-SPI client (the screen reader's view); the validators of the desktop
-# entry and the AppStream data, man, and what builds and checks the Debian
-# package (the install tests).
+# AT-SPI client (the screen reader's view); a Wayland compositor with
+# Xwayland and Qt's Wayland plugin (the window in a Wayland session); the
+# validators of the desktop entry and the AppStream data, man, and what
+# builds and checks the Debian package (the install tests).
 TEMPIREL_TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb openbox xdotool xclip x11-utils python3
-                        dbus-daemon at-spi2-core python3-pyatspi
+                        dbus-daemon at-spi2-core python3-pyatspi weston xwayland qt6-wayland
                         desktop-file-utils appstream man-db dpkg-dev lintian)
 # What the sanitizer and fuzzing runs add.
 TEMPIREL_FUZZ_PACKAGES=(clang libclang-rt-14-dev)

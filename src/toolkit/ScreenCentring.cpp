@@ -5,12 +5,14 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QMargins>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 #include <xcb/xcb.h>
 
@@ -39,33 +41,22 @@ xcb_atom_t frameExtentsAtom()
     return atom;
 }
 
-class Centring : public QObject, public QAbstractNativeEventFilter {
+// Listens on the X connection for the window manager's report of a
+// window's frame, and reads the frame from the property itself: while the
+// window manager is still taking the window in, Qt's own idea of the frame
+// can be wrong for a moment.
+class X11FrameListener : public QObject, public QAbstractNativeEventFilter {
 public:
-    explicit Centring(QWidget& window) : QObject(&window), window_(window), frameExtents_(frameExtentsAtom())
+    X11FrameListener(QWidget& window, xcb_atom_t frameExtents, std::function<void(const QMargins&)> reported)
+        : window_(window), frameExtents_(frameExtents), reported_(std::move(reported))
     {
-        if (frameExtents_ != XCB_ATOM_NONE)
-            QCoreApplication::instance()->installNativeEventFilter(this);
+        QCoreApplication::instance()->installNativeEventFilter(this);
     }
-    ~Centring() override
-    {
-        if (frameExtents_ != XCB_ATOM_NONE)
-            QCoreApplication::instance()->removeNativeEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == &window_ && event->type() == QEvent::Show && !shown_ && !event->spontaneous()) {
-            // Shown again after a minimise: no new centring.
-            shown_ = true;
-            centre();
-        }
-        return false;
-    }
+    ~X11FrameListener() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
     {
-        if (type != "xcb_generic_event_t" || frameKnown_)
+        if (type != "xcb_generic_event_t")
             return false;
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
         if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
@@ -74,15 +65,21 @@ protected:
         if (property->atom == frameExtents_ && property->state == XCB_PROPERTY_NEW_VALUE &&
             property->window == window_.internalWinId()) {
             // After Qt itself has taken the news in.
-            QMetaObject::invokeMethod(this, [this] { frameReported(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    // Hearing it may end the listening, and this object.
+                    if (const std::optional<QMargins> frame = reportedFrame()) {
+                        const auto reported = reported_;
+                        reported(*frame);
+                    }
+                },
+                Qt::QueuedConnection);
         }
         return false;
     }
 
 private:
-    // The frame as the window manager reports it, read from the property
-    // itself: while the window manager is still taking the window in, Qt's
-    // own idea of the frame can be wrong for a moment.
     std::optional<QMargins> reportedFrame() const
     {
         xcb_connection_t* connection = x11Connection();
@@ -106,15 +103,37 @@ private:
         return margins;
     }
 
-    void frameReported()
+    QWidget& window_;
+    const xcb_atom_t frameExtents_;
+    const std::function<void(const QMargins&)> reported_;
+};
+
+class Centring : public QObject {
+public:
+    Centring(QWidget& window, const FrameNews& news) : QObject(&window), window_(window), news_(news) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (!shown_ || frameKnown_)
+        if (watched == &window_ && event->type() == QEvent::Show && !shown_ && !event->spontaneous()) {
+            // Shown again after a minimise: no new centring.
+            shown_ = true;
+            centre();
+            listener_ = news_.listen(window_, [this](const QMargins& frame) { frameReported(frame); });
+            if (listener_)
+                news_.wait(*this, [this] { listener_.reset(); });
+        }
+        return false;
+    }
+
+private:
+    void frameReported(const QMargins& frame)
+    {
+        // Heard once, and only while waited for.
+        if (!listener_ || frame.isNull())
             return;
-        const std::optional<QMargins> frame = reportedFrame();
-        if (!frame || frame->isNull())
-            return;
-        frameKnown_ = true;
-        centre(*frame);
+        listener_.reset();
+        centre(frame);
     }
 
     void centre(const QMargins& frame = {})
@@ -133,16 +152,30 @@ private:
     }
 
     QWidget& window_;
-    const xcb_atom_t frameExtents_;
+    const FrameNews news_;
+    std::unique_ptr<QObject> listener_;
     bool shown_ = false;
-    bool frameKnown_ = false;
 };
 
 } // namespace
 
-void centreOnScreen(QWidget& window)
+FrameNews windowSystemFrameNews()
 {
-    window.installEventFilter(new Centring(window));
+    return {[](QWidget& window, std::function<void(const QMargins&)> reported) -> std::unique_ptr<QObject> {
+                const xcb_atom_t frameExtents = frameExtentsAtom();
+                if (frameExtents == XCB_ATOM_NONE)
+                    return nullptr;
+                return std::make_unique<X11FrameListener>(window, frameExtents, std::move(reported));
+            },
+            // Window managers report the frame as they map the window; a
+            // report after this is taken for none, lest the window jump
+            // away from where the user may have moved it.
+            [](QObject& context, std::function<void()> over) { QTimer::singleShot(5000, &context, std::move(over)); }};
+}
+
+void centreOnScreen(QWidget& window, const FrameNews& news)
+{
+    window.installEventFilter(new Centring(window, news));
 }
 
 } // namespace tempirel::toolkit

@@ -35,12 +35,16 @@ int main(int argc, char* argv[])
     // name to window titles, so none is set.
     QApplication::setApplicationName(QStringLiteral("tempirel"));
     QApplication::setApplicationVersion(QString::fromLatin1(TempirelVersion.FileVersion));
-    if (const auto missing = window::missingDisplayMessage(window::DisplaySettings::fromProcess(argc, argv))) {
-        std::fprintf(stderr, "%s\n", missing->c_str());
+    // A Wayland shell finds the desktop entry, its name and icon, by this id.
+    QApplication::setDesktopFileName(QStringLiteral(TEMPIREL_APP_ID));
+    const auto display = window::DisplaySettings::fromProcess(argc, argv);
+    if (const auto refusal = window::cannotStartMessage(display)) {
+        std::fprintf(stderr, "%s\n", refusal->c_str());
         return 1;
     }
-    window::DisplayFailureGuard displayGuard;
-    QApplication qtApplication(argc, argv);
+    window::QtArguments qtArguments(argc, argv, display);
+    window::DisplayFailureGuard displayGuard(display);
+    QApplication qtApplication(qtArguments.count(), qtArguments.values());
     displayGuard.dismiss();
 
     QTranslator translation;

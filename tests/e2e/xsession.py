@@ -187,8 +187,8 @@ class Display:
     def __exit__(self, *exc):
         self.close()
 
-    def run(self, args, check=True, input=None):
-        result = subprocess.run(args, env=self.env, capture_output=True, text=True, input=input, timeout=120)
+    def run(self, args, check=True, input=None, env=None):
+        result = subprocess.run(args, env=env or self.env, capture_output=True, text=True, input=input, timeout=120)
         if check and result.returncode != 0:
             raise Failure(f"{' '.join(args)}: {result.stderr.strip()}")
         return result.stdout

@@ -30,4 +30,7 @@ expect_refusal "DISPLAY unset" "no graphical display" -u DISPLAY
 [ "$(wc -l <"$work/err")" -eq 1 ] || { cat "$work/err" >&2; echo "no-display: more than one line" >&2; exit 1; }
 # A display that is set but not there: Qt's reason, then our line.
 expect_refusal "DISPLAY unreachable" "cannot open the window on the display ':4077'" DISPLAY=:4077
+# A platform list is given up on only when every entry has failed.
+expect_refusal "no entry of a list reachable" "cannot open the window on the display ':4077'" \
+    DISPLAY=:4077 QT_QPA_PLATFORM="xcb;wayland" XDG_RUNTIME_DIR="$work"
 echo "no-display: passed"
