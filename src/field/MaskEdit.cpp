@@ -78,6 +78,8 @@ int MaskEdit::selectionStart() const { return model_.selStart(); }
 
 int MaskEdit::selectionLength() const { return model_.selLength(); }
 
+bool MaskEdit::isRangeSelected() const { return model_.isRangeSelected(); }
+
 void MaskEdit::selectAll()
 {
     model_.selectAll();
@@ -371,7 +373,11 @@ void MaskEdit::focusInEvent(QFocusEvent* event)
         model_.enter(); // the press that follows places the caret
     else
         model_.enterByKeyboard();
-    changed();
+    // Qt tells assistive technology of the focus once this handler is done;
+    // a screen reader takes the field from whichever comes first, and names
+    // it only on the focus.
+    update();
+    QMetaObject::invokeMethod(this, [this] { announcer_.announce(this, model_); }, Qt::QueuedConnection);
 }
 
 void MaskEdit::focusOutEvent(QFocusEvent* event)
@@ -382,6 +388,7 @@ void MaskEdit::focusOutEvent(QFocusEvent* event)
         return;
     if (!refusesFocusOut(reason)) {
         entered_ = false;
+        changed(); // its selection is no longer reported
         return;
     }
     // The focus went without asking first (a MaskExitGuard or the Tab

@@ -60,6 +60,9 @@ public:
     int caretPosition() const;
     int selectionStart() const;
     int selectionLength() const;
+    // The user selected a run of characters: the caret's own character,
+    // shown selected, is no selection.
+    bool isRangeSelected() const;
     void selectAll();
     // Selects the characters from `start` up to `end` (not included), as a
     // drag over them would; an empty range puts the caret at `start`.

@@ -7,6 +7,29 @@
 
 namespace tempirel::field {
 
+namespace {
+
+struct Span {
+    int start = 0;
+    int end = 0;
+    bool operator==(const Span&) const = default;
+};
+
+// The selection as assistive technology is told of it: only a run the user
+// selected, and only while the field has the focus. The caret's own
+// character is drawn selected, as the one that typing overwrites, but it is
+// the caret: a screen reader would call every digit typed a deleted
+// selection. An unfocused field's selection would be read as the text that
+// a where-am-I asks for.
+Span reportedSelection(const MaskEdit& edit)
+{
+    if (!edit.hasFocus() || !edit.isRangeSelected())
+        return {};
+    return {edit.selectionStart(), edit.selectionStart() + edit.selectionLength()};
+}
+
+} // namespace
+
 MaskEditAccessible::MaskEditAccessible(MaskEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
 
 MaskEdit* MaskEditAccessible::edit() const { return static_cast<MaskEdit*>(widget()); }
@@ -37,14 +60,17 @@ void* MaskEditAccessible::interface_cast(QAccessible::InterfaceType type)
 
 void MaskEditAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const
 {
-    *startOffset = *endOffset = 0;
-    if (selectionIndex != 0 || edit()->selectionLength() == 0)
-        return;
-    *startOffset = edit()->selectionStart();
-    *endOffset = *startOffset + edit()->selectionLength();
+    const Span selected = reportedSelection(*edit());
+    const bool none = selectionIndex != 0 || selected.start == selected.end;
+    *startOffset = none ? 0 : selected.start;
+    *endOffset = none ? 0 : selected.end;
 }
 
-int MaskEditAccessible::selectionCount() const { return edit()->selectionLength() > 0 ? 1 : 0; }
+int MaskEditAccessible::selectionCount() const
+{
+    const Span selected = reportedSelection(*edit());
+    return selected.start == selected.end ? 0 : 1;
+}
 
 void MaskEditAccessible::addSelection(int startOffset, int endOffset) { setSelection(0, startOffset, endOffset); }
 
@@ -107,14 +133,12 @@ void MaskEditAccessible::replaceText(int startOffset, int endOffset, const QStri
     edit()->replace(startOffset, endOffset, text);
 }
 
-MaskEditAnnouncer::MaskEditAnnouncer(const MaskEditModel& model)
-    : text_(model.shownText()), caret_(model.caret()), selStart_(model.selStart()), selLength_(model.selLength())
-{
-}
+MaskEditAnnouncer::MaskEditAnnouncer(const MaskEditModel& model) : text_(model.shownText()), caret_(model.caret()) {}
 
-void MaskEditAnnouncer::announce(QObject* field, const MaskEditModel& model)
+void MaskEditAnnouncer::announce(MaskEdit* field, const MaskEditModel& model)
 {
     const std::string& text = model.shownText();
+    const Span selected = reportedSelection(*field);
     if (QAccessible::isActive()) {
         if (text != text_) {
             // The text keeps its length: report the run of characters that changed.
@@ -128,22 +152,20 @@ void MaskEditAnnouncer::announce(QObject* field, const MaskEditModel& model)
             };
             QAccessibleTextUpdateEvent update(field, static_cast<int>(first), piece(text_), piece(text));
             QAccessible::updateAccessibility(&update);
-            QAccessibleValueChangeEvent value(field, QString::fromLatin1(text));
-            QAccessible::updateAccessibility(&value);
         }
         if (model.caret() != caret_) {
             QAccessibleTextCursorEvent cursor(field, model.caret());
             QAccessible::updateAccessibility(&cursor);
         }
-        if (model.selStart() != selStart_ || model.selLength() != selLength_) {
-            QAccessibleTextSelectionEvent selection(field, model.selStart(), model.selStart() + model.selLength());
+        if (selected.start != selStart_ || selected.end != selEnd_) {
+            QAccessibleTextSelectionEvent selection(field, selected.start, selected.end);
             QAccessible::updateAccessibility(&selection);
         }
     }
     text_ = text; // same length: no allocation
     caret_ = model.caret();
-    selStart_ = model.selStart();
-    selLength_ = model.selLength();
+    selStart_ = selected.start;
+    selEnd_ = selected.end;
 }
 
 QAccessibleInterface* maskEditAccessibleFactory(const QString&, QObject* object)

@@ -4,6 +4,8 @@
 #include <QAccessible>
 #include <QtTest>
 
+#include <QLineEdit>
+
 #include <functional>
 #include <stdexcept>
 
@@ -51,7 +53,8 @@ private slots:
         beeps_ = 0;
         field_->setBeeper([this] { ++beeps_; });
         field_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(field_.get()));
+        field_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(field_.get()));
     }
 
     void cleanup() { field_.reset(); }
@@ -93,6 +96,57 @@ private slots:
         text()->setSelection(0, 3, 8);
         QCOMPARE(field_->selectionStart(), 3);
         QCOMPARE(field_->selectionLength(), 5);
+    }
+
+    // A screen reader hears of a selection only when the user made one and
+    // only in the field with the focus: the overwrite caret, drawn as a
+    // selected character, is a caret.
+    void reportsOnlyTheUsersSelectionWhileFocused_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("extend");
+        QTest::addColumn<bool>("focused");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("end");
+        QTest::addColumn<int>("caret");
+
+        QTest::newRow("whole text on entry") << "" << false << true << 0 << 11 << 10;
+        QTest::newRow("a digit typed") << "1" << false << true << 0 << 0 << 1;
+        QTest::newRow("two digits typed") << "12" << false << true << 0 << 0 << 3;
+        QTest::newRow("shift+right after a digit") << "1" << true << true << 1 << 4 << 3;
+        QTest::newRow("whole text, field left") << "" << false << false << 0 << 0 << 10;
+    }
+
+    void reportsOnlyTheUsersSelectionWhileFocused()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, extend);
+        QFETCH(bool, focused);
+        QFETCH(int, start);
+        QFETCH(int, end);
+        QFETCH(int, caret);
+
+        QWidget window;
+        QLineEdit other(&window);
+        auto* field = new MaskEdit(boundary_, &window);
+        field->move(0, 40);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        field->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(field, typed);
+        if (extend)
+            QTest::keyClick(field, Qt::Key_Right, Qt::ShiftModifier);
+        if (!focused)
+            other.setFocus(Qt::TabFocusReason);
+
+        QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(field)->textInterface();
+        int from = -1, to = -1;
+        text->selection(0, &from, &to);
+        QCOMPARE(text->selectionCount(), start == end ? 0 : 1);
+        QCOMPARE(from, start);
+        QCOMPARE(to, end);
+        QCOMPARE(text->cursorPosition(), caret);
     }
 
     // Edits from assistive technology follow the field's rules, as typing
