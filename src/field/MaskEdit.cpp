@@ -387,8 +387,9 @@ void MaskEdit::focusOutEvent(QFocusEvent* event)
     if (!isLeaving(reason))
         return;
     if (!refusesFocusOut(reason)) {
+        // Its selection is no longer reported, silently: an event now would
+        // be heard as "text unselected" on the way to the next control.
         entered_ = false;
-        changed(); // its selection is no longer reported
         return;
     }
     // The focus went without asking first (a MaskExitGuard or the Tab
