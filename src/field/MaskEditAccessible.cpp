@@ -1,7 +1,5 @@
 #include "MaskEditAccessible.h"
 
-#include <algorithm>
-
 #include "MaskEdit.h"
 #include "MaskEditModel.h"
 
@@ -12,7 +10,6 @@ namespace {
 struct Span {
     int start = 0;
     int end = 0;
-    bool operator==(const Span&) const = default;
 };
 
 // The selection as assistive technology is told of it: only a run the user
@@ -30,32 +27,18 @@ Span reportedSelection(const MaskEdit& edit)
 
 } // namespace
 
-MaskEditAccessible::MaskEditAccessible(MaskEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
+MaskEditAccessible::MaskEditAccessible(MaskEdit* edit) : toolkit::TextAccessible(edit) {}
 
 MaskEdit* MaskEditAccessible::edit() const { return static_cast<MaskEdit*>(widget()); }
 
+QString MaskEditAccessible::wholeText() const { return edit()->shownText(); }
+
 QAccessible::State MaskEditAccessible::state() const
 {
-    QAccessible::State state = QAccessibleWidget::state();
+    QAccessible::State state = TextAccessible::state();
     state.editable = true;
     state.selectableText = true;
     return state;
-}
-
-QString MaskEditAccessible::text(QAccessible::Text kind) const
-{
-    if (kind == QAccessible::Value)
-        return edit()->shownText();
-    return QAccessibleWidget::text(kind);
-}
-
-void* MaskEditAccessible::interface_cast(QAccessible::InterfaceType type)
-{
-    if (type == QAccessible::TextInterface)
-        return static_cast<QAccessibleTextInterface*>(this);
-    if (type == QAccessible::EditableTextInterface)
-        return static_cast<QAccessibleEditableTextInterface*>(this);
-    return QAccessibleWidget::interface_cast(type);
 }
 
 void MaskEditAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const
@@ -71,8 +54,6 @@ int MaskEditAccessible::selectionCount() const
     const Span selected = reportedSelection(*edit());
     return selected.start == selected.end ? 0 : 1;
 }
-
-void MaskEditAccessible::addSelection(int startOffset, int endOffset) { setSelection(0, startOffset, endOffset); }
 
 void MaskEditAccessible::removeSelection(int selectionIndex)
 {
@@ -90,16 +71,6 @@ int MaskEditAccessible::cursorPosition() const { return edit()->caretPosition();
 
 void MaskEditAccessible::setCursorPosition(int position) { edit()->select(position, position); }
 
-QString MaskEditAccessible::text(int startOffset, int endOffset) const
-{
-    const QString shown = edit()->shownText();
-    startOffset = std::clamp(startOffset, 0, static_cast<int>(shown.size()));
-    endOffset = endOffset < 0 ? static_cast<int>(shown.size()) : std::clamp(endOffset, startOffset, static_cast<int>(shown.size()));
-    return shown.mid(startOffset, endOffset - startOffset);
-}
-
-int MaskEditAccessible::characterCount() const { return static_cast<int>(edit()->shownText().size()); }
-
 QRect MaskEditAccessible::characterRect(int offset) const
 {
     const QRect local = edit()->characterRect(offset);
@@ -110,23 +81,6 @@ int MaskEditAccessible::offsetAtPoint(const QPoint& point) const
 {
     return edit()->characterAt(edit()->mapFromGlobal(point));
 }
-
-void MaskEditAccessible::scrollToSubstring(int, int)
-{
-    // The whole text is always in view.
-}
-
-QString MaskEditAccessible::attributes(int offset, int* startOffset, int* endOffset) const
-{
-    // No formatting: one run over the whole text.
-    *startOffset = offset < 0 || offset >= characterCount() ? -1 : 0;
-    *endOffset = *startOffset < 0 ? -1 : characterCount();
-    return {};
-}
-
-void MaskEditAccessible::deleteText(int startOffset, int endOffset) { edit()->replace(startOffset, endOffset, {}); }
-
-void MaskEditAccessible::insertText(int offset, const QString& text) { edit()->replace(offset, offset, text); }
 
 void MaskEditAccessible::replaceText(int startOffset, int endOffset, const QString& text)
 {

@@ -1,8 +1,10 @@
 #pragma once
 
-#include <QAccessibleWidget>
+#include <QAccessible>
 
 #include <string>
+
+#include "TextAccessible.h"
 
 namespace tempirel::field {
 
@@ -14,37 +16,24 @@ class MaskEditModel;
 // caret and the selection that the user made while the field has the
 // focus. Edits from assistive technology go through the field's own rules,
 // as typing would.
-class MaskEditAccessible : public QAccessibleWidget,
-                           public QAccessibleTextInterface,
-                           public QAccessibleEditableTextInterface {
+class MaskEditAccessible : public toolkit::TextAccessible {
 public:
     explicit MaskEditAccessible(MaskEdit* edit);
 
     QAccessible::State state() const override;
-    QString text(QAccessible::Text kind) const override;
-    void* interface_cast(QAccessible::InterfaceType type) override;
 
-    // QAccessibleTextInterface
     void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
     int selectionCount() const override;
-    void addSelection(int startOffset, int endOffset) override;
     void removeSelection(int selectionIndex) override;
     void setSelection(int selectionIndex, int startOffset, int endOffset) override;
     int cursorPosition() const override;
     void setCursorPosition(int position) override;
-    QString text(int startOffset, int endOffset) const override;
-    int characterCount() const override;
     QRect characterRect(int offset) const override;
     int offsetAtPoint(const QPoint& point) const override;
-    void scrollToSubstring(int startIndex, int endIndex) override;
-    QString attributes(int offset, int* startOffset, int* endOffset) const override;
-
-    // QAccessibleEditableTextInterface
-    void deleteText(int startOffset, int endOffset) override;
-    void insertText(int offset, const QString& text) override;
     void replaceText(int startOffset, int endOffset, const QString& text) override;
 
 private:
+    QString wholeText() const override;
     MaskEdit* edit() const;
 };
 

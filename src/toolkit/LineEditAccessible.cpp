@@ -4,30 +4,23 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
-#include <algorithm>
-
 #include "Accessibility.h"
 
 namespace tempirel::toolkit {
 
-LineEditAccessible::LineEditAccessible(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
+LineEditAccessible::LineEditAccessible(QLineEdit* edit) : TextAccessible(edit) {}
 
 QLineEdit* LineEditAccessible::edit() const { return static_cast<QLineEdit*>(widget()); }
 
+QString LineEditAccessible::wholeText() const { return edit()->text(); }
+
 QAccessible::State LineEditAccessible::state() const
 {
-    QAccessible::State state = QAccessibleWidget::state();
+    QAccessible::State state = TextAccessible::state();
     state.editable = !edit()->isReadOnly();
     state.readOnly = edit()->isReadOnly();
     state.selectableText = true;
     return state;
-}
-
-QString LineEditAccessible::text(QAccessible::Text kind) const
-{
-    if (kind == QAccessible::Value)
-        return edit()->text();
-    return QAccessibleWidget::text(kind);
 }
 
 void LineEditAccessible::setText(QAccessible::Text kind, const QString& text)
@@ -35,16 +28,7 @@ void LineEditAccessible::setText(QAccessible::Text kind, const QString& text)
     if (kind == QAccessible::Value && !edit()->isReadOnly())
         edit()->setText(text);
     else
-        QAccessibleWidget::setText(kind, text);
-}
-
-void* LineEditAccessible::interface_cast(QAccessible::InterfaceType type)
-{
-    if (type == QAccessible::TextInterface)
-        return static_cast<QAccessibleTextInterface*>(this);
-    if (type == QAccessible::EditableTextInterface)
-        return static_cast<QAccessibleEditableTextInterface*>(this);
-    return QAccessibleWidget::interface_cast(type);
+        TextAccessible::setText(kind, text);
 }
 
 QStringList LineEditAccessible::keyBindingsForAction(const QString& actionName) const
@@ -52,7 +36,7 @@ QStringList LineEditAccessible::keyBindingsForAction(const QString& actionName) 
     const QKeySequence key = focusKey(edit());
     if (actionName == setFocusAction() && !key.isEmpty())
         return {key.toString(QKeySequence::NativeText)};
-    return QAccessibleWidget::keyBindingsForAction(actionName);
+    return TextAccessible::keyBindingsForAction(actionName);
 }
 
 void LineEditAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const
@@ -63,8 +47,6 @@ void LineEditAccessible::selection(int selectionIndex, int* startOffset, int* en
 }
 
 int LineEditAccessible::selectionCount() const { return edit()->hasSelectedText() ? 1 : 0; }
-
-void LineEditAccessible::addSelection(int startOffset, int endOffset) { setSelection(0, startOffset, endOffset); }
 
 void LineEditAccessible::removeSelection(int selectionIndex)
 {
@@ -81,17 +63,6 @@ void LineEditAccessible::setSelection(int selectionIndex, int startOffset, int e
 int LineEditAccessible::cursorPosition() const { return edit()->cursorPosition(); }
 
 void LineEditAccessible::setCursorPosition(int position) { edit()->setCursorPosition(position); }
-
-QString LineEditAccessible::text(int startOffset, int endOffset) const
-{
-    const QString whole = edit()->text();
-    const int size = static_cast<int>(whole.size());
-    startOffset = std::clamp(startOffset, 0, size);
-    endOffset = endOffset < 0 ? size : std::clamp(endOffset, startOffset, size);
-    return whole.mid(startOffset, endOffset - startOffset);
-}
-
-int LineEditAccessible::characterCount() const { return static_cast<int>(edit()->text().size()); }
 
 QRect LineEditAccessible::characterRect(int offset) const
 {
@@ -127,23 +98,6 @@ int LineEditAccessible::offsetAtPoint(const QPoint& point) const
             return offset;
     return -1;
 }
-
-void LineEditAccessible::scrollToSubstring(int, int)
-{
-    // The edits this serves show their text whole.
-}
-
-QString LineEditAccessible::attributes(int offset, int* startOffset, int* endOffset) const
-{
-    // No formatting: one run over the whole text.
-    *startOffset = offset < 0 || offset >= characterCount() ? -1 : 0;
-    *endOffset = *startOffset < 0 ? -1 : characterCount();
-    return {};
-}
-
-void LineEditAccessible::deleteText(int startOffset, int endOffset) { replaceText(startOffset, endOffset, {}); }
-
-void LineEditAccessible::insertText(int offset, const QString& text) { replaceText(offset, offset, text); }
 
 void LineEditAccessible::replaceText(int startOffset, int endOffset, const QString& text)
 {
