@@ -78,7 +78,7 @@ int MaskEdit::selectionStart() const { return model_.selStart(); }
 
 int MaskEdit::selectionLength() const { return model_.selLength(); }
 
-bool MaskEdit::isRangeSelected() const { return model_.isRangeSelected(); }
+bool MaskEdit::isRangeSelected() const { return !selectedOnEntry_ && model_.isRangeSelected(); }
 
 void MaskEdit::selectAll()
 {
@@ -133,6 +133,7 @@ int MaskEdit::characterAt(QPoint point) const
 
 void MaskEdit::changed()
 {
+    selectedOnEntry_ = false;
     update();
     announcer_.announce(this, model_);
 }
@@ -369,10 +370,12 @@ void MaskEdit::focusInEvent(QFocusEvent* event)
     if (entered_)
         return;
     entered_ = true;
-    if (event->reason() == Qt::MouseFocusReason)
+    const bool byMouse = event->reason() == Qt::MouseFocusReason;
+    if (byMouse)
         model_.enter(); // the press that follows places the caret
     else
         model_.enterByKeyboard();
+    selectedOnEntry_ = !byMouse;
     // Qt tells assistive technology of the focus once this handler is done;
     // a screen reader takes the field from whichever comes first, and names
     // it only on the focus.

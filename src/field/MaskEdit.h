@@ -60,8 +60,9 @@ public:
     int caretPosition() const;
     int selectionStart() const;
     int selectionLength() const;
-    // The user selected a run of characters: the caret's own character,
-    // shown selected, is no selection.
+    // The user selected a run of characters. The caret's own character,
+    // drawn selected, is no selection, nor is the whole text selected on
+    // entering by the keyboard, until the next change: the field selected it.
     bool isRangeSelected() const;
     void selectAll();
     // Selects the characters from `start` up to `end` (not included), as a
@@ -145,6 +146,8 @@ private:
     // deactivated window, a popup or the error box take the focus only for a
     // while: coming back from them is no new entry.
     bool entered_ = false;
+    // The selection is the whole text that entering by the keyboard selected.
+    bool selectedOnEntry_ = false;
 
     MaskEditAnnouncer announcer_;
 };

@@ -16,8 +16,9 @@ struct Span {
 // selected, and only while the field has the focus. The caret's own
 // character is drawn selected, as the one that typing overwrites, but it is
 // the caret: a screen reader would call every digit typed a deleted
-// selection. An unfocused field's selection would be read as the text that
-// a where-am-I asks for.
+// selection, and the first digit after entering one that the user never
+// made. An unfocused field's selection would be read as the text that a
+// where-am-I asks for.
 Span reportedSelection(const MaskEdit& edit)
 {
     if (!edit.hasFocus() || !edit.isRangeSelected())

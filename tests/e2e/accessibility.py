@@ -169,7 +169,8 @@ try:
             kinds = [e.type for e in events if e.source == field]
             check(kinds[0] == "object:state-changed:focused", f"{name}: focus before caret, got {kinds}")
         wait_for(lambda: field.getState().contains(pyatspi.STATE_FOCUSED), f"{name} focused")
-        check(field.queryText().getNSelections() == 1, f"{name}: its whole text selected on entry")
+        # The field selects its text on entry; the user selected nothing.
+        check(field.queryText().getNSelections() == 0, f"{name}: no selection on entry")
         events.clear()
         shown = list("__:__'__\"__")
         positions = [0, 1, 3, 4, 6, 7, 9, 10]

@@ -107,22 +107,22 @@ def key(*names):
     subprocess.run(["xdotool", "key", "--delay", "60", *names], check=True)
 
 
-# Typing over the whole text, selected on arrival, replaces it: Orca may say
-# so once.
-OVER_SELECTION = {"Selection deleted.", "Text unselected."}
-
-
 def type_digits(orca, digits):
-    """Types digit by digit into a field just entered, each heard as itself;
-    nothing of a selection after the first."""
+    """Types digit by digit, each heard as itself; gives where its speech
+    starts, for typed_alone."""
     start = len(orca.said)
     for digit in digits:
         since = len(orca.said)
         key(digit)
         orca.heard(f"^{digit}$", since, f"the digit {digit}")
-    # Whatever the first digit brought has arrived before the last one.
-    typed = [line for i, line in enumerate(orca.said[start:]) if not (i == 1 and line in OVER_SELECTION)]
-    check(typed == list(digits), f"each digit heard once, and nothing else: {orca.said[start:]}")
+    return start
+
+
+def typed_alone(orca, start, until, digits):
+    """Each digit heard once and nothing else, up to the speech of the next
+    key (at `until`): what a digit brings may come after the next digit."""
+    typed = orca.said[start:until]
+    check(typed == list(digits), f"each digit heard once, and nothing else: {typed}")
 
 
 TEXTS = {
@@ -141,22 +141,23 @@ try:
 
     # Arrival in the first field: its name and role, then its text.
     name = orca.heard(f"^{re.escape(TEXTS['first'])} text\\.$", 0, "the first field named")
-    orca.heard(r"^00:00'00\"00 selected\.$", name, "the first field's text")
+    orca.heard(r"^00:00'00\"00\.?$", name, "the first field's text")
 
-    start = len(orca.said)
-    type_digits(orca, "00010000")
+    start = type_digits(orca, "00010000")
     # Arrival in the second field after the operation group.
     key("Tab")
+    typed_alone(orca, start, orca.heard("^tab$", start, "Tab"), "00010000")
     orca.heard(f"^{TEXTS['add']}\\.$", start, "the operation")
     since = len(orca.said)
     key("Tab")
     name = orca.heard(f"^{re.escape(TEXTS['second'])} text\\.$", since, "the second field named")
-    orca.heard(r"^00:00'00\"00 selected\.$", name, "the second field's text")
-    type_digits(orca, "00003000")
+    orca.heard(r"^00:00'00\"00\.?$", name, "the second field's text")
+    start = type_digits(orca, "00003000")
 
     # Ctrl+Enter: the result and its count, once, without leaving the field.
     since = len(orca.said)
     key("ctrl+Return")
+    typed_alone(orca, start, orca.heard("^left control$", start, "Ctrl"), "00003000")
     orca.heard(re.escape(TEXTS["announced"]), since, "the result announced")
 
     if not ENGLISH:
@@ -190,9 +191,10 @@ try:
         # A division by zero is spoken through the error box.
         key("Tab", "Tab", "Up", "Tab")
         since = orca.heard(r"^Segundo tempo text\.$", since, "the second field again")
-        type_digits(orca, "00000000")
+        start = type_digits(orca, "00000000")
         since = len(orca.said)
         key("ctrl+Return")
+        typed_alone(orca, start, orca.heard("^left control$", start, "Ctrl"), "00000000")
         orca.heard(r"Division by zero", since, "the error box")
         key("Return")
 finally:

@@ -104,23 +104,29 @@ private slots:
     void reportsOnlyTheUsersSelectionWhileFocused_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<bool>("extend");
+        QTest::addColumn<int>("key"); // pressed after the typing, 0 for none
+        QTest::addColumn<int>("modifiers");
         QTest::addColumn<bool>("focused");
         QTest::addColumn<int>("start");
         QTest::addColumn<int>("end");
         QTest::addColumn<int>("caret");
 
-        QTest::newRow("whole text on entry") << "" << false << true << 0 << 11 << 10;
-        QTest::newRow("a digit typed") << "1" << false << true << 0 << 0 << 1;
-        QTest::newRow("two digits typed") << "12" << false << true << 0 << 0 << 3;
-        QTest::newRow("shift+right after a digit") << "1" << true << true << 1 << 4 << 3;
-        QTest::newRow("whole text, field left") << "" << false << false << 0 << 0 << 10;
+        const int none = 0, shift = Qt::ShiftModifier, control = Qt::ControlModifier;
+        // Selected by the field on entry: typing replaces it, but the user
+        // selected nothing.
+        QTest::newRow("whole text on entry") << "" << none << none << true << 0 << 0 << 10;
+        QTest::newRow("a digit typed") << "1" << none << none << true << 0 << 0 << 1;
+        QTest::newRow("two digits typed") << "12" << none << none << true << 0 << 0 << 3;
+        QTest::newRow("shift+right after a digit") << "1" << int(Qt::Key_Right) << shift << true << 1 << 4 << 3;
+        QTest::newRow("ctrl+a") << "" << int(Qt::Key_A) << control << true << 0 << 11 << 10;
+        QTest::newRow("ctrl+a, field left") << "" << int(Qt::Key_A) << control << false << 0 << 0 << 10;
     }
 
     void reportsOnlyTheUsersSelectionWhileFocused()
     {
         QFETCH(QString, typed);
-        QFETCH(bool, extend);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
         QFETCH(bool, focused);
         QFETCH(int, start);
         QFETCH(int, end);
@@ -135,8 +141,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&window));
         field->setFocus(Qt::TabFocusReason);
         QTest::keyClicks(field, typed);
-        if (extend)
-            QTest::keyClick(field, Qt::Key_Right, Qt::ShiftModifier);
+        if (key)
+            QTest::keyClick(field, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         if (!focused)
             other.setFocus(Qt::TabFocusReason);
 
