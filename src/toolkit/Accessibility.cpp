@@ -54,7 +54,7 @@ private:
     ClickableLabel* label() const { return static_cast<ClickableLabel*>(widget()); }
 };
 
-// A text label, or a plain widget given a role.
+// A text label, in the role it was given if any.
 class LabelAccessible final : public QAccessibleWidget {
 public:
     explicit LabelAccessible(QWidget* widget) : QAccessibleWidget(widget, roleOf(widget)) {}

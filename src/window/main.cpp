@@ -180,7 +180,8 @@ void TPrinc::bindHandlers()
 void TPrinc::ActCalcExecute()
 {
     core::calcExecute(*this, *this, messages_);
-    // A failure has said so in its error box.
+    // Only on success: a failure throws before this, and its error box is
+    // heard instead.
     announcer_->announce(resultAnnouncement(ui_->EditResultado->text(), ui_->TotalFr3->text()));
 }
 
