@@ -21,7 +21,9 @@ TEMPIREL_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-tools
 # builds and checks the Debian package (the install tests).
 TEMPIREL_TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb openbox xdotool xclip x11-utils python3
                         dbus-daemon at-spi2-core python3-pyatspi weston xwayland qt6-wayland
-                        desktop-file-utils appstream man-db dpkg-dev lintian)
+                        desktop-file-utils appstream man-db dpkg-dev lintian
+                        # The screen reader test: Orca speaking through speech-dispatcher's dummy module.
+                        orca speech-dispatcher)
 # What the sanitizer and fuzzing runs add.
 TEMPIREL_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 

@@ -78,6 +78,8 @@ int MaskEdit::selectionStart() const { return model_.selStart(); }
 
 int MaskEdit::selectionLength() const { return model_.selLength(); }
 
+bool MaskEdit::isRangeSelected() const { return !selectedOnEntry_ && model_.isRangeSelected(); }
+
 void MaskEdit::selectAll()
 {
     model_.selectAll();
@@ -131,6 +133,7 @@ int MaskEdit::characterAt(QPoint point) const
 
 void MaskEdit::changed()
 {
+    selectedOnEntry_ = false;
     update();
     announcer_.announce(this, model_);
 }
@@ -367,11 +370,17 @@ void MaskEdit::focusInEvent(QFocusEvent* event)
     if (entered_)
         return;
     entered_ = true;
-    if (event->reason() == Qt::MouseFocusReason)
+    const bool byMouse = event->reason() == Qt::MouseFocusReason;
+    if (byMouse)
         model_.enter(); // the press that follows places the caret
     else
         model_.enterByKeyboard();
-    changed();
+    selectedOnEntry_ = !byMouse;
+    // Qt tells assistive technology of the focus once this handler is done;
+    // a screen reader takes the field from whichever comes first, and names
+    // it only on the focus.
+    update();
+    QMetaObject::invokeMethod(this, [this] { announcer_.announce(this, model_); }, Qt::QueuedConnection);
 }
 
 void MaskEdit::focusOutEvent(QFocusEvent* event)
@@ -381,6 +390,8 @@ void MaskEdit::focusOutEvent(QFocusEvent* event)
     if (!isLeaving(reason))
         return;
     if (!refusesFocusOut(reason)) {
+        // Its selection is no longer reported, silently: an event now would
+        // be heard as "text unselected" on the way to the next control.
         entered_ = false;
         return;
     }

@@ -60,6 +60,10 @@ public:
     int caretPosition() const;
     int selectionStart() const;
     int selectionLength() const;
+    // The user selected a run of characters. The caret's own character,
+    // drawn selected, is no selection, nor is the whole text selected on
+    // entering by the keyboard, until the next change: the field selected it.
+    bool isRangeSelected() const;
     void selectAll();
     // Selects the characters from `start` up to `end` (not included), as a
     // drag over them would; an empty range puts the caret at `start`.
@@ -142,6 +146,8 @@ private:
     // deactivated window, a popup or the error box take the focus only for a
     // while: coming back from them is no new entry.
     bool entered_ = false;
+    // The selection is the whole text that entering by the keyboard selected.
+    bool selectedOnEntry_ = false;
 
     MaskEditAnnouncer announcer_;
 };

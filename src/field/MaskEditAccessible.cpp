@@ -1,52 +1,60 @@
 #include "MaskEditAccessible.h"
 
-#include <algorithm>
-
 #include "MaskEdit.h"
 #include "MaskEditModel.h"
 
 namespace tempirel::field {
 
-MaskEditAccessible::MaskEditAccessible(MaskEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
+namespace {
+
+struct Span {
+    int start = 0;
+    int end = 0;
+};
+
+// The selection as assistive technology is told of it: only a run the user
+// selected, and only while the field has the focus. The caret's own
+// character is drawn selected, as the one that typing overwrites, but it is
+// the caret: a screen reader would call every digit typed a deleted
+// selection, and the first digit after entering one that the user never
+// made. An unfocused field's selection would be read as the text that a
+// where-am-I asks for.
+Span reportedSelection(const MaskEdit& edit)
+{
+    if (!edit.hasFocus() || !edit.isRangeSelected())
+        return {};
+    return {edit.selectionStart(), edit.selectionStart() + edit.selectionLength()};
+}
+
+} // namespace
+
+MaskEditAccessible::MaskEditAccessible(MaskEdit* edit) : toolkit::TextAccessible(edit) {}
 
 MaskEdit* MaskEditAccessible::edit() const { return static_cast<MaskEdit*>(widget()); }
 
+QString MaskEditAccessible::wholeText() const { return edit()->shownText(); }
+
 QAccessible::State MaskEditAccessible::state() const
 {
-    QAccessible::State state = QAccessibleWidget::state();
+    QAccessible::State state = TextAccessible::state();
     state.editable = true;
     state.selectableText = true;
     return state;
 }
 
-QString MaskEditAccessible::text(QAccessible::Text kind) const
-{
-    if (kind == QAccessible::Value)
-        return edit()->shownText();
-    return QAccessibleWidget::text(kind);
-}
-
-void* MaskEditAccessible::interface_cast(QAccessible::InterfaceType type)
-{
-    if (type == QAccessible::TextInterface)
-        return static_cast<QAccessibleTextInterface*>(this);
-    if (type == QAccessible::EditableTextInterface)
-        return static_cast<QAccessibleEditableTextInterface*>(this);
-    return QAccessibleWidget::interface_cast(type);
-}
-
 void MaskEditAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const
 {
-    *startOffset = *endOffset = 0;
-    if (selectionIndex != 0 || edit()->selectionLength() == 0)
-        return;
-    *startOffset = edit()->selectionStart();
-    *endOffset = *startOffset + edit()->selectionLength();
+    const Span selected = reportedSelection(*edit());
+    const bool none = selectionIndex != 0 || selected.start == selected.end;
+    *startOffset = none ? 0 : selected.start;
+    *endOffset = none ? 0 : selected.end;
 }
 
-int MaskEditAccessible::selectionCount() const { return edit()->selectionLength() > 0 ? 1 : 0; }
-
-void MaskEditAccessible::addSelection(int startOffset, int endOffset) { setSelection(0, startOffset, endOffset); }
+int MaskEditAccessible::selectionCount() const
+{
+    const Span selected = reportedSelection(*edit());
+    return selected.start == selected.end ? 0 : 1;
+}
 
 void MaskEditAccessible::removeSelection(int selectionIndex)
 {
@@ -64,16 +72,6 @@ int MaskEditAccessible::cursorPosition() const { return edit()->caretPosition();
 
 void MaskEditAccessible::setCursorPosition(int position) { edit()->select(position, position); }
 
-QString MaskEditAccessible::text(int startOffset, int endOffset) const
-{
-    const QString shown = edit()->shownText();
-    startOffset = std::clamp(startOffset, 0, static_cast<int>(shown.size()));
-    endOffset = endOffset < 0 ? static_cast<int>(shown.size()) : std::clamp(endOffset, startOffset, static_cast<int>(shown.size()));
-    return shown.mid(startOffset, endOffset - startOffset);
-}
-
-int MaskEditAccessible::characterCount() const { return static_cast<int>(edit()->shownText().size()); }
-
 QRect MaskEditAccessible::characterRect(int offset) const
 {
     const QRect local = edit()->characterRect(offset);
@@ -85,36 +83,17 @@ int MaskEditAccessible::offsetAtPoint(const QPoint& point) const
     return edit()->characterAt(edit()->mapFromGlobal(point));
 }
 
-void MaskEditAccessible::scrollToSubstring(int, int)
-{
-    // The whole text is always in view.
-}
-
-QString MaskEditAccessible::attributes(int offset, int* startOffset, int* endOffset) const
-{
-    // No formatting: one run over the whole text.
-    *startOffset = offset < 0 || offset >= characterCount() ? -1 : 0;
-    *endOffset = *startOffset < 0 ? -1 : characterCount();
-    return {};
-}
-
-void MaskEditAccessible::deleteText(int startOffset, int endOffset) { edit()->replace(startOffset, endOffset, {}); }
-
-void MaskEditAccessible::insertText(int offset, const QString& text) { edit()->replace(offset, offset, text); }
-
 void MaskEditAccessible::replaceText(int startOffset, int endOffset, const QString& text)
 {
     edit()->replace(startOffset, endOffset, text);
 }
 
-MaskEditAnnouncer::MaskEditAnnouncer(const MaskEditModel& model)
-    : text_(model.shownText()), caret_(model.caret()), selStart_(model.selStart()), selLength_(model.selLength())
-{
-}
+MaskEditAnnouncer::MaskEditAnnouncer(const MaskEditModel& model) : text_(model.shownText()), caret_(model.caret()) {}
 
-void MaskEditAnnouncer::announce(QObject* field, const MaskEditModel& model)
+void MaskEditAnnouncer::announce(MaskEdit* field, const MaskEditModel& model)
 {
     const std::string& text = model.shownText();
+    const Span selected = reportedSelection(*field);
     if (QAccessible::isActive()) {
         if (text != text_) {
             // The text keeps its length: report the run of characters that changed.
@@ -128,22 +107,20 @@ void MaskEditAnnouncer::announce(QObject* field, const MaskEditModel& model)
             };
             QAccessibleTextUpdateEvent update(field, static_cast<int>(first), piece(text_), piece(text));
             QAccessible::updateAccessibility(&update);
-            QAccessibleValueChangeEvent value(field, QString::fromLatin1(text));
-            QAccessible::updateAccessibility(&value);
         }
         if (model.caret() != caret_) {
             QAccessibleTextCursorEvent cursor(field, model.caret());
             QAccessible::updateAccessibility(&cursor);
         }
-        if (model.selStart() != selStart_ || model.selLength() != selLength_) {
-            QAccessibleTextSelectionEvent selection(field, model.selStart(), model.selStart() + model.selLength());
+        if (selected.start != selStart_ || selected.end != selEnd_) {
+            QAccessibleTextSelectionEvent selection(field, selected.start, selected.end);
             QAccessible::updateAccessibility(&selection);
         }
     }
     text_ = text; // same length: no allocation
     caret_ = model.caret();
-    selStart_ = model.selStart();
-    selLength_ = model.selLength();
+    selStart_ = selected.start;
+    selEnd_ = selected.end;
 }
 
 QAccessibleInterface* maskEditAccessibleFactory(const QString&, QObject* object)

@@ -1,8 +1,10 @@
 #pragma once
 
-#include <QAccessibleWidget>
+#include <QAccessible>
 
 #include <string>
+
+#include "TextAccessible.h"
 
 namespace tempirel::field {
 
@@ -11,58 +13,48 @@ class MaskEditModel;
 
 // What a screen reader sees of a time code field: an editable text of
 // eleven characters, as shown ('_' in each empty digit position), with its
-// caret and selection. Edits from assistive technology go through the
-// field's own rules, as typing would.
-class MaskEditAccessible : public QAccessibleWidget,
-                           public QAccessibleTextInterface,
-                           public QAccessibleEditableTextInterface {
+// caret and the selection that the user made while the field has the
+// focus. Edits from assistive technology go through the field's own rules,
+// as typing would.
+class MaskEditAccessible : public toolkit::TextAccessible {
 public:
     explicit MaskEditAccessible(MaskEdit* edit);
 
     QAccessible::State state() const override;
-    QString text(QAccessible::Text kind) const override;
-    void* interface_cast(QAccessible::InterfaceType type) override;
 
-    // QAccessibleTextInterface
     void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
     int selectionCount() const override;
-    void addSelection(int startOffset, int endOffset) override;
     void removeSelection(int selectionIndex) override;
     void setSelection(int selectionIndex, int startOffset, int endOffset) override;
     int cursorPosition() const override;
     void setCursorPosition(int position) override;
-    QString text(int startOffset, int endOffset) const override;
-    int characterCount() const override;
     QRect characterRect(int offset) const override;
     int offsetAtPoint(const QPoint& point) const override;
-    void scrollToSubstring(int startIndex, int endIndex) override;
-    QString attributes(int offset, int* startOffset, int* endOffset) const override;
-
-    // QAccessibleEditableTextInterface
-    void deleteText(int startOffset, int endOffset) override;
-    void insertText(int offset, const QString& text) override;
     void replaceText(int startOffset, int endOffset, const QString& text) override;
 
 private:
+    QString wholeText() const override;
     MaskEdit* edit() const;
 };
 
 // Tells assistive technology what changed in a field since it was last
-// told: the run of characters that changed and the new value, the caret,
-// the selection.
+// told: the run of characters that changed, the caret, the selection that
+// the field reports (see MaskEditAccessible::selection). The text's new
+// value goes with the text change: a value change would ask for a value
+// interface, which a text has not.
 class MaskEditAnnouncer {
 public:
     explicit MaskEditAnnouncer(const MaskEditModel& model);
 
     // Posts the events for what changed, when assistive technology is
     // listening, and notes the state either way.
-    void announce(QObject* field, const MaskEditModel& model);
+    void announce(MaskEdit* field, const MaskEditModel& model);
 
 private:
     std::string text_;
     int caret_;
-    int selStart_;
-    int selLength_;
+    int selStart_ = 0;
+    int selEnd_ = 0;
 };
 
 // For QAccessible::installFactory: the interface of a MaskEdit, or null.

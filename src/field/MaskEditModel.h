@@ -43,6 +43,8 @@ public:
     int selStart() const noexcept;
     int selLength() const noexcept;
     std::string selectedText() const;
+    // The user selected a run of characters, beyond the caret's own one.
+    bool isRangeSelected() const noexcept { return anchor_ != caret_; }
 
     // Number of refused inputs so far.
     int beeps() const noexcept { return beeps_; }

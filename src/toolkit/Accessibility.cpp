@@ -2,23 +2,27 @@
 
 #include <QAccessibleWidget>
 #include <QLabel>
-#include <QPointer>
+#include <QLineEdit>
 #include <QVariant>
 #include <QWidget>
 
 #include "Controls.h"
+#include "LineEditAccessible.h"
 
 namespace tempirel::toolkit {
 
 namespace {
 
 constexpr const char* RoleProperty = "tempirelAccessibleRole";
-constexpr const char* LabelsProperty = "tempirelLabelledBy";
+constexpr const char* DecorativeProperty = "tempirelDecorative";
+constexpr const char* FocusKeyProperty = "tempirelFocusKey";
 
 // A label is named by its own name or else by the text it shows; Qt would
 // name it by the title of the group it stands in.
 QString textOf(const QAccessibleWidget* iface, QAccessible::Text kind)
 {
+    if (iface->object()->property(DecorativeProperty).toBool())
+        return {};
     const auto* label = qobject_cast<const QLabel*>(iface->object());
     if (kind == QAccessible::Name && label && label->accessibleName().isEmpty() && !label->text().isEmpty())
         return label->text();
@@ -50,26 +54,12 @@ private:
     ClickableLabel* label() const { return static_cast<ClickableLabel*>(widget()); }
 };
 
-// A text label, which may be labelled by other controls.
-class LabelledAccessible final : public QAccessibleWidget {
+// A text label, in the role it was given if any.
+class LabelAccessible final : public QAccessibleWidget {
 public:
-    explicit LabelledAccessible(QWidget* widget) : QAccessibleWidget(widget, roleOf(widget)) {}
+    explicit LabelAccessible(QWidget* widget) : QAccessibleWidget(widget, roleOf(widget)) {}
 
     QString text(QAccessible::Text kind) const override { return textOf(this, kind); }
-
-    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
-        QAccessible::Relation match) const override
-    {
-        auto relations = QAccessibleWidget::relations(match);
-        if (match & QAccessible::Label) {
-            const auto labels = widget()->property(LabelsProperty).value<QList<QPointer<QWidget>>>();
-            for (const QPointer<QWidget>& label : labels)
-                if (label)
-                    if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(label))
-                        relations.append({iface, QAccessible::Label});
-        }
-        return relations;
-    }
 
 private:
     static QAccessible::Role roleOf(const QWidget* widget)
@@ -88,11 +78,11 @@ void setAccessibleRole(QWidget* widget, QAccessible::Role role)
     widget->setProperty(RoleProperty, static_cast<int>(role));
 }
 
-void setLabelledBy(QWidget* widget, const QList<QWidget*>& labels)
-{
-    QList<QPointer<QWidget>> kept(labels.cbegin(), labels.cend());
-    widget->setProperty(LabelsProperty, QVariant::fromValue(kept));
-}
+void setDecorative(QWidget* widget) { widget->setProperty(DecorativeProperty, true); }
+
+void setFocusKey(QWidget* widget, const QKeySequence& key) { widget->setProperty(FocusKeyProperty, key); }
+
+QKeySequence focusKey(const QWidget* widget) { return widget->property(FocusKeyProperty).value<QKeySequence>(); }
 
 QAccessibleInterface* toolkitAccessibleFactory(const QString&, QObject* object)
 {
@@ -104,9 +94,9 @@ QAccessibleInterface* toolkitAccessibleFactory(const QString&, QObject* object)
     // Every text label, so that labels given later are heard: Qt keeps the
     // first interface it made for an object.
     if (const auto* label = qobject_cast<QLabel*>(widget); label && label->pixmap().isNull())
-        return new LabelledAccessible(widget);
-    if (widget->property(LabelsProperty).isValid())
-        return new LabelledAccessible(widget);
+        return new LabelAccessible(widget);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        return new LineEditAccessible(edit);
     if (qobject_cast<RadioGroup*>(widget))
         return new QAccessibleWidget(widget, QAccessible::Grouping);
     const QVariant role = widget->property(RoleProperty);

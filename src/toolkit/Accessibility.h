@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QAccessible>
-#include <QList>
+#include <QKeySequence>
 
 class QWidget;
 
@@ -16,13 +16,19 @@ namespace tempirel::toolkit {
 // title. Not for Qt's own controls, whose interfaces say more.
 void setAccessibleRole(QWidget* widget, QAccessible::Role role);
 
-// A display is labelled by other controls: a frame count by its operand and
-// by the heading of its column.
-void setLabelledBy(QWidget* widget, const QList<QWidget*>& labels);
+// A sign that only draws the eye (an "=" between columns): no name and no
+// description, so that a screen reader passes over it.
+void setDecorative(QWidget* widget);
+
+// The key that brings the focus to a control that is no tab stop, told to
+// assistive technology as the key of its focus action.
+void setFocusKey(QWidget* widget, const QKeySequence& key);
+QKeySequence focusKey(const QWidget* widget);
 
 // The interfaces of ClickableLabel (a link, or a picture, that can be
-// pressed), RadioGroup (a group), and of widgets given a role or labels
-// above; null for anything else, which Qt describes itself.
+// pressed), RadioGroup (a group), text labels, line edits (read whole, see
+// LineEditAccessible.h) and widgets given a role above; null for anything
+// else, which Qt describes itself.
 QAccessibleInterface* toolkitAccessibleFactory(const QString& className, QObject* object);
 
 } // namespace tempirel::toolkit

@@ -36,13 +36,28 @@ std::span<const AccessibleText> accessibleTexts()
         {"RGOp", QT_TRANSLATE_NOOP("TPrinc", "Operação"), ""},
         {"ButCalc", QT_TRANSLATE_NOOP("TPrinc", "Calcular"), QT_TRANSLATE_NOOP("TPrinc", "Calcular o resultado (Ctrl+ENTER)")},
         {"EditResultado", QT_TRANSLATE_NOOP("TPrinc", "Resultado"), ""},
-        {"SpeedButton1", QT_TRANSLATE_NOOP("TPrinc", "Sobre o Tempirel"), ""},
+        {"SpeedButton1", QT_TRANSLATE_NOOP("TPrinc", "Sobre o Tempirel"), QT_TRANSLATE_NOOP("TPrinc", "Tecla F1")},
+        {"EditFPS", "", QT_TRANSLATE_NOOP("TPrinc", "Número de frames por segundo (FPS); tecla Alt+F")},
         {"Image1", QT_TRANSLATE_NOOP("TPrinc", "Banner do Lantorra; clique para visitar o site"), ""},
         {"Panel1", QT_TRANSLATE_NOOP("TPrinc", "Logotipo da Selvaro"), ""},
         {"Image2", QT_TRANSLATE_NOOP("TPrinc", "Logotipo da Selvaro; clique para visitar o site"), ""},
-        {"StatusBar1", QT_TRANSLATE_NOOP("TPrinc", "Barra de status"), ""},
     };
     return texts;
+}
+
+QString frameCountName(FrameCount count, const QString& number)
+{
+    static constexpr const char* names[] = {
+        QT_TRANSLATE_NOOP("TPrinc", "Frames do primeiro tempo: %1"),
+        QT_TRANSLATE_NOOP("TPrinc", "Frames do segundo tempo: %1"),
+        QT_TRANSLATE_NOOP("TPrinc", "Frames do resultado: %1"),
+    };
+    return QCoreApplication::translate("TPrinc", names[static_cast<int>(count)]).arg(number);
+}
+
+QString resultAnnouncement(const QString& timeCode, const QString& frames)
+{
+    return QCoreApplication::translate("TPrinc", "Resultado: %1, %2 frames").arg(timeCode, frames);
 }
 
 std::span<const char* const> operationNames()

@@ -25,6 +25,14 @@ struct AccessibleText {
 };
 std::span<const AccessibleText> accessibleTexts();
 
+// What a screen reader calls a frame count, the count included: the first
+// time code's, the second's, the result's.
+enum class FrameCount { First, Second, Result };
+QString frameCountName(FrameCount count, const QString& number);
+
+// What a screen reader says after a calculation.
+QString resultAnnouncement(const QString& timeCode, const QString& frames);
+
 // The names of the four operations, in the order of RGOp's items.
 std::span<const char* const> operationNames();
 

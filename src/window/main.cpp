@@ -3,12 +3,14 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCoreApplication>
+#include <QGroupBox>
 #include <QKeySequence>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTimer>
 
 #include "Accessibility.h"
+#include "Announcer.h"
 #include "Application.h"
 #include "FormScaling.h"
 #include "Hints.h"
@@ -76,6 +78,9 @@ TPrinc::TPrinc(toolkit::Application& application, base::MessageDialog& messages,
     resultFont_ = ui_->EditResultado->font();
     toolkit::setTextShownWhole(*ui_->EditResultado, ui_->EditResultado->text(), resultFont_);
     toolkit::centreOnScreen(*this);
+    // After the scaling, which would shrink it to nothing.
+    announcer_ = new toolkit::Announcer(this);
+    announcer_->setObjectName(QStringLiteral("ResultAnnouncer"));
 
     hints_ = std::make_unique<toolkit::HintManager>([this](const QString& text) { ui_->StatusBar1->showMessage(text); });
     ui_->StatusBar1->showMessage(QCoreApplication::translate(
@@ -113,12 +118,11 @@ void TPrinc::describeForAssistiveTechnology()
 {
     // Roles and labels first: they choose the interface that Qt then keeps.
     toolkit::setAccessibleRole(this, QAccessible::Window);
-    // The frame rate is named by its label; each count by its operand and
-    // the column's heading.
+    // The frame rate is named by its label; the "=" between the columns
+    // only draw the eye.
     ui_->Label1->setBuddy(ui_->EditFPS);
-    toolkit::setLabelledBy(ui_->TotalFr1, {ui_->EditTempoI, ui_->Label4});
-    toolkit::setLabelledBy(ui_->TotalFr2, {ui_->EditTempoF, ui_->Label4});
-    toolkit::setLabelledBy(ui_->TotalFr3, {ui_->EditResultado, ui_->Label4});
+    for (QWidget* sign : {ui_->Label7, ui_->Label8, ui_->Label9})
+        toolkit::setDecorative(sign);
     for (QWidget* widget : findChildren<QWidget*>()) {
         const QString hint = widget->property(toolkit::HintProperty).toString();
         if (!hint.isEmpty())
@@ -137,13 +141,17 @@ void TPrinc::describeForAssistiveTechnology()
     }
     const auto operations = operationNames();
     for (std::size_t i = 0; i < operations.size(); ++i)
-        if (QRadioButton* item = ui_->RGOp->button(static_cast<int>(i))) {
+        if (QRadioButton* item = ui_->RGOp->button(static_cast<int>(i)))
             item->setAccessibleName(translated(operations[i]));
-            item->setAccessibleDescription(ui_->RGOp->accessibleDescription());
-        }
+    // Qt would name a group box inside another by the outer one's title.
+    for (QGroupBox* group : findChildren<QGroupBox*>())
+        group->setAccessibleName(group->title());
+    setFrameCount(FrameCount::First, ui_->TotalFr1->text());
+    setFrameCount(FrameCount::Second, ui_->TotalFr2->text());
+    setFrameCount(FrameCount::Result, ui_->TotalFr3->text());
 
-    // The status bar is named as such; what it shows is its description.
-    connect(ui_->StatusBar1, &QStatusBar::messageChanged, ui_->StatusBar1, &QWidget::setAccessibleDescription);
+    // The status bar's role says what it is; what it shows is its name.
+    connect(ui_->StatusBar1, &QStatusBar::messageChanged, ui_->StatusBar1, &QWidget::setAccessibleName);
 }
 
 void TPrinc::bindHandlers()
@@ -159,11 +167,31 @@ void TPrinc::bindHandlers()
     connect(ui_->Image1, &toolkit::ClickableLabel::clicked, this, guarded(&TPrinc::Label3Click));
     connect(ui_->Image2, &toolkit::ClickableLabel::clicked, this, guarded(&TPrinc::Label3Click));
     connect(ui_->SpeedButton1, &QToolButton::clicked, this, guarded(&TPrinc::SpeedButton1Click));
+
+    // Keys for what only the mouse reached, with the tab order left as it
+    // is. F1 presses the about button, which says so to assistive technology.
+    ui_->SpeedButton1->setShortcut(QKeySequence(Qt::Key_F1));
+    auto* frameRate = new QAction(this);
+    frameRate->setObjectName(QStringLiteral("focusFrameRate"));
+    frameRate->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F));
+    frameRate->setShortcutContext(Qt::WindowShortcut);
+    connect(frameRate, &QAction::triggered, this, guarded(&TPrinc::focusFrameRate));
+    addAction(frameRate);
+    toolkit::setFocusKey(ui_->EditFPS, frameRate->shortcut());
 }
 
 void TPrinc::ActCalcExecute()
 {
     core::calcExecute(*this, *this, messages_);
+    // Only on success: a failure throws before this, and its error box is
+    // heard instead.
+    announcer_->announce(resultAnnouncement(ui_->EditResultado->text(), ui_->TotalFr3->text()));
+}
+
+void TPrinc::focusFrameRate()
+{
+    ui_->EditFPS->setFocus(Qt::ShortcutFocusReason);
+    ui_->EditFPS->selectAll();
 }
 
 void TPrinc::Label3Click()
@@ -208,25 +236,22 @@ std::int32_t TPrinc::operation()
     return ui_->RGOp->itemIndex();
 }
 
-namespace {
-
-// A frame count label widens to fit its number.
-void setCount(QLabel* label, std::string_view text)
+void TPrinc::setFrameCount(FrameCount count, const QString& number)
 {
-    label->setText(QString::fromUtf8(text));
-    label->adjustSize();
+    QLabel* label = count == FrameCount::First ? ui_->TotalFr1 : count == FrameCount::Second ? ui_->TotalFr2 : ui_->TotalFr3;
+    label->setText(number);
+    label->adjustSize(); // widens to fit its number
+    label->setAccessibleName(frameCountName(count, number));
 }
-
-} // namespace
 
 void TPrinc::setFirstFrames(std::string_view text)
 {
-    setCount(ui_->TotalFr1, text);
+    setFrameCount(FrameCount::First, QString::fromUtf8(text));
 }
 
 void TPrinc::setSecondFrames(std::string_view text)
 {
-    setCount(ui_->TotalFr2, text);
+    setFrameCount(FrameCount::Second, QString::fromUtf8(text));
 }
 
 void TPrinc::setResultTimeCode(std::string_view text)
@@ -237,7 +262,7 @@ void TPrinc::setResultTimeCode(std::string_view text)
 
 void TPrinc::setResultFrames(std::string_view text)
 {
-    setCount(ui_->TotalFr3, text);
+    setFrameCount(FrameCount::Result, QString::fromUtf8(text));
 }
 
 } // namespace tempirel::window

@@ -7,6 +7,7 @@
 
 #include "CalcCommand.h"
 #include "MaskExitGuard.h"
+#include "WindowTexts.h"
 
 namespace Ui {
 class TPrinc;
@@ -19,6 +20,7 @@ class MessageDialog;
 }
 namespace tempirel::toolkit {
 class Application;
+class Announcer;
 class HintManager;
 class PictureFormats;
 class UrlOpener;
@@ -40,6 +42,8 @@ public:
     void ActCalcExecute();
     void Label3Click();
     void SpeedButton1Click();
+    // Alt+F: the frame rate field, its text selected, for the keyboard alone.
+    void focusFrameRate();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -48,6 +52,8 @@ private:
     void bindHandlers();
     void chainTabOrder();
     void describeForAssistiveTechnology();
+    // Shows a frame count and names it for assistive technology.
+    void setFrameCount(FrameCount count, const QString& number);
 
     std::string_view frameRateText() override;
     std::string_view firstTimeCodeText() override;
@@ -65,6 +71,8 @@ private:
     // it, for as long as the window lives.
     field::MaskExitGuard exitGuard_;
     std::unique_ptr<toolkit::HintManager> hints_;
+    // Tells a screen reader the result of each calculation.
+    toolkit::Announcer* announcer_ = nullptr;
     toolkit::Application& application_;
     base::MessageDialog& messages_;
     toolkit::UrlOpener& urls_;

@@ -18,6 +18,7 @@ conditions, each bounded in time.
 import os
 import subprocess
 import sys
+import tempfile
 import time
 
 import pyatspi
@@ -33,19 +34,25 @@ EXPECTED = [
     ("frame", "Tempirel 2.0", ""),
     ("text", "Primeiro tempo", ""),
     ("text", "Segundo tempo", ""),
-    ("text", "Frames/s:", "Número de frames por segundo (FPS)"),
+    ("text", "Frames/s:", "Número de frames por segundo (FPS); tecla Alt+F"),
     ("panel", "Operação", OPS),
-    ("radio button", "Somar", OPS),
-    ("radio button", "Subtrair", OPS),
-    ("radio button", "Multiplicar", OPS),
-    ("radio button", "Dividir", OPS),
+    ("radio button", "Somar", ""),
+    ("radio button", "Subtrair", ""),
+    ("radio button", "Multiplicar", ""),
+    ("radio button", "Dividir", ""),
     ("push button", "Calcular", "Calcular o resultado (Ctrl+ENTER)"),
     ("text", "Resultado", "Você pode copiar e colar o resultado da operação diretamente no Lantorra"),
-    ("push button", "Sobre o Tempirel", ""),
+    ("push button", "Sobre o Tempirel", "Tecla F1"),
     ("link", HOST, "Feita pela Selvaro Informática (by Juvi)"),
     ("image", "Banner do Lantorra; clique para visitar o site", LANTORRA),
     ("image", "Logotipo da Selvaro; clique para visitar o site", "Feita pela Selvaro (by Juvi)"),
-    ("status bar", "Barra de status", LANTORRA),
+    ("status bar", LANTORRA, ""),
+    ("panel", "Outros", ""),
+    ("panel", "Configurações", ""),
+    ("panel", "Sobre", ""),
+    ("label", "Frames do primeiro tempo: 0", "Total de frames"),
+    ("label", "Frames do segundo tempo: 0", "Total de frames"),
+    ("label", "Frames do resultado: 0", "Total de frames"),
 ]
 
 failures = []
@@ -91,6 +98,10 @@ def find_app():
     return None
 
 
+def by_role_and_name(nodes, role, name):
+    return next(n for n in nodes if n.getRoleName() == role and n.name == name)
+
+
 def text_of(node):
     text = node.queryText()
     return text.getText(0, text.characterCount)
@@ -101,11 +112,15 @@ def xdotool(*args):
 
 
 events = []
+# Qt's bridge passes on only the kinds of events that someone listens for;
+# a screen reader listens for value changes too.
 pyatspi.Registry.registerEventListener(lambda e: events.append(e), "object:text-changed",
-                                       "object:text-caret-moved")
+                                       "object:text-caret-moved", "object:state-changed:focused",
+                                       "object:value-changed", "object:property-change:accessible-value")
 
 env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-app_process = subprocess.Popen([APP], env=env)
+app_log = tempfile.TemporaryFile(mode="w+")
+app_process = subprocess.Popen([APP], env=env, stderr=app_log)
 try:
     app = wait_for(find_app, "the program on the accessibility bus")
     frame = wait_for(lambda: next((n for n in walk(app) if n.getRoleName() == "frame"), None), "the frame")
@@ -113,23 +128,29 @@ try:
     found = {(n.getRoleName(), n.name, n.description) for n in nodes}
     if ENGLISH:
         for row in [("text", "First time code", ""), ("push button", "Calculate", "Calculate the result (Ctrl+ENTER)"),
-                    ("radio button", "Divide", "Choose one of the operations")]:
+                    ("radio button", "Divide", ""), ("label", "Result frames: 0", "Total frames"),
+                    ("panel", "Settings", "")]:
             check(row in found, f"control in English {row}")
         raise SystemExit(1 if failures else 0)
     for row in EXPECTED:
         check(row in found, f"control {row}")
     by_name = {n.name: n for n in nodes}
+    counts = [by_name[f"Frames do {whose}: 0"] for whose in ("primeiro tempo", "segundo tempo", "resultado")]
 
-    # The counts are labelled by their operand and by the column's heading.
-    counts = [n for n in nodes if n.getRoleName() == "label" and n.name == "0" and n.description == "Total de frames"]
-    check(len(counts) == 3, f"three frame counts, found {len(counts)}")
-    for count in counts:
-        relation_targets = []
-        for relation in count.getRelationSet():
-            if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
-                relation_targets += [relation.getTarget(i).name for i in range(relation.getNTargets())]
-        check("Frames" in relation_targets and len(relation_targets) == 2,
-              f"count labelled by its operand and Frames: {relation_targets}")
+    # The "=" signs between the columns are mute.
+    signs = [n for n in nodes if n.getRoleName() == "label" and (n.name == "=" or n.description == "Total de frames")
+             and not n.name.startswith("Frames do ")]
+    check(not signs, f"no '=' sign named or described: {[(n.name, n.description) for n in signs]}")
+    # The frame rate and the result read whole: one attribute run over all
+    # the text, and the keys of the controls that are no tab stops.
+    for name in ("Frames/s:", "Resultado"):
+        text = by_role_and_name(nodes, "text", name).queryText()
+        _, start, end = text.getAttributeRun(text.characterCount - 1, False)
+        check((start, end) == (0, text.characterCount), f"{name} one attribute run, found {start}..{end}")
+    keys = by_role_and_name(nodes, "text", "Frames/s:").queryAction()
+    check([keys.getKeyBinding(i) for i in range(keys.nActions)] == ["Alt+F"], "Alt+F told for the frame rate")
+    keys = by_role_and_name(nodes, "push button", "Sobre o Tempirel").queryAction()
+    check("F1" in [keys.getKeyBinding(i) for i in range(keys.nActions)], "F1 told for the about button")
 
     window_id = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Tempirel 2\\.0$"],
                                check=True, capture_output=True, text=True).stdout.split()[0]
@@ -139,9 +160,17 @@ try:
     for name, digits, key_before in (("Primeiro tempo", "00010000", None), ("Segundo tempo", "00003000", "Tab")):
         field = by_name[name]
         if key_before:
+            events.clear()
             xdotool("key", "--window", window_id, key_before)
             xdotool("key", "--window", window_id, key_before)
+            # The focus first: a screen reader names the field only on it.
+            wait_for(lambda: any(e.source == field and e.type == "object:text-caret-moved" for e in events),
+                     f"the caret of {name} on entry")
+            kinds = [e.type for e in events if e.source == field]
+            check(kinds[0] == "object:state-changed:focused", f"{name}: focus before caret, got {kinds}")
         wait_for(lambda: field.getState().contains(pyatspi.STATE_FOCUSED), f"{name} focused")
+        # The field selects its text on entry; the user selected nothing.
+        check(field.queryText().getNSelections() == 0, f"{name}: no selection on entry")
         events.clear()
         shown = list("__:__'__\"__")
         positions = [0, 1, 3, 4, 6, 7, 9, 10]
@@ -152,6 +181,8 @@ try:
             shown[positions[i]] = digit
             expected = "".join(shown)
             wait_for(lambda: text_of(field) == expected, f"{name} reading {expected}, has {text_of(field)}")
+            # The overwrite caret is a caret, no selection.
+            check(field.queryText().getNSelections() == 0, f"{name}: no selection after digit {i}")
         for kind in ("object:text-changed:insert", "object:text-changed:delete", "object:text-caret-moved"):
             wait_for(lambda: any(e.source == field and e.type == kind for e in events), f"{kind} from {name}")
 
@@ -172,12 +203,20 @@ try:
     events.clear()
     xdotool("key", "--window", window_id, "ctrl+Return")
     wait_for(lambda: text_of(result) == "00:01'30\"00", "the result")
-    names = sorted(c.name for c in counts)
-    check(names == ["1800", "2700", "900"], f"frame counts {names}")
+    names = [c.name for c in counts]
+    check(names == ["Frames do primeiro tempo: 1800", "Frames do segundo tempo: 900", "Frames do resultado: 2700"],
+          f"frame counts {names}")
     wait_for(lambda: any(e.source == result for e in events), "a text-changed event from the result")
+    # A field without the focus has no selection that a where-am-I would read.
+    check(by_name["Primeiro tempo"].queryText().getNSelections() == 0, "no selection in the first field")
 finally:
     app_process.terminate()
     app_process.wait(timeout=10)
+    app_log.seek(0)
+    log = app_log.read()
+    sys.stderr.write(log)
+    # Qt warns of every event that the bridge cannot pass on.
+    check("ValueInterface" not in log, "no warnings from the accessibility bridge")
 
 if failures:
     print(f"accessibility: {len(failures)} checks failed", flush=True)

@@ -4,6 +4,8 @@
 #include <QAccessible>
 #include <QtTest>
 
+#include <QLineEdit>
+
 #include <functional>
 #include <stdexcept>
 
@@ -51,7 +53,8 @@ private slots:
         beeps_ = 0;
         field_->setBeeper([this] { ++beeps_; });
         field_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(field_.get()));
+        field_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(field_.get()));
     }
 
     void cleanup() { field_.reset(); }
@@ -93,6 +96,63 @@ private slots:
         text()->setSelection(0, 3, 8);
         QCOMPARE(field_->selectionStart(), 3);
         QCOMPARE(field_->selectionLength(), 5);
+    }
+
+    // A screen reader hears of a selection only when the user made one and
+    // only in the field with the focus: the overwrite caret, drawn as a
+    // selected character, is a caret.
+    void reportsOnlyTheUsersSelectionWhileFocused_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("key"); // pressed after the typing, 0 for none
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("focused");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("end");
+        QTest::addColumn<int>("caret");
+
+        const int none = 0, shift = Qt::ShiftModifier, control = Qt::ControlModifier;
+        // Selected by the field on entry: typing replaces it, but the user
+        // selected nothing.
+        QTest::newRow("whole text on entry") << "" << none << none << true << 0 << 0 << 10;
+        QTest::newRow("a digit typed") << "1" << none << none << true << 0 << 0 << 1;
+        QTest::newRow("two digits typed") << "12" << none << none << true << 0 << 0 << 3;
+        QTest::newRow("shift+right after a digit") << "1" << int(Qt::Key_Right) << shift << true << 1 << 4 << 3;
+        QTest::newRow("ctrl+a") << "" << int(Qt::Key_A) << control << true << 0 << 11 << 10;
+        QTest::newRow("ctrl+a, field left") << "" << int(Qt::Key_A) << control << false << 0 << 0 << 10;
+    }
+
+    void reportsOnlyTheUsersSelectionWhileFocused()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, focused);
+        QFETCH(int, start);
+        QFETCH(int, end);
+        QFETCH(int, caret);
+
+        QWidget window;
+        QLineEdit other(&window);
+        auto* field = new MaskEdit(boundary_, &window);
+        field->move(0, 40);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        field->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(field, typed);
+        if (key)
+            QTest::keyClick(field, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        if (!focused)
+            other.setFocus(Qt::TabFocusReason);
+
+        QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(field)->textInterface();
+        int from = -1, to = -1;
+        text->selection(0, &from, &to);
+        QCOMPARE(text->selectionCount(), start == end ? 0 : 1);
+        QCOMPARE(from, start);
+        QCOMPARE(to, end);
+        QCOMPARE(text->cursorPosition(), caret);
     }
 
     // Edits from assistive technology follow the field's rules, as typing

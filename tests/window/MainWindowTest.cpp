@@ -84,7 +84,9 @@ private slots:
     void startState();
     void accessibleNamesAndRoles_data();
     void accessibleNamesAndRoles();
-    void frameCountsAreLabelled();
+    void frameCountsAreNamed();
+    void keysForMouseOnlyControls();
+    void lineEditsReadWhole();
     void ctrlQOrWCloses_data();
     void ctrlQOrWCloses();
     void hints_data();
@@ -225,7 +227,8 @@ void MainWindowTest::startState()
                     (screen.height() - window_->frameGeometry().height()) / 2));
     QVERIFY(window_->windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(!(window_->windowFlags() & Qt::WindowMaximizeButtonHint));
-    QCOMPARE(window_->findChildren<QWidget*>().size() - 4, 26); // the 26 visual components, RGOp's four items aside
+    // The 26 visual components, RGOp's four items and the result's announcer aside.
+    QCOMPARE(window_->findChildren<QWidget*>().size() - 5, 26);
     QVERIFY(window_->findChild<QAction*>("ActCalc"));
     QVERIFY(window_->findChild<QObject*>("ActionList1"));
     QCOMPARE(child<RadioGroup>("RGOp")->itemIndex(), 0);
@@ -369,6 +372,7 @@ void MainWindowTest::calculate_data()
     QTest::addColumn<QString>("second");
     QTest::addColumn<QStringList>("outputs"); // TotalFr1, TotalFr2, EditResultado, TotalFr3
     QTest::addColumn<QStringList>("reported"); // what the error box and the message dialog showed
+    QTest::addColumn<QString>("announced"); // told to a screen reader; a failure has its error box
 
     // The arithmetic is the core's: these rows show the controls read, the
     // operation taken from the radio group, the four outputs written, an
@@ -376,16 +380,19 @@ void MainWindowTest::calculate_data()
     // and a piece's message reaching the message dialog.
     const QString zero = "00:00'00\"00";
     QTest::newRow("+") << "30" << "00:01'00\"00" << 0 << "00:00'30\"00"
-                       << QStringList{"1800", "900", "00:01'30\"00", "2700"} << QStringList{};
+                       << QStringList{"1800", "900", "00:01'30\"00", "2700"} << QStringList{}
+                       << "Resultado: 00:01'30\"00, 2700 frames";
     QTest::newRow("/") << "30" << "00:01'00\"00" << 3 << "00:00'00\"07"
-                       << QStringList{"1800", "7", "00:00'08\"17", "257"} << QStringList{};
+                       << QStringList{"1800", "7", "00:00'08\"17", "257"} << QStringList{}
+                       << "Resultado: 00:00'08\"17, 257 frames";
     QTest::newRow("/ by 0") << "30" << "00:01'00\"00" << 3 << zero << QStringList{"1800", "0", zero, "0"}
-                            << QStringList{"Tempirel|Division by zero."};
+                            << QStringList{"Tempirel|Division by zero."} << "";
     QTest::newRow("rate ab") << "ab" << "00:01'00\"00" << 0 << zero << QStringList{"0", "0", zero, "0"}
-                             << QStringList{"Tempirel|'ab' is not a valid integer value."};
+                             << QStringList{"Tempirel|'ab' is not a valid integer value."} << "";
     QTest::newRow("blank piece") << "30" << "00:5 '00\"00" << 0 << "00:00'30\"00"
                                  << QStringList{"0", "900", "00:00'30\"00", "900"}
-                                 << QStringList{QString::fromStdString(notANumberMessage("5 "))};
+                                 << QStringList{QString::fromStdString(notANumberMessage("5 "))}
+                                 << "Resultado: 00:00'30\"00, 900 frames";
 }
 
 void MainWindowTest::calculate()
@@ -396,6 +403,7 @@ void MainWindowTest::calculate()
     QFETCH(QString, second);
     QFETCH(QStringList, outputs);
     QFETCH(QStringList, reported);
+    QFETCH(QString, announced);
 
     child<QLineEdit>("EditFPS")->setText(rate);
     child<MaskEdit>("EditTempoI")->setText(first);
@@ -407,6 +415,10 @@ void MainWindowTest::calculate()
                             child<QLineEdit>("EditResultado")->text(), child<QLabel>("TotalFr3")->text()};
     QCOMPARE(shown, outputs);
     QCOMPARE(errors_.shown + texts(messages_), reported);
+    // Shown anew with its text, which a screen reader speaks.
+    auto* announcer = child("ResultAnnouncer");
+    QCOMPARE(announcer->isVisible(), !announced.isEmpty());
+    QCOMPARE(QAccessible::queryAccessibleInterface(announcer)->text(QAccessible::Name), announced);
     // A count label widens to fit its number.
     QVERIFY(child<QLabel>("TotalFr1")->width() >= child<QLabel>("TotalFr1")->sizeHint().width());
 }
@@ -534,22 +546,35 @@ void MainWindowTest::accessibleNamesAndRoles_data()
     row("TPrinc", QAccessible::Window, "Tempirel 2.0");
     row("EditTempoI", QAccessible::EditableText, "Primeiro tempo");
     row("EditTempoF", QAccessible::EditableText, "Segundo tempo");
-    row("EditFPS", QAccessible::EditableText, "Frames/s:", "Número de frames por segundo (FPS)");
+    row("EditFPS", QAccessible::EditableText, "Frames/s:", "Número de frames por segundo (FPS); tecla Alt+F");
     row("RGOp", QAccessible::Grouping, "Operação", "Escolha uma das operações");
-    row("RGOp/0", QAccessible::RadioButton, "Somar", "Escolha uma das operações");
-    row("RGOp/1", QAccessible::RadioButton, "Subtrair", "Escolha uma das operações");
-    row("RGOp/2", QAccessible::RadioButton, "Multiplicar", "Escolha uma das operações");
-    row("RGOp/3", QAccessible::RadioButton, "Dividir", "Escolha uma das operações");
+    // The group's description once, on the group: not on every arrow.
+    row("RGOp/0", QAccessible::RadioButton, "Somar");
+    row("RGOp/1", QAccessible::RadioButton, "Subtrair");
+    row("RGOp/2", QAccessible::RadioButton, "Multiplicar");
+    row("RGOp/3", QAccessible::RadioButton, "Dividir");
     row("ButCalc", QAccessible::Button, "Calcular", "Calcular o resultado (Ctrl+ENTER)");
     row("EditResultado", QAccessible::EditableText, "Resultado",
         "Você pode copiar e colar o resultado da operação diretamente no Lantorra");
-    row("TotalFr1", QAccessible::StaticText, "0", "Total de frames");
-    row("SpeedButton1", QAccessible::Button, "Sobre o Tempirel");
+    // Each count says whose it is, then its number; the "=" signs are mute.
+    row("TotalFr1", QAccessible::StaticText, "Frames do primeiro tempo: 0", "Total de frames");
+    row("TotalFr2", QAccessible::StaticText, "Frames do segundo tempo: 0", "Total de frames");
+    row("TotalFr3", QAccessible::StaticText, "Frames do resultado: 0", "Total de frames");
+    row("Label7", QAccessible::StaticText, "");
+    row("Label9", QAccessible::StaticText, "");
+    row("Label4", QAccessible::StaticText, "Frames");
+    // Each group by its own title; Qt would give the inner ones the outer's.
+    row("GroupBox1", QAccessible::Grouping, "Outros");
+    row("GroupFPS", QAccessible::Grouping, "Configurações");
+    row("GroupBox2", QAccessible::Grouping, "Sobre");
+    row("SpeedButton1", QAccessible::Button, "Sobre o Tempirel", "Tecla F1");
     row("Label3", QAccessible::Link, Host, "Feita pela Selvaro Informática (by Juvi)");
     row("Image1", QAccessible::Graphic, "Banner do Lantorra; clique para visitar o site", Lantorra);
     row("Image2", QAccessible::Graphic, "Logotipo da Selvaro; clique para visitar o site",
         "Feita pela Selvaro (by Juvi)");
-    row("StatusBar1", QAccessible::StatusBar, "Barra de status", Lantorra);
+    // Its role says what it is: its name is what it shows.
+    row("StatusBar1", QAccessible::StatusBar, Lantorra);
+    row("ResultAnnouncer", QAccessible::Notification, "");
 }
 
 void MainWindowTest::accessibleNamesAndRoles()
@@ -571,19 +596,8 @@ void MainWindowTest::accessibleNamesAndRoles()
     QCOMPARE(iface->text(QAccessible::Description), description);
 }
 
-void MainWindowTest::frameCountsAreLabelled()
+void MainWindowTest::frameCountsAreNamed()
 {
-    const struct {
-        const char* count;
-        const char* operand;
-    } counts[] = {{"TotalFr1", "EditTempoI"}, {"TotalFr2", "EditTempoF"}, {"TotalFr3", "EditResultado"}};
-    for (const auto& count : counts) {
-        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(child(count.count));
-        QStringList labels;
-        for (const auto& [other, relation] : iface->relations(QAccessible::Label))
-            labels << other->object()->objectName();
-        QCOMPARE(labels, QStringList({count.operand, "Label4"}));
-    }
     // The frame rate is labelled by "Frames/s:" (and, as Qt has it, by its group).
     QStringList fpsLabels;
     for (const auto& [other, relation] : QAccessible::queryAccessibleInterface(child("EditFPS"))->relations(QAccessible::Label))
@@ -593,8 +607,62 @@ void MainWindowTest::frameCountsAreLabelled()
     // A calculation is read back through the same interfaces.
     child<MaskEdit>("EditTempoI")->setText("00:01'00\"00");
     QTest::keyClick(child("EditTempoF"), Qt::Key_Return, Qt::ControlModifier);
-    QCOMPARE(QAccessible::queryAccessibleInterface(child("TotalFr1"))->text(QAccessible::Name),
-             QStringLiteral("1800"));
+    const auto name = [this](const char* count) {
+        return QAccessible::queryAccessibleInterface(child(count))->text(QAccessible::Name);
+    };
+    QCOMPARE(name("TotalFr1"), QStringLiteral("Frames do primeiro tempo: 1800"));
+    QCOMPARE(name("TotalFr3"), QStringLiteral("Frames do resultado: 1800"));
+}
+
+// Keys for the controls that the original left to the mouse; the tab order
+// stays (tabOrder).
+void MainWindowTest::keysForMouseOnlyControls()
+{
+    auto* fps = child<QLineEdit>("EditFPS");
+    QTest::keyClick(child("EditTempoI"), Qt::Key_F, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), fps);
+    QCOMPARE(fps->selectedText(), QStringLiteral("30"));
+    // Typing replaces the rate.
+    QTest::keyClicks(fps, "25");
+    QCOMPARE(fps->text(), QStringLiteral("25"));
+
+    QTest::keyClick(fps, Qt::Key_F1);
+    QTRY_COMPARE(texts(messages_).size(), 1);
+    QVERIFY(texts(messages_).first().startsWith(QStringLiteral("O Tempirel é uma calculadora de tempo")));
+    QCOMPARE(QApplication::focusWidget(), fps);
+
+    // Both keys are told to assistive technology.
+    QAccessibleActionInterface* fpsActions = QAccessible::queryAccessibleInterface(fps)->actionInterface();
+    QVERIFY(fpsActions);
+    QCOMPARE(fpsActions->keyBindingsForAction(QAccessibleActionInterface::setFocusAction()), QStringList{"Alt+F"});
+    QAccessibleActionInterface* aboutActions =
+        QAccessible::queryAccessibleInterface(child("SpeedButton1"))->actionInterface();
+    QVERIFY(aboutActions);
+    QCOMPARE(aboutActions->keyBindingsForAction(QAccessibleActionInterface::pressAction()), QStringList{"F1"});
+}
+
+// The frame rate and the result read whole: one run of text attributes over
+// all of it, as a screen reader asks for it.
+void MainWindowTest::lineEditsReadWhole()
+{
+    for (const char* name : {"EditFPS", "EditResultado"}) {
+        QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(child(name))->textInterface();
+        QVERIFY(text);
+        const QString whole = child<QLineEdit>(name)->text();
+        QCOMPARE(text->text(0, text->characterCount()), whole);
+        int start = -1, end = -1;
+        text->attributes(whole.size() - 1, &start, &end);
+        QCOMPARE(start, 0);
+        QCOMPARE(end, whole.size());
+        // Each character drawn after the one before it.
+        QVERIFY(text->characterRect(1).left() > text->characterRect(0).left());
+        QCOMPARE(text->offsetAtPoint(text->characterRect(1).center()), 1);
+    }
+    // The result is read, not edited, by assistive technology.
+    QAccessibleInterface* result = QAccessible::queryAccessibleInterface(child("EditResultado"));
+    QVERIFY(result->state().readOnly);
+    result->editableTextInterface()->insertText(0, "1");
+    QCOMPARE(child<QLineEdit>("EditResultado")->text(), QStringLiteral("00:00'00\"00"));
 }
 
 void MainWindowTest::ctrlQOrWCloses_data()

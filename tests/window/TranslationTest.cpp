@@ -132,9 +132,11 @@ void TranslationTest::accessibleNamesInEnglish()
     QCOMPARE(named("EditTempoI")->accessibleName(), QStringLiteral("First time code"));
     QCOMPARE(named("ButCalc")->accessibleName(), QStringLiteral("Calculate"));
     QCOMPARE(named("ButCalc")->accessibleDescription(), QStringLiteral("Calculate the result (Ctrl+ENTER)"));
-    QCOMPARE(named("EditFPS")->accessibleDescription(), QStringLiteral("Number of frames per second (FPS)"));
+    QCOMPARE(named("EditFPS")->accessibleDescription(), QStringLiteral("Number of frames per second (FPS); key Alt+F"));
+    QCOMPARE(named("SpeedButton1")->accessibleDescription(), QStringLiteral("Key F1"));
+    QCOMPARE(named("TotalFr3")->accessibleName(), QStringLiteral("Result frames: 0"));
+    QCOMPARE(named("GroupFPS")->accessibleName(), QStringLiteral("Settings"));
     QCOMPARE(window_->findChild<toolkit::RadioGroup*>("RGOp")->button(3)->accessibleName(), QStringLiteral("Divide"));
-    QCOMPARE(named("StatusBar1")->accessibleName(), QStringLiteral("Status bar"));
 }
 
 void TranslationTest::windowInEnglish()

@@ -160,10 +160,6 @@
         <translation>Selvaro logo; click to visit the web site</translation>
     </message>
     <message>
-        <source>Barra de status</source>
-        <translation>Status bar</translation>
-    </message>
-    <message>
         <source>Somar</source>
         <translation>Add</translation>
     </message>
@@ -183,6 +179,30 @@
         <source>:/res/banner.jpg</source>
         <extracomment>The banner picture in this language (drawn by tools/draw-artwork).</extracomment>
         <translation>:/res/banner-en.jpg</translation>
+    </message>
+    <message>
+        <source>Tecla F1</source>
+        <translation>Key F1</translation>
+    </message>
+    <message>
+        <source>Número de frames por segundo (FPS); tecla Alt+F</source>
+        <translation>Number of frames per second (FPS); key Alt+F</translation>
+    </message>
+    <message>
+        <source>Frames do primeiro tempo: %1</source>
+        <translation>First time code frames: %1</translation>
+    </message>
+    <message>
+        <source>Frames do segundo tempo: %1</source>
+        <translation>Second time code frames: %1</translation>
+    </message>
+    <message>
+        <source>Frames do resultado: %1</source>
+        <translation>Result frames: %1</translation>
+    </message>
+    <message>
+        <source>Resultado: %1, %2 frames</source>
+        <translation>Result: %1, %2 frames</translation>
     </message>
 </context>
 </TS>

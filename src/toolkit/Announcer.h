@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QWidget>
+
+namespace tempirel::toolkit {
+
+// Says a short text to a screen reader without moving the focus: a
+// notification that draws nothing and is shown anew with each text. Orca
+// speaks a notification as it is shown.
+class Announcer : public QWidget {
+public:
+    explicit Announcer(QWidget* parent);
+
+    void announce(const QString& text);
+};
+
+} // namespace tempirel::toolkit

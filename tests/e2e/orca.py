@@ -1,0 +1,212 @@
+#!/usr/bin/python3
+"""What Orca says of the real window, from Orca's own speech.
+
+Run inside a private session bus (dbus-run-session) on a virtual X display,
+as orca-e2e.sh does:
+
+    orca.py PATH_TO_TEMPIREL SCRATCH_FOLDER [english]
+
+Orca runs with speech-dispatcher's dummy output module (a private
+speechd.conf under a private XDG_CONFIG_HOME) and writes its debug log to a
+pseudo-terminal (script), which passes each line on at once; a plain file
+is buffered and lags. The SPEECH OUTPUT lines of that log are what a user
+would hear. The program is driven by keyboard alone with xdotool; each step
+waits, bounded in time, for what it should hear.
+"""
+
+import os
+import pathlib
+import re
+import signal
+import subprocess
+import sys
+import threading
+import time
+
+APP, WORK = sys.argv[1], pathlib.Path(sys.argv[2])
+ENGLISH = sys.argv[3:] == ["english"]
+
+failures = []
+
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+        print("FAIL:", what, flush=True)
+
+
+class Orca:
+    """Orca on a pseudo-terminal, its speech collected as it comes."""
+
+    # The text, then perhaps the voice's settings.
+    SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(?:\{[^{}]*\})?\s*$")
+    SPEECH_START = re.compile(r"SPEECH OUTPUT: '(.*)$")
+
+    def __init__(self):
+        config = WORK / "config"
+        (config / "speech-dispatcher").mkdir(parents=True)
+        (config / "speech-dispatcher" / "speechd.conf").write_text(
+            'AddModule "dummy" "sd_dummy" ""\nDefaultModule dummy\n')
+        env = dict(os.environ, XDG_CONFIG_HOME=str(config), XDG_DATA_HOME=str(WORK / "data"),
+                   GSETTINGS_BACKEND="memory", LANG="C.UTF-8")
+        self.log = open(WORK / "orca.log", "w")
+        self.lines = []
+        self.said = []
+        self.pid = None
+        self.ready = threading.Event()
+        # The shell execs Orca, so the process id it prints is Orca's.
+        self.script = subprocess.Popen(
+            ["script", "-qfc", "echo ORCA-PID $$; exec orca --debug-file=/dev/stdout", "/dev/null"],
+            env=env, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, text=True, errors="replace")
+        threading.Thread(target=self._read, daemon=True).start()
+
+    def _read(self):
+        for line in self.script.stdout:
+            self.log.write(line)
+            if line.startswith("ORCA-PID "):
+                self.pid = int(line.split()[1])
+            # A text of several lines is known by its first.
+            match = self.SPEECH.search(line) or self.SPEECH_START.search(line)
+            if match:
+                self.said.append(match.group(1).strip())
+        self.log.flush()
+
+    def heard(self, pattern, since, what, seconds=20.0):
+        """Waits for a speech line from index `since` on that matches; gives
+        its index."""
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            for i in range(since, len(self.said)):
+                if re.search(pattern, self.said[i]):
+                    return i
+            time.sleep(0.05)
+        raise SystemExit(f"orca: timed out waiting to hear {what}; heard {self.said[since:]}")
+
+    def end(self):
+        # Orca leaves on SIGTERM only once an accessibility event arrives:
+        # killed if it has not left after a while.
+        if self.pid:
+            try:
+                os.kill(self.pid, signal.SIGTERM)
+                deadline = time.monotonic() + 5
+                while time.monotonic() < deadline and os.path.exists(f"/proc/{self.pid}"):
+                    time.sleep(0.1)
+                if os.path.exists(f"/proc/{self.pid}"):
+                    os.kill(self.pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+        try:
+            self.script.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            self.script.kill()
+            self.script.wait()
+        self.log.flush()
+
+
+def key(*names):
+    subprocess.run(["xdotool", "key", "--delay", "60", *names], check=True)
+
+
+def type_digits(orca, digits):
+    """Types digit by digit, each heard as itself; gives where its speech
+    starts, for typed_alone."""
+    start = len(orca.said)
+    for digit in digits:
+        since = len(orca.said)
+        key(digit)
+        orca.heard(f"^{digit}$", since, f"the digit {digit}")
+    return start
+
+
+def typed_alone(orca, start, until, digits):
+    """Each digit heard once and nothing else, up to the speech of the next
+    key (at `until`): what a digit brings may come after the next digit."""
+    typed = orca.said[start:until]
+    check(typed == list(digits), f"each digit heard once, and nothing else: {typed}")
+
+
+TEXTS = {
+    False: {"add": "Somar", "first": "Primeiro tempo", "second": "Segundo tempo", "result": "Resultado", "fps": "Frames/s:",
+            "announced": "Resultado: 00:01'30\"00, 2700 frames", "about": "O Tempirel é uma calculadora de tempo"},
+    True: {"add": "Add", "first": "First time code", "second": "Second time code", "result": "Result", "fps": "Frames/s:",
+           "announced": "Result: 00:01'30\"00, 2700 frames", "about": "Tempirel is a time calculator"},
+}[ENGLISH]
+
+orca = Orca()
+app = None
+try:
+    orca.heard(r"^Screen reader on\.$", 0, "Orca starting", seconds=60)
+    app = subprocess.Popen([APP], env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"),
+                           stderr=open(WORK / "app.log", "w"))
+
+    # Arrival in the first field: its name and role, then its text.
+    name = orca.heard(f"^{re.escape(TEXTS['first'])} text\\.$", 0, "the first field named")
+    orca.heard(r"^00:00'00\"00\.?$", name, "the first field's text")
+
+    start = type_digits(orca, "00010000")
+    # Arrival in the second field after the operation group.
+    key("Tab")
+    typed_alone(orca, start, orca.heard("^tab$", start, "Tab"), "00010000")
+    orca.heard(f"^{TEXTS['add']}\\.$", start, "the operation")
+    since = len(orca.said)
+    key("Tab")
+    name = orca.heard(f"^{re.escape(TEXTS['second'])} text\\.$", since, "the second field named")
+    orca.heard(r"^00:00'00\"00\.?$", name, "the second field's text")
+    start = type_digits(orca, "00003000")
+
+    # Ctrl+Enter: the result and its count, once, without leaving the field.
+    since = len(orca.said)
+    key("ctrl+Return")
+    typed_alone(orca, start, orca.heard("^left control$", start, "Ctrl"), "00003000")
+    orca.heard(re.escape(TEXTS["announced"]), since, "the result announced")
+
+    if not ENGLISH:
+        # Where-am-I on the result reads the result's own text.
+        key("Tab", "Tab")
+        name = orca.heard(r"^Resultado read only text\.$", since, "the result named")
+        orca.heard(r"^00:01'30\"00 selected\.$", name, "the result read whole")
+        since = len(orca.said)
+        key("KP_Enter")
+        name = orca.heard(r"^Resultado read only text\.$", since, "where-am-I on the result")
+        orca.heard(r"^00:01'30\"00 selected\.$", name, "where-am-I reading the result's text")
+        check(not any("00:01'00" in line for line in orca.said[since:]), "where-am-I reads no other field")
+        announced = [line for line in orca.said if TEXTS["announced"] in line]
+        check(len(announced) == 1, f"the result announced once: {announced}")
+
+        # Alt+F: the frame rate, named, its text selected.
+        since = len(orca.said)
+        key("alt+f")
+        name = orca.heard(r"^Frames/s: text\.$", since, "the frame rate named")
+        orca.heard(r"^30 selected\.$", name, "the frame rate's text")
+        orca.heard(r"Alt\+F", name, "the frame rate's key in its description")
+
+        # F1: the about text; Enter closes it.
+        since = len(orca.said)
+        key("F1")
+        orca.heard(re.escape(TEXTS["about"]), since, "the about text")
+        since = len(orca.said)
+        key("Return")
+        orca.heard(r"^Frames/s: text\.$", since, "the frame rate again")
+
+        # A division by zero is spoken through the error box.
+        key("Tab", "Tab", "Up", "Tab")
+        since = orca.heard(r"^Segundo tempo text\.$", since, "the second field again")
+        start = type_digits(orca, "00000000")
+        since = len(orca.said)
+        key("ctrl+Return")
+        typed_alone(orca, start, orca.heard("^left control$", start, "Ctrl"), "00000000")
+        orca.heard(r"Division by zero", since, "the error box")
+        key("Return")
+finally:
+    if app:
+        app.terminate()
+        try:
+            app.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            app.kill()
+    orca.end()
+
+if failures:
+    print(f"orca: {len(failures)} checks failed; heard:", *orca.said, sep="\n  ", flush=True)
+    sys.exit(1)
+print(f"orca{' (English)' if ENGLISH else ''}: every step heard", flush=True)
