@@ -23,6 +23,8 @@ import sys
 import threading
 import time
 
+import xsession
+
 APP, WORK = sys.argv[1], pathlib.Path(sys.argv[2])
 ENGLISH = sys.argv[3:] == ["english"]
 
@@ -199,11 +201,7 @@ try:
         key("Return")
 finally:
     if app:
-        app.terminate()
-        try:
-            app.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            app.kill()
+        xsession.end_process(app)
     orca.end()
 
 if failures:

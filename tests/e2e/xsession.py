@@ -87,6 +87,19 @@ def grab_pixels(display_name, window, x, y, width, height):
         x11.XCloseDisplay(display)
 
 
+def end_process(process, timeout=10):
+    """Terminates a process, so that it can clean up (Xvfb removes its lock
+    and socket), and kills it if it has not left after `timeout` seconds."""
+    if process.poll() is not None:
+        return
+    process.terminate()
+    try:
+        process.wait(timeout=timeout)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+
+
 def need_tools(*tools):
     for tool in tools:
         if shutil.which(tool) is None:
@@ -169,15 +182,8 @@ class Display:
         self.close()
 
     def close(self):
-        # Terminated, not killed, so that Xvfb removes its lock and socket.
         for process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(timeout=10)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
+            end_process(process)
         self.processes = []
         shutil.rmtree(self.work, ignore_errors=True)
 
