@@ -3,8 +3,10 @@
 #include <QCommandLineParser>
 #include <QTranslator>
 #include <array>
+#include <cstdio>
 #include <cstdint>
 #include <string>
+#include <streambuf>
 #include <string_view>
 #include <utility>
 
@@ -231,6 +233,41 @@ std::optional<int> runCommandLine(const QStringList& arguments, std::ostream& ou
         return usageError(err, "unexpected argument '" + parser.positionalArguments().constFirst().toStdString() +
                                    "'");
     return std::nullopt;
+}
+
+namespace {
+
+// An output stream over a C stdio file, written through at once.
+class StdioBuffer final : public std::streambuf {
+public:
+    explicit StdioBuffer(std::FILE* file) : file_(file) {}
+
+protected:
+    int_type overflow(int_type c) override
+    {
+        if (traits_type::eq_int_type(c, traits_type::eof()))
+            return traits_type::not_eof(c);
+        return std::fputc(traits_type::to_char_type(c), file_) == EOF ? traits_type::eof() : c;
+    }
+    std::streamsize xsputn(const char* text, std::streamsize count) override
+    {
+        return static_cast<std::streamsize>(std::fwrite(text, 1, static_cast<std::size_t>(count), file_));
+    }
+    int sync() override { return std::fflush(file_) == 0 ? 0 : -1; }
+
+private:
+    std::FILE* file_;
+};
+
+} // namespace
+
+std::optional<int> runCommandLine(int argc, char* argv[])
+{
+    if (argc <= 1)
+        return std::nullopt;
+    StdioBuffer outBuffer(stdout), errBuffer(stderr);
+    std::ostream out(&outBuffer), err(&errBuffer);
+    return runCommandLine(argumentList(argc, argv), out, err);
 }
 
 QStringList argumentList(int argc, char* argv[])

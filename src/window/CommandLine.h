@@ -15,6 +15,12 @@ namespace tempirel::window {
 // window is to start. `arguments` holds the program name first, as argv does.
 std::optional<int> runCommandLine(const QStringList& arguments, std::ostream& out, std::ostream& err);
 
+// The same for the program's own arguments, printing to the standard output
+// and error. A plain start, with no argument, makes no stream at all: the
+// standard streams' set-up alone would cost the window's start-up half a
+// megabyte.
+std::optional<int> runCommandLine(int argc, char* argv[]);
+
 // argv as a list, each argument decoded from the locale's encoding.
 QStringList argumentList(int argc, char* argv[]);
 

@@ -7,11 +7,11 @@
 #include <QKeySequence>
 #include <QRadioButton>
 #include <QStatusBar>
-#include <QTimer>
 
 #include "Accessibility.h"
 #include "Announcer.h"
 #include "Application.h"
+#include "FirstPaint.h"
 #include "FormScaling.h"
 #include "Hints.h"
 #include "MaskEdit.h"
@@ -86,21 +86,13 @@ TPrinc::TPrinc(toolkit::Application& application, base::MessageDialog& messages,
     ui_->StatusBar1->showMessage(QCoreApplication::translate(
         "TPrinc", "Conheça o Lantorra, software de cadastro, registro e pesquisa para decupagem de fitas"));
     ui_->EditTempoI->setFocus(Qt::OtherFocusReason);
-}
-
-TPrinc::~TPrinc() = default;
-
-void TPrinc::paintEvent(QPaintEvent* event)
-{
-    QWidget::paintEvent(event);
     // The icon goes to the desktop at every size at once, which costs about
     // a tenth of the start-up: it follows the first paint instead of
     // holding it up.
-    if (!iconRequested_) {
-        iconRequested_ = true;
-        QTimer::singleShot(0, this, [this] { application_.run(installWindowIcon); });
-    }
+    toolkit::afterFirstPaint(*this, application_, installWindowIcon);
 }
+
+TPrinc::~TPrinc() = default;
 
 void TPrinc::chainTabOrder()
 {

@@ -45,9 +45,6 @@ public:
     // Alt+F: the frame rate field, its text selected, for the keyboard alone.
     void focusFrameRate();
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
 private:
     void bindHandlers();
     void chainTabOrder();
@@ -80,7 +77,6 @@ private:
     QFont resultFont_;
     // The inputs' texts as the calculation last read them.
     QByteArray frameRateUtf8_, firstTimeCodeUtf8_, secondTimeCodeUtf8_;
-    bool iconRequested_ = false;
 };
 
 // The one window of the program, set at start-up.

@@ -7,13 +7,13 @@
 #include <QTranslator>
 
 #include <cstdio>
-#include <iostream>
 
 #include "AccessibleInterfaces.h"
 #include "Application.h"
 #include "CommandLine.h"
 #include "DisplayCheck.h"
 #include "ErrorBox.h"
+#include "FirstPaint.h"
 #include "FontCheck.h"
 #include "PictureFormats.h"
 #include "PlainMessageDialog.h"
@@ -28,7 +28,7 @@ int main(int argc, char* argv[])
     using namespace tempirel;
 
     // --help, --version and --calc need no display and make no window.
-    if (const auto exitCode = window::runCommandLine(window::argumentList(argc, argv), std::cout, std::cerr))
+    if (const auto exitCode = window::runCommandLine(argc, argv))
         return *exitCode;
 
     // The desktop matches the window by this name; Qt must not add a display
@@ -51,8 +51,6 @@ int main(int argc, char* argv[])
     const bool english = window::loadTranslation(translation);
     if (english)
         QApplication::installTranslator(&translation);
-    else // Qt's own menus and buttons in the window's language
-        toolkit::installQtTranslations(QLocale(QLocale::Portuguese, QLocale::Brazil));
 
     // Said once, before the window: it still shows, with other fonts.
     for (const QString& message : window::missingFontMessages())
@@ -72,6 +70,10 @@ int main(int argc, char* argv[])
     application.run([&] {
         window::TPrinc window(application, messages, urls, pictures);
         window::Princ = &window;
+        if (!english) // Qt's own menus and buttons in the window's language, first needed once it shows
+            toolkit::afterFirstPaint(window, application, [] {
+                toolkit::installQtTranslations(QLocale(QLocale::Portuguese, QLocale::Brazil));
+            });
         window.show();
         exitCode = QApplication::exec();
         window::Princ = nullptr;
