@@ -75,23 +75,14 @@ std::string waylandDisplayName(const DisplaySettings& settings)
     return settings.waylandDisplay.empty() ? std::string("wayland-0") : settings.waylandDisplay;
 }
 
-// Whether an entry can be ruled out without asking Qt: no display, or no
-// plugin. Entries other than X11 and Wayland need no display server and are
-// left to Qt.
-bool refused(const std::string& entry, const DisplaySettings& settings)
-{
-    if (entry == "xcb")
-        return settings.display.empty() || !settings.xcbPlugin;
-    if (isWayland(entry))
-        return !settings.waylandPlugin || !settings.waylandSocket;
-    return false;
-}
-
 // What keeps one entry from opening the window, and what cures it: a
 // package to install, a display the user named to look at, or a variable
-// to set.
+// to set. Some are known before Qt is asked; a display that is there may
+// still refuse, and entries other than X11 and Wayland need no display
+// server, so those are left to Qt.
 struct Obstacle {
     std::string reason;
+    bool known = true;
     std::string package{};
     std::string display{};
     std::string variable{};
@@ -104,7 +95,8 @@ Obstacle obstacle(const std::string& entry, const DisplaySettings& settings)
             return {.reason = "DISPLAY is not set", .variable = "DISPLAY"};
         if (!settings.xcbPlugin)
             return {.reason = "Qt's X11 platform plugin is missing", .package = "qt6-qpa-plugins"};
-        return {.reason = "the X display '" + settings.display + "' cannot be reached", .display = settings.display};
+        return {.reason = "the X display '" + settings.display + "' cannot be reached", .known = false,
+                .display = settings.display};
     }
     if (isWayland(entry)) {
         if (!settings.waylandPlugin)
@@ -115,9 +107,10 @@ Obstacle obstacle(const std::string& entry, const DisplaySettings& settings)
         if (settings.waylandDisplay.empty() && !settings.waylandSocket)
             return {.reason = "WAYLAND_DISPLAY is not set", .variable = "WAYLAND_DISPLAY"};
         const std::string name = waylandDisplayName(settings);
-        return {.reason = "the Wayland display '" + name + "' cannot be reached", .display = name};
+        return {.reason = "the Wayland display '" + name + "' cannot be reached", .known = !settings.waylandSocket,
+                .display = name};
     }
-    return {.reason = "Qt's platform '" + entry + "' cannot be started"};
+    return {.reason = "Qt's platform '" + entry + "' cannot be started", .known = false};
 }
 
 void addOnce(std::vector<std::string>& list, const std::string& item)
@@ -260,8 +253,8 @@ std::string chosenPlatform(const DisplaySettings& settings)
 
 std::optional<std::string> cannotStartMessage(const DisplaySettings& settings)
 {
-    const std::vector<std::string> entries = triedEntries(settings);
-    if (std::all_of(entries.begin(), entries.end(), [&](const std::string& entry) { return refused(entry, settings); }))
+    const auto known = [&](const std::string& entry) { return obstacle(entry, settings).known; };
+    if (std::ranges::all_of(triedEntries(settings), known))
         return cannotOpenMessage(settings);
     return std::nullopt;
 }
