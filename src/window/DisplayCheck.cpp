@@ -55,35 +55,106 @@ std::vector<std::string> platformEntries(std::string_view platform)
     return entries;
 }
 
-enum class Refusal { None, NoDisplay, NoXcbPlugin, NoWaylandPlugin };
+// Each entry Qt would try: with none asked for or chosen, its own default.
+std::vector<std::string> triedEntries(const DisplaySettings& settings)
+{
+    std::vector<std::string> entries = platformEntries(chosenPlatform(settings));
+    if (entries.empty())
+        entries.emplace_back("xcb");
+    return entries;
+}
 
-// Why a platform entry cannot open a window, as far as can be told without
-// asking Qt; entries other than X11 and Wayland need no display server and
-// are left to Qt.
-Refusal refusal(const std::string& entry, const DisplaySettings& settings, bool asked)
+bool isWayland(const std::string& entry)
+{
+    return entry.starts_with("wayland");
+}
+
+// Wayland's client library takes this name when WAYLAND_DISPLAY is unset.
+std::string waylandDisplayName(const DisplaySettings& settings)
+{
+    return settings.waylandDisplay.empty() ? std::string("wayland-0") : settings.waylandDisplay;
+}
+
+// What keeps one entry from opening the window, and what cures it: a
+// package to install, a display the user named to look at, or a variable
+// to set. Some are known before Qt is asked; a display that is there may
+// still refuse, and entries other than X11 and Wayland need no display
+// server, so those are left to Qt.
+struct Obstacle {
+    std::string reason;
+    bool known = true;
+    std::string package{};
+    std::string display{};
+    std::string variable{};
+};
+
+Obstacle obstacle(const std::string& entry, const DisplaySettings& settings)
 {
     if (entry == "xcb") {
         if (settings.display.empty())
-            return Refusal::NoDisplay;
-        return settings.xcbPlugin ? Refusal::None : Refusal::NoXcbPlugin;
+            return {.reason = "DISPLAY is not set", .variable = "DISPLAY"};
+        if (!settings.xcbPlugin)
+            return {.reason = "Qt's X11 platform plugin is missing", .package = "qt6-qpa-plugins"};
+        return {.reason = "the X display '" + settings.display + "' cannot be reached", .known = false,
+                .display = settings.display};
     }
-    if (entry.starts_with("wayland")) {
+    if (isWayland(entry)) {
         if (!settings.waylandPlugin)
-            return Refusal::NoWaylandPlugin;
-        // Asked for outright, Wayland finds its display by its default name.
-        return asked || !settings.waylandDisplay.empty() ? Refusal::None : Refusal::NoDisplay;
+            return {.reason = "Qt's Wayland platform plugin is missing", .package = "qt6-wayland"};
+        // Unset, with no socket by the default name either, it is the
+        // variable that is missing; a socket left by a compositor that has
+        // gone is a display that cannot be reached.
+        if (settings.waylandDisplay.empty() && !settings.waylandSocket)
+            return {.reason = "WAYLAND_DISPLAY is not set", .variable = "WAYLAND_DISPLAY"};
+        const std::string name = waylandDisplayName(settings);
+        return {.reason = "the Wayland display '" + name + "' cannot be reached", .known = !settings.waylandSocket,
+                .display = name};
     }
-    return Refusal::None;
+    return {.reason = "Qt's platform '" + entry + "' cannot be started", .known = false};
 }
 
-std::string unreachableDisplayMessage(const DisplaySettings& settings)
+void addOnce(std::vector<std::string>& list, const std::string& item)
 {
-    const bool wayland = chosenPlatform(settings).starts_with("wayland");
-    const std::string name =
-        !wayland ? settings.display : settings.waylandDisplay.empty() ? "wayland-0" : settings.waylandDisplay;
-    return "tempirel: cannot open the window on the display '" + name +
-           "'; check that it is running and that this user may use it";
+    if (!item.empty() && std::find(list.begin(), list.end(), item) == list.end())
+        list.push_back(item);
 }
+
+std::string joined(const std::vector<std::string>& items, const char* separator)
+{
+    std::string text;
+    for (const std::string& item : items)
+        text += (text.empty() ? "" : separator) + item;
+    return text;
+}
+
+}  // namespace
+
+std::string cannotOpenMessage(const DisplaySettings& settings)
+{
+    std::vector<std::string> reasons, packages, displays, variables;
+    for (const std::string& entry : triedEntries(settings)) {
+        const Obstacle why = obstacle(entry, settings);
+        addOnce(reasons, why.reason);
+        addOnce(packages, why.package);
+        addOnce(displays, why.display);
+        addOnce(variables, why.variable);
+    }
+    // A missing package is what to tell first: installing it is the cure.
+    std::string advice;
+    if (!packages.empty())
+        advice = (packages.size() == 1 ? "install the package " : "install the packages ") + joined(packages, " and ");
+    else if (!displays.empty())
+        advice = displays.size() == 1 ? "check that it is running and that this user may use it"
+                                      : "check that one of them is running and that this user may use it";
+    else if (!variables.empty())
+        advice = "start it from a desktop session, or set " + joined(variables, " or ") +
+                 (std::ranges::count(variables, "DISPLAY") ? ", for example DISPLAY=:0" : "");
+    else
+        advice = "check the platform's name in QT_QPA_PLATFORM or -platform";
+    return "tempirel: cannot open the window: " + joined(reasons, ", and ") + "; " + advice;
+}
+
+namespace {
 
 // Qt takes a plain function as its message handler, so the guard's state is
 // kept here while it is alive.
@@ -118,7 +189,7 @@ void onQtMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     // application object exists), so the plugins are looked for again.
     DisplaySettings settings = guarded->settings;
     settings.findPlugins();
-    const std::string line = cannotStartMessage(settings).value_or(unreachableDisplayMessage(settings));
+    const std::string line = cannotOpenMessage(settings);
     std::fprintf(stderr, "%s\n", line.c_str());
     std::fflush(stderr);
     // Half-made Qt objects must not be destroyed; nothing of ours needs
@@ -138,6 +209,7 @@ DisplaySettings DisplaySettings::fromProcess(int argc, const char* const* argv)
             settings.platform = argv[i + 1];
     }
     settings.findPlugins();
+    settings.findWaylandSocket();
     return settings;
 }
 
@@ -156,6 +228,18 @@ void DisplaySettings::findPlugins()
     }
 }
 
+void DisplaySettings::findWaylandSocket()
+{
+    // WAYLAND_DISPLAY may also be a whole path; a socket handed over in
+    // WAYLAND_SOCKET is used before either.
+    const std::filesystem::path name = waylandDisplayName(*this);
+    const std::string runtime = environment("XDG_RUNTIME_DIR");
+    std::error_code error;
+    waylandSocket = !environment("WAYLAND_SOCKET").empty() ||
+                    ((name.is_absolute() || !runtime.empty()) &&
+                     std::filesystem::is_socket(std::filesystem::path(runtime) / name, error));
+}
+
 std::string chosenPlatform(const DisplaySettings& settings)
 {
     if (!settings.platform.empty())
@@ -169,27 +253,10 @@ std::string chosenPlatform(const DisplaySettings& settings)
 
 std::optional<std::string> cannotStartMessage(const DisplaySettings& settings)
 {
-    const bool asked = !settings.platform.empty();
-    const std::vector<std::string> entries = platformEntries(chosenPlatform(settings));
-    Refusal worst = Refusal::NoDisplay;
-    for (const std::string& entry : entries) {
-        const Refusal why = refusal(entry, settings, asked);
-        if (why == Refusal::None)
-            return std::nullopt;
-        // A missing package is what to tell first: installing it is the cure.
-        worst = std::max(worst, why);
-    }
-    switch (worst) {
-    case Refusal::NoWaylandPlugin:
-        return "tempirel: cannot open the window on Wayland: Qt's Wayland platform plugin is missing; "
-               "install the package qt6-wayland";
-    case Refusal::NoXcbPlugin:
-        return "tempirel: cannot open the window on X11: Qt's X11 platform plugin is missing; "
-               "install the package qt6-qpa-plugins";
-    default:
-        return "tempirel: no graphical display to show the window on (DISPLAY is not set); "
-               "start it from a desktop session, or set DISPLAY, for example DISPLAY=:0";
-    }
+    const auto known = [&](const std::string& entry) { return obstacle(entry, settings).known; };
+    if (std::ranges::all_of(triedEntries(settings), known))
+        return cannotOpenMessage(settings);
+    return std::nullopt;
 }
 
 QtArguments::QtArguments(int argc, char** argv, const DisplaySettings& settings)

@@ -15,11 +15,16 @@ struct DisplaySettings {
     std::string waylandDisplay;  // WAYLAND_DISPLAY
     bool xcbPlugin = true;
     bool waylandPlugin = true;
+    // The Wayland display's socket is there (or one was handed over), so a
+    // Wayland entry is worth trying.
+    bool waylandSocket = true;
 
     // Read from the command line and the environment of this process.
     static DisplaySettings fromProcess(int argc, const char* const* argv);
     // Looks for the plugin files in Qt's plugin folders, without loading them.
     void findPlugins();
+    // Looks for the socket where Wayland's client library would connect.
+    void findWaylandSocket();
 };
 
 // The platform Qt starts on: the one asked for; else X11 when there is an X
@@ -34,6 +39,10 @@ std::string chosenPlatform(const DisplaySettings& settings);
 // core dump, or blame the wrong thing, so start-up asks this before making
 // the application object.
 std::optional<std::string> cannotStartMessage(const DisplaySettings& settings);
+
+// The line for when Qt has tried every entry and opened no window: what kept
+// each entry from working, and what to do about it.
+std::string cannotOpenMessage(const DisplaySettings& settings);
 
 // The command line given to Qt: the program's own, plus "-platform NAME" when
 // the platform is ours to choose. No variable is set, so that what the window

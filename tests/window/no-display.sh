@@ -25,12 +25,31 @@ expect_refusal() {  # NAME PATTERN ENV-ARGS...
     fi
 }
 
+only_line() {  # NAME: nothing but the program's line, so Qt was not asked
+    [ "$(wc -l <"$work/err")" -eq 1 ] || { cat "$work/err" >&2; echo "no-display: $1: more than one line" >&2; exit 1; }
+}
+
 # DISPLAY unset: our line alone, before Qt is asked anything.
-expect_refusal "DISPLAY unset" "no graphical display" -u DISPLAY
-[ "$(wc -l <"$work/err")" -eq 1 ] || { cat "$work/err" >&2; echo "no-display: more than one line" >&2; exit 1; }
+expect_refusal "DISPLAY unset" "cannot open the window: DISPLAY is not set;" -u DISPLAY
+only_line "DISPLAY unset"
 # A display that is set but not there: Qt's reason, then our line.
-expect_refusal "DISPLAY unreachable" "cannot open the window on the display ':4077'" DISPLAY=:4077
-# A platform list is given up on only when every entry has failed.
-expect_refusal "no entry of a list reachable" "cannot open the window on the display ':4077'" \
+expect_refusal "DISPLAY unreachable" "cannot open the window: the X display ':4077' cannot be reached;" DISPLAY=:4077
+# A platform list is given up on only when every entry has failed, and the
+# line names what each entry lacked.
+expect_refusal "no entry of a list reachable" \
+    "cannot open the window: the X display ':4077' cannot be reached, and WAYLAND_DISPLAY is not set;" \
     DISPLAY=:4077 QT_QPA_PLATFORM="xcb;wayland" XDG_RUNTIME_DIR="$work"
+expect_refusal "a list, no display variable" \
+    "cannot open the window: DISPLAY is not set, and WAYLAND_DISPLAY is not set;" \
+    -u DISPLAY QT_QPA_PLATFORM="xcb;wayland" XDG_RUNTIME_DIR="$work"
+only_line "a list, no display variable"
+expect_refusal "a list, a Wayland display without its socket" \
+    "cannot open the window: the Wayland display 'wayland-9' cannot be reached, and DISPLAY is not set;" \
+    -u DISPLAY QT_QPA_PLATFORM="wayland;xcb" XDG_RUNTIME_DIR="$work" WAYLAND_DISPLAY=wayland-9
+only_line "a list, a Wayland display without its socket"
+# A socket left by a compositor that has gone: Qt tries it and fails.
+python3 -c 'import socket, sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])' "$work/wayland-5"
+expect_refusal "a list, a Wayland display that has gone" \
+    "cannot open the window: DISPLAY is not set, and the Wayland display 'wayland-5' cannot be reached;" \
+    -u DISPLAY QT_QPA_PLATFORM="xcb;wayland" XDG_RUNTIME_DIR="$work" WAYLAND_DISPLAY=wayland-5
 echo "no-display: passed"
