@@ -190,8 +190,12 @@ void TPrinc::ActCalcExecute()
 
 void TPrinc::focusFrameRate()
 {
-    ui_->EditFPS->setFocus(Qt::ShortcutFocusReason);
-    ui_->EditFPS->selectAll();
+    // Arriving by a shortcut selects the whole text; pressed again, the key
+    // selects it again.
+    if (ui_->EditFPS->hasFocus())
+        ui_->EditFPS->selectAll();
+    else
+        ui_->EditFPS->setFocus(Qt::ShortcutFocusReason);
 }
 
 void TPrinc::Label3Click()

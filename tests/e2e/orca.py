@@ -40,8 +40,8 @@ def check(condition, what):
 class Orca:
     """Orca on a pseudo-terminal, its speech collected as it comes."""
 
-    # The text, then perhaps the voice's settings.
-    SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(?:\{[^{}]*\})?\s*$")
+    # The text, then perhaps the voice's settings (in a list for flat review).
+    SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(?:\[?\{[^{}]*\}\]?)?\s*$")
     SPEECH_START = re.compile(r"SPEECH OUTPUT: '(.*)$")
 
     def __init__(self):
@@ -109,6 +109,15 @@ def key(*names):
     subprocess.run(["xdotool", "key", "--delay", "60", *names], check=True)
 
 
+def arrival(orca, since, name, text, what):
+    """The focus arriving at a text: its name and role, then its text, and
+    the text not heard before the name."""
+    named = orca.heard(f"^{re.escape(name)} (read only )?text\\.$", since, f"{what} named")
+    orca.heard(f"^{re.escape(text)}\\.$", named, f"{what}'s text")
+    early = [line for line in orca.said[since:named] if text in line]
+    check(not early, f"{what}: its name before its text, heard {orca.said[since:named + 2]}")
+
+
 def type_digits(orca, digits):
     """Types digit by digit, each heard as itself; gives where its speech
     starts, for typed_alone."""
@@ -163,24 +172,23 @@ try:
     orca.heard(re.escape(TEXTS["announced"]), since, "the result announced")
 
     if not ENGLISH:
-        # Where-am-I on the result reads the result's own text.
+        # The result: named, then read whole, without the entry's selection;
+        # where-am-I reads the result's own text.
+        since = len(orca.said)
         key("Tab", "Tab")
-        name = orca.heard(r"^Resultado read only text\.$", since, "the result named")
-        orca.heard(r"^00:01'30\"00 selected\.$", name, "the result read whole")
+        arrival(orca, since, "Resultado", "00:01'30\"00", "the result")
         since = len(orca.said)
         key("KP_Enter")
-        name = orca.heard(r"^Resultado read only text\.$", since, "where-am-I on the result")
-        orca.heard(r"^00:01'30\"00 selected\.$", name, "where-am-I reading the result's text")
+        arrival(orca, since, "Resultado", "00:01'30\"00", "where-am-I on the result")
         check(not any("00:01'00" in line for line in orca.said[since:]), "where-am-I reads no other field")
         announced = [line for line in orca.said if TEXTS["announced"] in line]
         check(len(announced) == 1, f"the result announced once: {announced}")
 
-        # Alt+F: the frame rate, named, its text selected.
+        # Alt+F: the frame rate, named, then its text.
         since = len(orca.said)
         key("alt+f")
-        name = orca.heard(r"^Frames/s: text\.$", since, "the frame rate named")
-        orca.heard(r"^30 selected\.$", name, "the frame rate's text")
-        orca.heard(r"Alt\+F", name, "the frame rate's key in its description")
+        arrival(orca, since, "Frames/s:", "30", "the frame rate")
+        orca.heard(r"Alt\+F", since, "the frame rate's key in its description")
 
         # F1: the about text; Enter closes it.
         since = len(orca.said)
@@ -199,6 +207,9 @@ try:
         typed_alone(orca, start, orca.heard("^left control$", start, "Ctrl"), "00000000")
         orca.heard(r"Division by zero", since, "the error box")
         key("Return")
+        # No selection was made: nothing was heard of one, arriving or leaving.
+        chatter = [line for line in orca.said if re.search(r"selected\.?$", line)]
+        check(not chatter, f"no selection heard: {chatter}")
 finally:
     if app:
         xsession.end_process(app)

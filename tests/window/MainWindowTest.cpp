@@ -157,14 +157,14 @@ void MainWindowTest::components_data()
     row("Label5", "QLabel", "TPrinc", {2, 0, 136, 24}, "Tempirel 2.0");
     row("Image1", "ClickableLabel", "TPrinc", {0, 176, 468, 60}, {}, visit + Lantorra);
     row("StatusBar1", "QStatusBar", "TPrinc", {0, 234, 469, 19}, Lantorra);
-    row("EditResultado", "QLineEdit", "TPrinc", {69, 136, 91, 21}, zero,
+    row("EditResultado", "LineEdit", "TPrinc", {69, 136, 91, 21}, zero,
         "Você pode copiar e colar o resultado da operação diretamente no Lantorra");
     row("RGOp", "RadioGroup", "TPrinc", {50, 61, 122, 33}, {}, "Operação|Escolha uma das operações");
     row("ButCalc", "QPushButton", "TPrinc", {33, 137, 32, 20}, "=", "Calcular|Calcular o resultado");
     row("GroupBox1", "GroupBox", "TPrinc", {274, 2, 191, 166}, "Outros");
     row("GroupFPS", "GroupBox", "GroupBox1", {7, 15, 92, 44}, "Configurações");
     row("Label1", "QLabel", "GroupFPS", {8, 21, 47, 13}, "Frames/s:");
-    row("EditFPS", "QLineEdit", "GroupFPS", {61, 18, 21, 21}, "30", "FPS|Número de frames por segundo (FPS)");
+    row("EditFPS", "LineEdit", "GroupFPS", {61, 18, 21, 21}, "30", "FPS|Número de frames por segundo (FPS)");
     row("GroupBox2", "GroupBox", "GroupBox1", {7, 61, 178, 101}, "Sobre");
     row("Label2", "QLabel", "GroupBox2", {8, 15, 135, 13}, "Calculadora de Frames");
     row("Label3", "ClickableLabel", "GroupBox2", {12, 83, 89, 13}, Host,
@@ -621,7 +621,7 @@ void MainWindowTest::keysForMouseOnlyControls()
     auto* fps = child<QLineEdit>("EditFPS");
     QTest::keyClick(child("EditTempoI"), Qt::Key_F, Qt::AltModifier);
     QCOMPARE(QApplication::focusWidget(), fps);
-    QCOMPARE(fps->selectedText(), QStringLiteral("30"));
+    QTRY_COMPARE(fps->selectedText(), QStringLiteral("30"));
     // Typing replaces the rate.
     QTest::keyClicks(fps, "25");
     QCOMPARE(fps->text(), QStringLiteral("25"));
