@@ -109,11 +109,24 @@ def key(*names):
     subprocess.run(["xdotool", "key", "--delay", "60", *names], check=True)
 
 
+def review_until(orca, key_name, pattern, what, presses=8):
+    """Moves Orca's flat review a line at a time with a keypad key until a
+    line that matches is read; gives the line."""
+    for _ in range(presses):
+        since = len(orca.said)
+        key(key_name)
+        # Each press is echoed (the key, and the state of Num Lock) before the line.
+        line = orca.said[orca.heard(r"^(?!num lock|\d$).", since, f"a line of flat review ({what})")]
+        if re.search(pattern, line):
+            return line
+    raise SystemExit(f"orca: flat review never reached {what}; heard {orca.said[-3 * presses:]}")
+
+
 def arrival(orca, since, name, text, what):
     """The focus arriving at a text: its name and role, then its text, and
     the text not heard before the name."""
     named = orca.heard(f"^{re.escape(name)} (read only )?text\\.$", since, f"{what} named")
-    orca.heard(f"^{re.escape(text)}\\.$", named, f"{what}'s text")
+    orca.heard(f"^{re.escape(text)}( selected)?\\.$", named, f"{what}'s text")
     early = [line for line in orca.said[since:named] if text in line]
     check(not early, f"{what}: its name before its text, heard {orca.said[since:named + 2]}")
 
@@ -172,6 +185,19 @@ try:
     orca.heard(re.escape(TEXTS["announced"]), since, "the result announced")
 
     if not ENGLISH:
+        # Flat review (the keypad of Orca's desktop layout) starts on the
+        # focus's line and reaches each frame count by its name, then its number.
+        review_until(orca, "KP_8", r"Frames do segundo tempo: 900\b", "the second count", presses=1)
+        review_until(orca, "KP_7", r"Frames do primeiro tempo: 1800\b", "the first count")
+        review_until(orca, "KP_9", r"Frames do resultado: 2700\b", "the result's count")
+        # Orca's status bar command (the Orca key and KP_Enter, twice): what
+        # the bar shows, and its role once.
+        since = len(orca.said)
+        key("Insert+KP_Enter", "Insert+KP_Enter")
+        bar = orca.said[orca.heard(r"statusbar\.$", since, "the status bar")]
+        check(re.fullmatch(r"Conheça o Lantorra[^.]* statusbar\.", bar) and bar.lower().count("status") == 1,
+              f"the status bar by its text, then its role once: {bar}")
+
         # The result: named, then read whole, without the entry's selection;
         # where-am-I reads the result's own text.
         since = len(orca.said)
