@@ -139,6 +139,9 @@ void TPrinc::describeForAssistiveTechnology()
         if (*text.description)
             widget->setAccessibleDescription(translated(text.description));
     }
+    // The result's hint tells of another program rather than of the result:
+    // heard on the first visit only.
+    toolkit::describeOnFirstVisit(ui_->EditResultado, ui_->EditResultado->accessibleDescription());
     const auto operations = operationNames();
     for (std::size_t i = 0; i < operations.size(); ++i)
         if (QRadioButton* item = ui_->RGOp->button(static_cast<int>(i)))

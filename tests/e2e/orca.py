@@ -233,6 +233,16 @@ try:
         typed_alone(orca, start, orca.heard("^left control$", start, "Ctrl"), "00000000")
         orca.heard(r"Division by zero", since, "the error box")
         key("Return")
+        # The result's description (its hint) was heard on the first visit;
+        # on the next one, the result is named and read, and Tab goes on.
+        since = orca.heard(r"^Segundo tempo text\.$", since, "the second field after the error box")
+        key("Tab", "Tab")
+        arrival(orca, since, "Resultado", "00:01'30\"00", "the result again")
+        since = len(orca.said)
+        key("Tab")
+        orca.heard(r"^Primeiro tempo text\.$", since, "the first field after the result")
+        hints = [line for line in orca.said if "Você pode copiar e colar o resultado" in line]
+        check(len(hints) == 2, f"the result's hint on the first visit and its where-am-I only: {hints}")
         # No selection was made: nothing was heard of one, arriving or leaving.
         chatter = [line for line in orca.said if re.search(r"selected\.?$", line)]
         check(not chatter, f"no selection heard: {chatter}")

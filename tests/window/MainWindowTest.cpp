@@ -87,6 +87,7 @@ private slots:
     void frameCountsAreNamed();
     void keysForMouseOnlyControls();
     void lineEditsReadWhole();
+    void resultDescribedOnFirstVisitOnly();
     void ctrlQOrWCloses_data();
     void ctrlQOrWCloses();
     void hints_data();
@@ -663,6 +664,30 @@ void MainWindowTest::lineEditsReadWhole()
     QVERIFY(result->state().readOnly);
     result->editableTextInterface()->insertText(0, "1");
     QCOMPARE(child<QLineEdit>("EditResultado")->text(), QStringLiteral("00:00'00\"00"));
+}
+
+// A screen reader speaks a description on every arrival: the result's hint,
+// which is not about the result, is its description on the first visit only.
+void MainWindowTest::resultDescribedOnFirstVisitOnly()
+{
+    QWidget* result = child("EditResultado");
+    const QString hint = QStringLiteral("Você pode copiar e colar o resultado da operação diretamente no Lantorra");
+    const auto description = [result] {
+        return QAccessible::queryAccessibleInterface(result)->text(QAccessible::Description);
+    };
+    result->setFocus(Qt::TabFocusReason);
+    QCOMPARE(description(), hint);
+    // The window losing the focus is no leaving.
+    QFocusEvent deactivated(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(result, &deactivated);
+    QCOMPARE(description(), hint);
+
+    child("EditTempoI")->setFocus(Qt::TabFocusReason);
+    QCOMPARE(description(), QString());
+    result->setFocus(Qt::TabFocusReason);
+    QCOMPARE(description(), QString());
+    // For the mouse, the hint stays.
+    QCOMPARE(hintOf(result), hint);
 }
 
 void MainWindowTest::ctrlQOrWCloses_data()
