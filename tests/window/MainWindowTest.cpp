@@ -626,6 +626,9 @@ void MainWindowTest::keysForMouseOnlyControls()
     // Typing replaces the rate.
     QTest::keyClicks(fps, "25");
     QCOMPARE(fps->text(), QStringLiteral("25"));
+    // Pressed again in the field, the key selects the rate again.
+    QTest::keyClick(fps, Qt::Key_F, Qt::AltModifier);
+    QCOMPARE(fps->selectedText(), QStringLiteral("25"));
 
     QTest::keyClick(fps, Qt::Key_F1);
     QTRY_COMPARE(texts(messages_).size(), 1);
