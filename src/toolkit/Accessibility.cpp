@@ -1,6 +1,7 @@
 #include "Accessibility.h"
 
 #include <QAccessibleWidget>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVariant>
@@ -71,7 +72,33 @@ private:
     }
 };
 
+// Takes the description of the control it watches back when the control
+// loses the focus, and then goes; the window losing the focus or a popup
+// opening is no leaving.
+class FirstVisitDescription final : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusOut) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+                static_cast<QWidget*>(watched)->setAccessibleDescription({});
+                deleteLater();
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
+
+void describeOnFirstVisit(QWidget* widget, const QString& description)
+{
+    widget->setAccessibleDescription(description);
+    widget->installEventFilter(new FirstVisitDescription(widget));
+}
 
 void setAccessibleRole(QWidget* widget, QAccessible::Role role)
 {

@@ -20,6 +20,13 @@ void setAccessibleRole(QWidget* widget, QAccessible::Role role);
 // description, so that a screen reader passes over it.
 void setDecorative(QWidget* widget);
 
+// A description heard on the first visit only: a screen reader speaks a
+// control's description on every arrival, which for a hint that is not about
+// using the control is noise after the first. It is the description until
+// the control first loses the focus (a where-am-I during that visit reads it
+// too); the hint stays the control's tooltip and status text.
+void describeOnFirstVisit(QWidget* widget, const QString& description);
+
 // The key that brings the focus to a control that is no tab stop, told to
 // assistive technology as the key of its focus action.
 void setFocusKey(QWidget* widget, const QKeySequence& key);

@@ -131,6 +131,9 @@ void TPrinc::describeForAssistiveTechnology()
         if (*text.description)
             widget->setAccessibleDescription(translated(text.description));
     }
+    // The result's hint tells of another program rather than of the result:
+    // heard on the first visit only.
+    toolkit::describeOnFirstVisit(ui_->EditResultado, ui_->EditResultado->accessibleDescription());
     const auto operations = operationNames();
     for (std::size_t i = 0; i < operations.size(); ++i)
         if (QRadioButton* item = ui_->RGOp->button(static_cast<int>(i)))
@@ -182,8 +185,12 @@ void TPrinc::ActCalcExecute()
 
 void TPrinc::focusFrameRate()
 {
-    ui_->EditFPS->setFocus(Qt::ShortcutFocusReason);
-    ui_->EditFPS->selectAll();
+    // Arriving by a shortcut selects the whole text; pressed again, the key
+    // selects it again.
+    if (ui_->EditFPS->hasFocus())
+        ui_->EditFPS->selectAll();
+    else
+        ui_->EditFPS->setFocus(Qt::ShortcutFocusReason);
 }
 
 void TPrinc::Label3Click()

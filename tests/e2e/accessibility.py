@@ -9,8 +9,9 @@ as accessibility-e2e.sh does:
 It walks the window's tree and checks each control's role, name and
 description; types a time code digit by digit into each field, reading the
 field's text back after each digit; calculates with Ctrl+Enter and reads the
-frame counts and the result; and checks that the result's text-changed event
-arrives. With "english" (and an English locale) it checks only that the
+frame counts and the result; checks that the result's text-changed event
+arrives; and tabs into the result, which is told focused before its
+selection changes and reports no selection of the user's. With "english" (and an English locale) it checks only that the
 program started in English: a few controls' names. Waits are for
 conditions, each bounded in time.
 """
@@ -209,6 +210,19 @@ try:
     wait_for(lambda: any(e.source == result for e in events), "a text-changed event from the result")
     # A field without the focus has no selection that a where-am-I would read.
     check(by_name["Primeiro tempo"].queryText().getNSelections() == 0, "no selection in the first field")
+
+    # Tab into the result: the focus is told before the selection that
+    # arriving makes, and that selection, the edit's own, is not reported.
+    events.clear()
+    registered = ["object:text-selection-changed"]
+    pyatspi.Registry.registerEventListener(lambda e: events.append(e), *registered)
+    xdotool("key", "--window", window_id, "Tab", "Tab")
+    wait_for(lambda: result.getState().contains(pyatspi.STATE_FOCUSED), "the result focused")
+    wait_for(lambda: any(e.source == result and e.type == "object:text-selection-changed" for e in events),
+             "the selection that arriving makes")
+    kinds = [e.type for e in events if e.source == result]
+    check(kinds[0] == "object:state-changed:focused", f"the result: focus before selection, got {kinds}")
+    check(result.queryText().getNSelections() == 0, "the result: arriving selects nothing of the user's")
 finally:
     app_process.terminate()
     app_process.wait(timeout=10)

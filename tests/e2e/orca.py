@@ -40,8 +40,8 @@ def check(condition, what):
 class Orca:
     """Orca on a pseudo-terminal, its speech collected as it comes."""
 
-    # The text, then perhaps the voice's settings.
-    SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(?:\{[^{}]*\})?\s*$")
+    # The text, then perhaps the voice's settings (in a list for flat review).
+    SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(?:\[?\{[^{}]*\}\]?)?\s*$")
     SPEECH_START = re.compile(r"SPEECH OUTPUT: '(.*)$")
 
     def __init__(self):
@@ -109,6 +109,28 @@ def key(*names):
     subprocess.run(["xdotool", "key", "--delay", "60", *names], check=True)
 
 
+def review_until(orca, key_name, pattern, what, presses=8):
+    """Moves Orca's flat review a line at a time with a keypad key until a
+    line that matches is read; gives the line."""
+    for _ in range(presses):
+        since = len(orca.said)
+        key(key_name)
+        # Each press is echoed (the key, and the state of Num Lock) before the line.
+        line = orca.said[orca.heard(r"^(?!num lock|\d$).", since, f"a line of flat review ({what})")]
+        if re.search(pattern, line):
+            return line
+    raise SystemExit(f"orca: flat review never reached {what}; heard {orca.said[-3 * presses:]}")
+
+
+def arrival(orca, since, name, text, what):
+    """The focus arriving at a text: its name and role, then its text, and
+    the text not heard before the name."""
+    named = orca.heard(f"^{re.escape(name)} (read only )?text\\.$", since, f"{what} named")
+    orca.heard(f"^{re.escape(text)}( selected)?\\.$", named, f"{what}'s text")
+    early = [line for line in orca.said[since:named] if text in line]
+    check(not early, f"{what}: its name before its text, heard {orca.said[since:named + 2]}")
+
+
 def type_digits(orca, digits):
     """Types digit by digit, each heard as itself; gives where its speech
     starts, for typed_alone."""
@@ -163,24 +185,36 @@ try:
     orca.heard(re.escape(TEXTS["announced"]), since, "the result announced")
 
     if not ENGLISH:
-        # Where-am-I on the result reads the result's own text.
+        # Flat review (the keypad of Orca's desktop layout) starts on the
+        # focus's line and reaches each frame count by its name, then its number.
+        review_until(orca, "KP_8", r"Frames do segundo tempo: 900\b", "the second count", presses=1)
+        review_until(orca, "KP_7", r"Frames do primeiro tempo: 1800\b", "the first count")
+        review_until(orca, "KP_9", r"Frames do resultado: 2700\b", "the result's count")
+        # Orca's status bar command (the Orca key and KP_Enter, twice): what
+        # the bar shows, and its role once.
+        since = len(orca.said)
+        key("Insert+KP_Enter", "Insert+KP_Enter")
+        bar = orca.said[orca.heard(r"statusbar\.$", since, "the status bar")]
+        check(re.fullmatch(r"Conheça o Lantorra[^.]* statusbar\.", bar) and bar.lower().count("status") == 1,
+              f"the status bar by its text, then its role once: {bar}")
+
+        # The result: named, then read whole, without the entry's selection;
+        # where-am-I reads the result's own text.
+        since = len(orca.said)
         key("Tab", "Tab")
-        name = orca.heard(r"^Resultado read only text\.$", since, "the result named")
-        orca.heard(r"^00:01'30\"00 selected\.$", name, "the result read whole")
+        arrival(orca, since, "Resultado", "00:01'30\"00", "the result")
         since = len(orca.said)
         key("KP_Enter")
-        name = orca.heard(r"^Resultado read only text\.$", since, "where-am-I on the result")
-        orca.heard(r"^00:01'30\"00 selected\.$", name, "where-am-I reading the result's text")
+        arrival(orca, since, "Resultado", "00:01'30\"00", "where-am-I on the result")
         check(not any("00:01'00" in line for line in orca.said[since:]), "where-am-I reads no other field")
         announced = [line for line in orca.said if TEXTS["announced"] in line]
         check(len(announced) == 1, f"the result announced once: {announced}")
 
-        # Alt+F: the frame rate, named, its text selected.
+        # Alt+F: the frame rate, named, then its text.
         since = len(orca.said)
         key("alt+f")
-        name = orca.heard(r"^Frames/s: text\.$", since, "the frame rate named")
-        orca.heard(r"^30 selected\.$", name, "the frame rate's text")
-        orca.heard(r"Alt\+F", name, "the frame rate's key in its description")
+        arrival(orca, since, "Frames/s:", "30", "the frame rate")
+        orca.heard(r"Alt\+F", since, "the frame rate's key in its description")
 
         # F1: the about text; Enter closes it.
         since = len(orca.said)
@@ -199,6 +233,19 @@ try:
         typed_alone(orca, start, orca.heard("^left control$", start, "Ctrl"), "00000000")
         orca.heard(r"Division by zero", since, "the error box")
         key("Return")
+        # The result's description (its hint) was heard on the first visit;
+        # on the next one, the result is named and read, and Tab goes on.
+        since = orca.heard(r"^Segundo tempo text\.$", since, "the second field after the error box")
+        key("Tab", "Tab")
+        arrival(orca, since, "Resultado", "00:01'30\"00", "the result again")
+        since = len(orca.said)
+        key("Tab")
+        orca.heard(r"^Primeiro tempo text\.$", since, "the first field after the result")
+        hints = [line for line in orca.said if "Você pode copiar e colar o resultado" in line]
+        check(len(hints) == 2, f"the result's hint on the first visit and its where-am-I only: {hints}")
+        # No selection was made: nothing was heard of one, arriving or leaving.
+        chatter = [line for line in orca.said if re.search(r"selected\.?$", line)]
+        check(not chatter, f"no selection heard: {chatter}")
 finally:
     if app:
         xsession.end_process(app)

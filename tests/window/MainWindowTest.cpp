@@ -87,6 +87,7 @@ private slots:
     void frameCountsAreNamed();
     void keysForMouseOnlyControls();
     void lineEditsReadWhole();
+    void resultDescribedOnFirstVisitOnly();
     void ctrlQOrWCloses_data();
     void ctrlQOrWCloses();
     void hints_data();
@@ -157,14 +158,14 @@ void MainWindowTest::components_data()
     row("Label5", "QLabel", "TPrinc", {2, 0, 136, 24}, "Tempirel 2.0");
     row("Image1", "ClickableLabel", "TPrinc", {0, 176, 468, 60}, {}, visit + Lantorra);
     row("StatusBar1", "QStatusBar", "TPrinc", {0, 234, 469, 19}, Lantorra);
-    row("EditResultado", "QLineEdit", "TPrinc", {69, 136, 91, 21}, zero,
+    row("EditResultado", "LineEdit", "TPrinc", {69, 136, 91, 21}, zero,
         "Você pode copiar e colar o resultado da operação diretamente no Lantorra");
     row("RGOp", "RadioGroup", "TPrinc", {50, 61, 122, 33}, {}, "Operação|Escolha uma das operações");
     row("ButCalc", "QPushButton", "TPrinc", {33, 137, 32, 20}, "=", "Calcular|Calcular o resultado");
     row("GroupBox1", "GroupBox", "TPrinc", {274, 2, 191, 166}, "Outros");
     row("GroupFPS", "GroupBox", "GroupBox1", {7, 15, 92, 44}, "Configurações");
     row("Label1", "QLabel", "GroupFPS", {8, 21, 47, 13}, "Frames/s:");
-    row("EditFPS", "QLineEdit", "GroupFPS", {61, 18, 21, 21}, "30", "FPS|Número de frames por segundo (FPS)");
+    row("EditFPS", "LineEdit", "GroupFPS", {61, 18, 21, 21}, "30", "FPS|Número de frames por segundo (FPS)");
     row("GroupBox2", "GroupBox", "GroupBox1", {7, 61, 178, 101}, "Sobre");
     row("Label2", "QLabel", "GroupBox2", {8, 15, 135, 13}, "Calculadora de Frames");
     row("Label3", "ClickableLabel", "GroupBox2", {12, 83, 89, 13}, Host,
@@ -621,10 +622,13 @@ void MainWindowTest::keysForMouseOnlyControls()
     auto* fps = child<QLineEdit>("EditFPS");
     QTest::keyClick(child("EditTempoI"), Qt::Key_F, Qt::AltModifier);
     QCOMPARE(QApplication::focusWidget(), fps);
-    QCOMPARE(fps->selectedText(), QStringLiteral("30"));
+    QTRY_COMPARE(fps->selectedText(), QStringLiteral("30"));
     // Typing replaces the rate.
     QTest::keyClicks(fps, "25");
     QCOMPARE(fps->text(), QStringLiteral("25"));
+    // Pressed again in the field, the key selects the rate again.
+    QTest::keyClick(fps, Qt::Key_F, Qt::AltModifier);
+    QCOMPARE(fps->selectedText(), QStringLiteral("25"));
 
     QTest::keyClick(fps, Qt::Key_F1);
     QTRY_COMPARE(texts(messages_).size(), 1);
@@ -663,6 +667,30 @@ void MainWindowTest::lineEditsReadWhole()
     QVERIFY(result->state().readOnly);
     result->editableTextInterface()->insertText(0, "1");
     QCOMPARE(child<QLineEdit>("EditResultado")->text(), QStringLiteral("00:00'00\"00"));
+}
+
+// A screen reader speaks a description on every arrival: the result's hint,
+// which is not about the result, is its description on the first visit only.
+void MainWindowTest::resultDescribedOnFirstVisitOnly()
+{
+    QWidget* result = child("EditResultado");
+    const QString hint = QStringLiteral("Você pode copiar e colar o resultado da operação diretamente no Lantorra");
+    const auto description = [result] {
+        return QAccessible::queryAccessibleInterface(result)->text(QAccessible::Description);
+    };
+    result->setFocus(Qt::TabFocusReason);
+    QCOMPARE(description(), hint);
+    // The window losing the focus is no leaving.
+    QFocusEvent deactivated(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(result, &deactivated);
+    QCOMPARE(description(), hint);
+
+    child("EditTempoI")->setFocus(Qt::TabFocusReason);
+    QCOMPARE(description(), QString());
+    result->setFocus(Qt::TabFocusReason);
+    QCOMPARE(description(), QString());
+    // For the mouse, the hint stays.
+    QCOMPARE(hintOf(result), hint);
 }
 
 void MainWindowTest::ctrlQOrWCloses_data()
