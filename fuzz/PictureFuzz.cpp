@@ -1,6 +1,7 @@
 // Any bytes under any of a few extensions: the picture layer gives a picture
 // no larger than it allows, in one of the two formats the decoder makes, or
-// the picture error; never a crash, a read out of bounds or a hang.
+// the picture error; never a crash, a read out of bounds or a hang. The same
+// bytes are read as a glyph's bitmap too, with the same promise.
 // tools/fuzz runs it with a malloc limit, so no input may ask for much memory.
 
 #include <QByteArrayView>
@@ -10,6 +11,7 @@
 #include <cstdint>
 
 #include "FuzzCheck.h"
+#include "Glyph.h"
 #include "PictureError.h"
 #include "PictureFormats.h"
 
@@ -49,6 +51,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(image.format() == QImage::Format_RGB888 || image.format() == QImage::Format_Grayscale8);
     } catch (const PictureError& error) {
         FUZZ_CHECK(!error.message().empty());
+    }
+    try {
+        const QImage bitmap = decodeBitmap(bytes);
+        FUZZ_CHECK(!bitmap.isNull() && bitmap.format() == QImage::Format_RGB32);
+        FUZZ_CHECK(bitmap.width() <= 4096 && bitmap.height() <= 4096);
+    } catch (const PictureError& error) {
+        FUZZ_CHECK(error.message() == "Invalid bitmap");
     }
     return 0;
 }

@@ -11,8 +11,9 @@ namespace tempirel::toolkit {
 // button's pressed and disabled looks come from this one image (QIcon
 // derives them).
 
-// Decodes a bitmap file (BMP, any depth Qt reads, 4-bit with a palette
-// included). Throws PictureError when the bytes are not a bitmap.
+// Decodes an uncompressed bitmap file (BMP): 1, 4 or 8 bits with a palette,
+// or 24 or 32 bits, bottom row first or top row first, at most 4096 pixels
+// a side. Throws PictureError ("Invalid bitmap") for anything else.
 QImage decodeBitmap(QByteArrayView bytes);
 
 // The bitmap as ARGB32 with every pixel of the bottom-left pixel's colour
