@@ -6,7 +6,7 @@ tempirel and for a plain Qt Widgets window with the same kinds of controls
 display with openbox (the tests' tests/e2e/xsession.py). Prints the medians
 and the ratios.
 
-    bench/startup-bench.py BUILD_DIR [RUNS]      (default 15 runs each)
+    bench/startup-bench.py BUILD_DIR [RUNS]      (default 25 runs each)
 
 The first paint is seen from outside with the X DAMAGE extension: the first
 drawing into a top-level window of the program. Qt windows have no
@@ -133,7 +133,7 @@ class Screen(Display):
 
 def main():
     build = pathlib.Path(sys.argv[1])
-    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 15
+    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 25
     programs = {"tempirel": build / "src/window/tempirel", "floor": build / "bench/tempirel_startup_floor"}
     for path in programs.values():
         if not path.exists():
