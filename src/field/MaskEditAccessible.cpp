@@ -7,10 +7,7 @@ namespace tempirel::field {
 
 namespace {
 
-struct Span {
-    int start = 0;
-    int end = 0;
-};
+using Span = toolkit::TextAccessible::Span;
 
 // The selection as assistive technology is told of it: only a run the user
 // selected, and only while the field has the focus. The caret's own
@@ -42,19 +39,7 @@ QAccessible::State MaskEditAccessible::state() const
     return state;
 }
 
-void MaskEditAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const
-{
-    const Span selected = reportedSelection(*edit());
-    const bool none = selectionIndex != 0 || selected.start == selected.end;
-    *startOffset = none ? 0 : selected.start;
-    *endOffset = none ? 0 : selected.end;
-}
-
-int MaskEditAccessible::selectionCount() const
-{
-    const Span selected = reportedSelection(*edit());
-    return selected.start == selected.end ? 0 : 1;
-}
+Span MaskEditAccessible::reportedSelection() const { return field::reportedSelection(*edit()); }
 
 void MaskEditAccessible::removeSelection(int selectionIndex)
 {

@@ -22,8 +22,6 @@ public:
 
     QAccessible::State state() const override;
 
-    void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
-    int selectionCount() const override;
     void removeSelection(int selectionIndex) override;
     void setSelection(int selectionIndex, int startOffset, int endOffset) override;
     int cursorPosition() const override;
@@ -34,6 +32,7 @@ public:
 
 private:
     QString wholeText() const override;
+    Span reportedSelection() const override;
     MaskEdit* edit() const;
 };
 

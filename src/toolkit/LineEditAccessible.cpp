@@ -9,20 +9,6 @@
 
 namespace tempirel::toolkit {
 
-namespace {
-
-// Only a selection that the user made, and only while the edit has the
-// focus: an unfocused edit's selection would be read as the text that a
-// where-am-I asks for, and the one that arriving made would be heard as
-// selected on the way in and unselected on the way out.
-bool reportsSelection(const QLineEdit& edit)
-{
-    const auto* ours = qobject_cast<const LineEdit*>(&edit);
-    return edit.hasFocus() && edit.hasSelectedText() && !(ours && ours->isSelectedOnEntry());
-}
-
-} // namespace
-
 LineEditAccessible::LineEditAccessible(QLineEdit* edit) : TextAccessible(edit) {}
 
 QLineEdit* LineEditAccessible::edit() const { return static_cast<QLineEdit*>(widget()); }
@@ -54,14 +40,13 @@ QStringList LineEditAccessible::keyBindingsForAction(const QString& actionName) 
     return TextAccessible::keyBindingsForAction(actionName);
 }
 
-void LineEditAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const
+TextAccessible::Span LineEditAccessible::reportedSelection() const
 {
-    const bool none = selectionIndex != 0 || !reportsSelection(*edit());
-    *startOffset = none ? 0 : edit()->selectionStart();
-    *endOffset = none ? 0 : edit()->selectionEnd();
+    const auto* ours = qobject_cast<const LineEdit*>(edit());
+    if (!edit()->hasFocus() || !edit()->hasSelectedText() || (ours && ours->isSelectedOnEntry()))
+        return {};
+    return {edit()->selectionStart(), edit()->selectionEnd()};
 }
-
-int LineEditAccessible::selectionCount() const { return reportsSelection(*edit()) ? 1 : 0; }
 
 void LineEditAccessible::removeSelection(int selectionIndex)
 {

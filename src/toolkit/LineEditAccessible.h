@@ -19,8 +19,6 @@ public:
     // The focus action's key, when one was set (setFocusKey).
     QStringList keyBindingsForAction(const QString& actionName) const override;
 
-    void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
-    int selectionCount() const override;
     void removeSelection(int selectionIndex) override;
     void setSelection(int selectionIndex, int startOffset, int endOffset) override;
     int cursorPosition() const override;
@@ -31,6 +29,11 @@ public:
 
 private:
     QString wholeText() const override;
+    // Only a selection that the user made, and only while the edit has the
+    // focus: an unfocused edit's selection would be read as the text that a
+    // where-am-I asks for, and the one that arriving made would be heard as
+    // selected on the way in and unselected on the way out.
+    Span reportedSelection() const override;
     QLineEdit* edit() const;
 };
 

@@ -22,6 +22,20 @@ void* TextAccessible::interface_cast(QAccessible::InterfaceType type)
     return QAccessibleWidget::interface_cast(type);
 }
 
+void TextAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const
+{
+    const Span selected = selectionIndex == 0 ? reportedSelection() : Span{};
+    const bool none = selected.start == selected.end;
+    *startOffset = none ? 0 : selected.start;
+    *endOffset = none ? 0 : selected.end;
+}
+
+int TextAccessible::selectionCount() const
+{
+    const Span selected = reportedSelection();
+    return selected.start == selected.end ? 0 : 1;
+}
+
 void TextAccessible::addSelection(int startOffset, int endOffset) { setSelection(0, startOffset, endOffset); }
 
 QString TextAccessible::text(int startOffset, int endOffset) const
