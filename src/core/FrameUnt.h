@@ -20,29 +20,33 @@ struct TTimeCode {
     friend bool operator==(const TTimeCode&, const TTimeCode&) = default;
 };
 
+// The conversions a calculate run makes are inline for their usual cases
+// (FrameUntInline.h), so that a run makes no call for them; the rest is out
+// of line.
+
 // Hours x 3600 x rate + Minutes x 60 x rate + Seconds x rate + Frames, each
 // step wrapping modulo 2^32. Never fails.
-std::int32_t TimeCodeToFrames(const TTimeCode& timeCode, std::int32_t rate) noexcept;
+inline std::int32_t TimeCodeToFrames(const TTimeCode& timeCode, std::int32_t rate) noexcept;
 
 // Splits a frame count into the fields of `timeCode`, Frames first, then
 // Seconds, Minutes and Hours, each stored as soon as it is known. Hours are
 // not reduced. Raises EDivByZero when a divisor (rate, rate x 60 or
 // rate x 3600, wrapped) is zero and EIntOverflow for -2147483648 at rate -1;
 // the fields stored before the failing step keep their new values.
-void FramesToTimeCode(std::int32_t count, std::int32_t rate, TTimeCode& timeCode);
+inline void FramesToTimeCode(std::int32_t count, std::int32_t rate, TTimeCode& timeCode);
 
 // Reads the UTF-8 time code text "HH:MM'SS\"FF" by character position: the
 // pieces at 1-2, 4-5, 7-8 and 10-11 go through StrToIntOrZero in the order
 // Hours, Minutes, Seconds, Frames, each field stored as soon as it is read.
 // The separators and anything after the eleventh character are not looked
 // at. A text shorter than eleven characters gives shorter (or empty) pieces.
-void TextToTimeCode(std::string_view text, TTimeCode& timeCode, base::MessageDialog& dialog);
+inline void TextToTimeCode(std::string_view text, TTimeCode& timeCode, base::MessageDialog& dialog);
 
 // The text of a time code, held in a buffer of its own: it allocates
 // nothing, and callers pass it on or copy it.
 class TimeCodeText {
 public:
-    explicit TimeCodeText(const TTimeCode& timeCode) noexcept;
+    inline explicit TimeCodeText(const TTimeCode& timeCode) noexcept;
     std::string_view view() const noexcept { return {buffer_, length_}; }
 
 private:
@@ -78,3 +82,5 @@ std::string notANumberMessage(std::string_view piece);
 std::optional<std::string_view> notANumberPiece(std::string_view message) noexcept;
 
 } // namespace tempirel::core
+
+#include "FrameUntInline.h"

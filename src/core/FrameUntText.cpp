@@ -2,7 +2,6 @@
 // piece and writing a time code as text.
 
 #include <array>
-#include <bit>
 #include <cstring>
 #include <string>
 
@@ -16,7 +15,7 @@ namespace tempirel::core {
 
 namespace {
 
-constexpr std::size_t TimeCodeLength = 11;
+using detail::TimeCodeLength;
 
 bool isAsciiPrefix(std::string_view text)
 {
@@ -26,57 +25,6 @@ bool isAsciiPrefix(std::string_view text)
     for (std::size_t i = 0; i < TimeCodeLength; ++i)
         bits |= static_cast<unsigned char>(text[i]);
     return bits < 0x80;
-}
-
-// Eight bytes of text with the first in the lowest bits, whatever the
-// machine's byte order.
-std::uint64_t eightBytes(const char* p)
-{
-    std::uint64_t bytes;
-    std::memcpy(&bytes, p, sizeof bytes);
-    if constexpr (std::endian::native == std::endian::big)
-        bytes = __builtin_bswap64(bytes);
-    return bytes;
-}
-
-constexpr std::uint64_t EachByte = 0x0101010101010101u;
-// "DD?DD?DD": the bytes where a digit must stand.
-constexpr std::uint64_t DigitBytes = 0xFFFF00FFFF00FFFFu;
-
-// Reads the three pairs of eight bytes "DD?DD?DD", all eight in one go: a
-// digit where D stands and any single-byte character where "?" stands. The
-// pairs' values (0 to 99) come out in bytes 0, 3 and 6 of `pairs`.
-bool readThreePairs(std::uint64_t bytes, std::uint64_t& pairs)
-{
-    // With every byte below 0x80, no addition below carries into the next
-    // byte: a digit becomes 0 to 9, and only a value of 10 or more reaches
-    // 0x80 when 0x76 is added.
-    const std::uint64_t values = bytes ^ (EachByte * '0');
-    const std::uint64_t tenOrMore = (values + EachByte * (0x80 - 10)) & DigitBytes;
-    if ((bytes | tenOrMore) & (EachByte * 0x80))
-        return false;
-    // Each digit times ten plus the digit after it; at most 99, so no byte
-    // carries.
-    const std::uint64_t digits = values & DigitBytes;
-    pairs = digits * 10 + (digits >> 8);
-    return true;
-}
-
-// The usual text, eight digits in their places and single-byte separators
-// (so that byte and character positions agree), read without a message:
-// bytes 0 to 7 give the hours, minutes and seconds, bytes 3 to 10 the
-// frames.
-bool readPlainTimeCode(std::string_view text, TTimeCode& timeCode)
-{
-    std::uint64_t front, back;
-    if (text.size() < TimeCodeLength || !readThreePairs(eightBytes(text.data()), front) ||
-        !readThreePairs(eightBytes(text.data() + 3), back))
-        return false;
-    timeCode.Hours = static_cast<std::int32_t>(front & 0xFF);
-    timeCode.Minutes = static_cast<std::int32_t>(front >> 24 & 0xFF);
-    timeCode.Seconds = static_cast<std::int32_t>(front >> 48 & 0xFF);
-    timeCode.Frames = static_cast<std::int32_t>(back >> 48 & 0xFF);
-    return true;
 }
 
 // The pieces of the hours, minutes, seconds and frames: the characters at
@@ -128,12 +76,9 @@ std::optional<std::string_view> notANumberPiece(std::string_view message) noexce
     return message;
 }
 
-namespace {
-
-// Any other text: piece by piece, each field stored before the next piece
-// is read, since a piece may show a message. Kept out of line, so that the
-// usual text is read without this path's stack frame.
-[[gnu::noinline]] void readPieceByPiece(std::string_view text, TTimeCode& timeCode, base::MessageDialog& dialog)
+// Each field stored before the next piece is read, since a piece may show
+// a message.
+void detail::readTimeCodePieceByPiece(std::string_view text, TTimeCode& timeCode, base::MessageDialog& dialog)
 {
     const auto pieces = splitPieces(text);
     timeCode.Hours = StrToIntOrZero(pieces[0], dialog);
@@ -142,37 +87,9 @@ namespace {
     timeCode.Frames = StrToIntOrZero(pieces[3], dialog);
 }
 
-} // namespace
-
-void TextToTimeCode(std::string_view text, TTimeCode& timeCode, base::MessageDialog& dialog)
-{
-    if (!readPlainTimeCode(text, timeCode))
-        readPieceByPiece(text, timeCode, dialog);
-}
-
 namespace {
 
-constexpr char Separators[] = {':', '\'', '"'};
-
-bool fitsTwoDigits(const TTimeCode& timeCode)
-{
-    const auto twoDigits = [](std::int32_t field) { return static_cast<std::uint32_t>(field) <= 99u; };
-    return twoDigits(timeCode.Hours) && twoDigits(timeCode.Minutes) && twoDigits(timeCode.Seconds) &&
-           twoDigits(timeCode.Frames);
-}
-
-// The usual case, every field from 0 to 99: two digits each.
-char* writeTwoDigitFields(char* out, const TTimeCode& timeCode)
-{
-    std::memcpy(out, digitPair(static_cast<std::uint32_t>(timeCode.Hours)), 2);
-    out[2] = Separators[0];
-    std::memcpy(out + 3, digitPair(static_cast<std::uint32_t>(timeCode.Minutes)), 2);
-    out[5] = Separators[1];
-    std::memcpy(out + 6, digitPair(static_cast<std::uint32_t>(timeCode.Seconds)), 2);
-    out[8] = Separators[2];
-    std::memcpy(out + 9, digitPair(static_cast<std::uint32_t>(timeCode.Frames)), 2);
-    return out + TimeCodeLength;
-}
+using detail::TimeCodeSeparators;
 
 // The tens of a magnitude followed by its units is its decimal text with at
 // least two digits: 5 gives 05, 123 gives 123.
@@ -202,11 +119,13 @@ char* writeSignedTensAndUnits(char* out, std::uint32_t magnitude)
     return out;
 }
 
-// Any other time code. One whose fields are all zero or negative is written
-// as "-" and its magnitude; one with fields of both signs field by field.
-// The fields are read one by one: they were often just stored one by one,
-// and one wide load of all four would wait for those stores.
-char* writeAnyFields(char* out, const TTimeCode& timeCode)
+} // namespace
+
+// One whose fields are all zero or negative is written as "-" and its
+// magnitude; one with fields of both signs field by field. The fields are
+// read one by one: they were often just stored one by one, and one wide load
+// of all four would wait for those stores.
+char* detail::writeAnyTimeCodeFields(char* out, const TTimeCode& timeCode) noexcept
 {
     const std::int32_t hours = timeCode.Hours, minutes = timeCode.Minutes, seconds = timeCode.Seconds,
                        frames = timeCode.Frames;
@@ -221,21 +140,12 @@ char* writeAnyFields(char* out, const TTimeCode& timeCode)
     if (signAndMagnitude)
         *out++ = '-';
     out = writeField(out, hours);
-    *out++ = Separators[0];
+    *out++ = TimeCodeSeparators[0];
     out = writeField(out, minutes);
-    *out++ = Separators[1];
+    *out++ = TimeCodeSeparators[1];
     out = writeField(out, seconds);
-    *out++ = Separators[2];
+    *out++ = TimeCodeSeparators[2];
     return writeField(out, frames);
-}
-
-} // namespace
-
-TimeCodeText::TimeCodeText(const TTimeCode& timeCode) noexcept
-{
-    const char* const end = fitsTwoDigits(timeCode) ? writeTwoDigitFields(buffer_, timeCode)
-                                                    : writeAnyFields(buffer_, timeCode);
-    length_ = static_cast<unsigned char>(end - buffer_);
 }
 
 } // namespace tempirel::core
