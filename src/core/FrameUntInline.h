@@ -87,8 +87,9 @@ inline void FramesToTimeCode(std::int32_t count, std::int32_t rate, TTimeCode& t
     constexpr std::int32_t maxExactRate = 596523;
     if (rate != 0 && rate >= -maxExactRate && rate <= maxExactRate &&
         !(rate == -1 && count == std::numeric_limits<std::int32_t>::min())) {
+        // Truncating by 60 twice gives the same as truncating by 3600 once.
         const std::int32_t seconds = count / rate;
-        const std::int32_t minutes = seconds / 60; // truncated twice, as the hours
+        const std::int32_t minutes = seconds / 60;
         timeCode.Frames = count % rate;
         timeCode.Seconds = seconds % 60;
         timeCode.Minutes = minutes % 60;
