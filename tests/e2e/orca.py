@@ -199,9 +199,14 @@ try:
               f"the status bar by its text, then its role once: {bar}")
 
         # The result: named, then read whole, without the entry's selection;
-        # where-am-I reads the result's own text.
+        # where-am-I reads the result's own text. One Tab at a time: right
+        # after flat review, two sent at once ended on Calcular in about one
+        # run in six, the second never followed by an arrival.
         since = len(orca.said)
-        key("Tab", "Tab")
+        key("Tab")
+        orca.heard(r"^Calcular push button\.$", since, "Calcular after flat review")
+        since = len(orca.said)
+        key("Tab")
         arrival(orca, since, "Resultado", "00:01'30\"00", "the result")
         since = len(orca.said)
         key("KP_Enter")
