@@ -10,6 +10,12 @@ namespace tempirel::core {
 // Decimal digits two at a time: written from a table of pairs, read eight
 // bytes at a time.
 
+// The value of a decimal digit; above 9 for any other character.
+constexpr std::uint32_t decimalDigitValue(char c) noexcept
+{
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(c)) - '0';
+}
+
 // "00" to "99" back to back: the two digits of n start at DigitPairs + 2 * n.
 inline constexpr char DigitPairs[] = "00010203040506070809101112131415161718192021222324"
                                      "25262728293031323334353637383940414243444546474849"

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "DigitPairs.h"
 #include "Errors.h"
 
 namespace tempirel::core {
@@ -13,12 +14,10 @@ namespace {
 using Read = std::int64_t;
 constexpr Read Refused = std::numeric_limits<std::int64_t>::min();
 
-constexpr bool isDecimalDigit(char c) { return c >= '0' && c <= '9'; }
-
 constexpr int hexDigitValue(char c)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
+    if (const std::uint32_t digit = decimalDigitValue(c); digit <= 9)
+        return static_cast<int>(digit);
     if (c >= 'a' && c <= 'f')
         return c - 'a' + 10;
     if (c >= 'A' && c <= 'F')
@@ -50,9 +49,10 @@ Read readDecimal(std::string_view digits, bool negative) noexcept
         return Refused;
     std::uint32_t magnitude = 0;
     for (const char c : digits) {
-        if (!isDecimalDigit(c) || magnitude > 214748364u)
+        const std::uint32_t digit = decimalDigitValue(c);
+        if (digit > 9 || magnitude > 214748364u)
             return Refused;
-        magnitude = magnitude * 10u + static_cast<std::uint32_t>(c - '0');
+        magnitude = magnitude * 10u + digit;
     }
     const std::uint32_t limit = negative ? 2147483648u : 2147483647u;
     if (magnitude > limit)

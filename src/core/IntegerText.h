@@ -47,8 +47,7 @@ private:
 inline std::int32_t TextToInteger(std::string_view text)
 {
     if (text.size() == 2) {
-        const auto digit = [](char c) { return static_cast<std::uint32_t>(static_cast<unsigned char>(c)) - '0'; };
-        const std::uint32_t tens = digit(text[0]), units = digit(text[1]);
+        const std::uint32_t tens = decimalDigitValue(text[0]), units = decimalDigitValue(text[1]);
         if (tens <= 9 && units <= 9)
             return static_cast<std::int32_t>(tens * 10 + units);
     }
