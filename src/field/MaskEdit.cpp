@@ -53,6 +53,7 @@ MaskEdit::MaskEdit(base::ErrorBoundary* boundary, QWidget* parent)
     setAttribute(Qt::WA_InputMethodEnabled, false);
     setCursor(Qt::IBeamCursor);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusMoved(now); });
 }
 
 QString MaskEdit::text() const { return QString::fromLatin1(model_.readText()); }
@@ -98,18 +99,47 @@ void MaskEdit::select(int start, int end)
 
 void MaskEdit::replace(int start, int end, const QString& text)
 {
-    select(start, end);
-    // The model always selects the character at the caret: deleting that
-    // would empty a position that nobody asked to change.
-    if (text.isEmpty() && end <= start)
+    start = std::clamp(start, 0, MaskEditModel::Length);
+    end = std::clamp(end, start, MaskEditModel::Length);
+    // The digit positions within the range; the separators at its ends are
+    // no part of the edit.
+    int first = start;
+    while (first < end && !MaskEditModel::isDigitPosition(first))
+        ++first;
+    int last = end - 1;
+    while (last >= first && !MaskEditModel::isDigitPosition(last))
+        --last;
+    const bool holdsDigits = first <= last;
+    if (text.isEmpty() && !holdsDigits)
         return;
+
+    MaskEditModel edited = model_;
+    if (holdsDigits) {
+        edited.placeCaret(first);
+        if (last > first)
+            edited.placeCaret(last, true);
+    } else {
+        edited.placeCaret(start); // an insertion: at the next digit position
+    }
+    const int beeps = edited.beeps();
     const std::string typed = text.toStdString();
-    applyEdit([&] {
-        if (typed.empty())
-            model_.deleteForward();
-        else
-            model_.type(typed);
-    });
+    if (typed.empty())
+        edited.deleteForward();
+    else
+        edited.type(typed);
+    bool refused = edited.beeps() != beeps;
+    if (!entered_) {
+        if (edited.isComplete()) {
+            edited.enter();
+        } else {
+            edited = model_;
+            refused = true;
+        }
+    }
+    model_ = std::move(edited);
+    changed();
+    if (refused)
+        beeper_();
 }
 
 QRect MaskEdit::characterRect(int position) const
@@ -142,11 +172,13 @@ void MaskEdit::setBeeper(std::function<void()> beeper) { beeper_ = std::move(bee
 
 bool MaskEdit::checkFails() const { return model_.checkFails(); }
 
-bool MaskEdit::refusesFocusOut(Qt::FocusReason reason) const
+bool MaskEdit::refusesLeaving() const
 {
     // A field being hidden or disabled cannot keep the focus.
-    return isLeaving(reason) && checkFails() && isVisible() && isEnabled();
+    return entered_ && checkFails() && isVisible() && isEnabled();
 }
+
+bool MaskEdit::refusesFocusOut(Qt::FocusReason reason) const { return isLeaving(reason) && refusesLeaving(); }
 
 bool MaskEdit::validateExit()
 {
@@ -396,8 +428,29 @@ void MaskEdit::focusOutEvent(QFocusEvent* event)
         return;
     }
     // The focus went without asking first (a MaskExitGuard or the Tab
-    // handling stop the usual ways): take it back now and report once this
-    // focus change is over.
+    // handling stop the usual ways).
+    takeFocusBack();
+}
+
+void MaskEdit::focusMoved(QWidget* now)
+{
+    // The focus reached another control of this window while the field had
+    // only lent it: moved there while the error box or another window was
+    // active, or with a reason that is no leaving. That is leaving all the
+    // same.
+    if (!entered_ || !now || now == this || now->window() != window())
+        return;
+    if (refusesLeaving())
+        takeFocusBack();
+    else
+        entered_ = false;
+}
+
+void MaskEdit::takeFocusBack()
+{
+    // At once, so that the control the focus was going to is never told it
+    // has it; the report waits until this focus change is over. The control
+    // that loses the focus again is no field the user is in, so it lets it go.
     setFocus(Qt::OtherFocusReason);
     model_.failCheck();
     changed();

@@ -26,10 +26,23 @@ public:
 // and fed with keys, clicks and the clipboard.
 //
 // A field that the user has changed refuses to be left while a digit
-// position is empty: on Enter, on Tab or Shift+Tab, and (with a
-// MaskExitGuard installed) on a click on another control that takes the
-// focus. It keeps the focus, puts the caret on the first empty position,
-// beeps and raises IncompleteFieldError inside the error boundary.
+// position is empty: on Enter, on Tab or Shift+Tab, (with a MaskExitGuard
+// installed) on a click on another control that takes the focus, and on any
+// other move of the focus to another control of its window, whatever reason
+// Qt gives: a screen reader's focus request, or a focus that returns from
+// the error box or another window to a control moved to meanwhile. It keeps
+// (or takes back) the focus, puts the caret on the first empty position,
+// beeps and raises IncompleteFieldError inside the error boundary, once for
+// each refusal.
+//
+// The user is in a field from bringing the focus into it until leaving it;
+// the error box, a popup or another window only borrow the focus. Only the
+// field the user is in can be changed and incomplete: assistive technology
+// may edit any field, but an edit of a field the user is not in is taken
+// only whole, as if the program had set the text, when it leaves every
+// digit position filled, and is refused with a beep otherwise. So a focus
+// request meets at most one field that refuses it, and fields never take
+// the focus from each other.
 //
 // Ctrl+Enter is left to the window, so that its shortcut calculates at once
 // on the text as shown.
@@ -68,11 +81,14 @@ public:
     // Selects the characters from `start` up to `end` (not included), as a
     // drag over them would; an empty range puts the caret at `start`.
     void select(int start, int end);
-    // Replaces the characters from `start` up to `end` with `text`, as the
-    // user would by selecting them and typing: each digit fills the next
-    // digit position, a digit position left over is emptied, anything else
-    // is refused with a beep. An empty text for an empty range is no edit.
-    // For assistive technology.
+    // Replaces the characters from `start` up to `end` (clamped to the text)
+    // with `text`, as the user would by selecting their digit positions and
+    // typing: each digit fills the next digit position, a digit position
+    // left over is emptied, anything else is refused with a beep. Deleting a
+    // range that holds no digit position is no edit; a text put into such a
+    // range goes to the next digit position. In a field the user is not in,
+    // only an edit that leaves the field complete is taken (see above). For
+    // assistive technology.
     void replace(int start, int end, const QString& text);
     // Where the character at `position` is drawn, in the field's coordinates.
     QRect characterRect(int position) const;
@@ -113,9 +129,16 @@ protected:
 private:
     friend class MaskExitGuard;
 
+    // The user is in the field and its check refuses to let them leave.
+    bool refusesLeaving() const;
     // The focus is about to be (or has just been) taken away for good, and
     // the check refuses that.
     bool refusesFocusOut(Qt::FocusReason reason) const;
+    // Qt moved the focus of the application to `now`.
+    void focusMoved(QWidget* now);
+    // The failed check after the focus has gone: it comes back at once, the
+    // error is reported once the focus change is over.
+    void takeFocusBack();
     // Both follow MaskEditKeys; the key press handles a key exactly when the
     // shortcut override claimed it, but for Enter.
     bool handleKey(const QKeyEvent& key);

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QtTest>
 
+#include <QApplication>
 #include <QLineEdit>
 
 #include <functional>
@@ -181,6 +182,19 @@ private slots:
         QTest::newRow("delete an empty range") << "delete" << 3 << 3 << "" << zero << 0 << false;
         QTest::newRow("replace an empty range with nothing") << "replace" << 3 << 3 << "" << zero << 0 << false;
         QTest::newRow("delete a reversed range") << "delete" << 5 << 3 << "" << zero << 0 << false;
+        // A range is clamped to the text, and only its digit positions are
+        // emptied: a separator is no digit to blank, nor is the one after it.
+        QTest::newRow("delete a separator") << "delete" << 2 << 3 << "" << zero << 0 << false;
+        QTest::newRow("delete the last separator") << "delete" << 8 << 9 << "" << zero << 0 << false;
+        QTest::newRow("delete before the start") << "delete" << -1 << 0 << "" << zero << 0 << false;
+        QTest::newRow("delete far before the start") << "delete" << -5 << 0 << "" << zero << 0 << false;
+        QTest::newRow("delete past the end") << "delete" << 11 << 14 << "" << zero << 0 << false;
+        QTest::newRow("delete a digit and the separator after it")
+            << "delete" << 1 << 3 << "" << "0_:00'00\"00" << 0 << true;
+        QTest::newRow("delete a separator and the digit after it")
+            << "delete" << 5 << 7 << "" << "00:00'_0\"00" << 0 << true;
+        QTest::newRow("delete from before the start") << "delete" << -3 << 2 << "" << "__:00'00\"00" << 0 << true;
+        QTest::newRow("delete to past the end") << "delete" << 9 << 20 << "" << "00:00'00\"__" << 0 << true;
     }
 
     void editsGoThroughTheFieldsRules()
@@ -204,6 +218,59 @@ private slots:
         QCOMPARE(beeps_ > 0, beeps > 0);
         QCOMPARE(field_->isChanged(), changed);
         QCOMPARE(this->text()->characterCount(), 11);
+    }
+
+    // Assistive technology may edit a field the user is not in. It cannot be
+    // left changed and incomplete there, where no check would stop the user:
+    // the edit is taken whole, as the program's own text, or refused.
+    void editsOfAFieldTheUserIsNotIn_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("end");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("beeps");
+
+        const QString zero = QStringLiteral("00:00'00\"00");
+        QTest::newRow("a digit replaced") << "replace" << 3 << 4 << "7" << "00:70'00\"00" << false;
+        QTest::newRow("a time code inserted") << "insert" << 0 << 0 << "12345678" << "12:34'56\"78" << false;
+        QTest::newRow("digits deleted") << "delete" << 0 << 2 << "" << zero << true;
+        QTest::newRow("a range replaced by one digit") << "replace" << 0 << 5 << "1" << zero << true;
+        QTest::newRow("a letter") << "insert" << 0 << 0 << "a" << zero << true;
+    }
+
+    void editsOfAFieldTheUserIsNotIn()
+    {
+        QFETCH(QString, operation);
+        QFETCH(int, start);
+        QFETCH(int, end);
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QFETCH(bool, beeps);
+
+        QWidget window;
+        QLineEdit other(&window);
+        auto* field = new MaskEdit(boundary_, &window);
+        field->move(0, 40);
+        field->setBeeper([this] { ++beeps_; });
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        other.setFocus(Qt::TabFocusReason);
+
+        QAccessibleEditableTextInterface* editable = QAccessible::queryAccessibleInterface(field)->editableTextInterface();
+        if (operation == "insert")
+            editable->insertText(start, text);
+        else if (operation == "replace")
+            editable->replaceText(start, end, text);
+        else
+            editable->deleteText(start, end);
+        QCOMPARE(field->shownText(), shown);
+        QCOMPARE(beeps_ > 0, beeps);
+        QVERIFY(!field->isChanged());
+        QVERIFY(!field->checkFails());
+        QCOMPARE(QApplication::focusWidget(), &other);
     }
 
     void charactersHaveTheirPlaces()

@@ -1,95 +1,18 @@
-#include "MaskEdit.h"
-#include "MaskExitGuard.h"
+#include "FieldWindow.h"
+#include "MaskEditAccessible.h"
 
-#include <QAction>
-#include <QApplication>
+#include <QAccessible>
 #include <QClipboard>
-#include <QLabel>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QSignalSpy>
 #include <QWindow>
 #include <QtTest>
 
 #include <memory>
 
-#include "ErrorBoundary.h"
-
-using namespace tempirel::base;
-using namespace tempirel::field;
+using namespace fieldtest;
+using tempirel::field::maskEditAccessibleFactory;
 
 namespace {
-
-const QString CheckMessage = QStringLiteral("Invalid input value.  Use escape key to abandon changes");
-const QString Zero = QStringLiteral("00:00'00\"00");
-
-// What happened, in order: "beep" or the reported message, with where the
-// focus and the caret were when the report came.
-struct Log {
-    QStringList events;
-    QWidget* focusAtReport = nullptr;
-    int caretAtReport = -1;
-};
-
-class RecordingBoundary : public ErrorBoundary {
-public:
-    explicit RecordingBoundary(Log& log) : log_(log) {}
-    void run(const std::function<void()>& handler) noexcept override
-    {
-        try {
-            handler();
-        } catch (const Exception& e) {
-            log_.events << QString::fromStdString(e.message());
-            log_.focusAtReport = QApplication::focusWidget();
-            if (auto* edit = qobject_cast<MaskEdit*>(log_.focusAtReport))
-                log_.caretAtReport = edit->caretPosition();
-        } catch (...) {
-            log_.events << QStringLiteral("unexpected exception");
-        }
-    }
-
-private:
-    Log& log_;
-};
-
-// Two time code fields with a radio button between them, a button, a label
-// and a Ctrl+Enter action, in tab order first, radio, second, button.
-class Window : public QWidget {
-public:
-    explicit Window(Log& log) : boundary(log), first(boundary, this), second(boundary, this)
-    {
-        setGeometry(50, 50, 320, 120);
-        first.setGeometry(10, 10, 100, 24);
-        radio.setParent(this);
-        radio.move(10, 40);
-        radio.setText(QStringLiteral("x"));
-        radio.adjustSize(); // a click in the middle hits the button
-        second.setGeometry(10, 70, 100, 24);
-        button.setParent(this);
-        button.setGeometry(150, 10, 60, 24);
-        button.setText(QStringLiteral("="));
-        label.setParent(this);
-        label.setGeometry(150, 70, 100, 20);
-        label.setText(QStringLiteral("a label"));
-        for (MaskEdit* edit : {&first, &second})
-            edit->setBeeper([&log] { log.events << QStringLiteral("beep"); });
-        calc.setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
-        addAction(&calc);
-        setTabOrder(&first, &radio);
-        setTabOrder(&radio, &second);
-        setTabOrder(&second, &button);
-        first.setFocus();
-    }
-
-    MaskExitGuard guard;
-    RecordingBoundary boundary;
-    MaskEdit first;
-    QRadioButton radio;
-    MaskEdit second;
-    QPushButton button;
-    QLabel label;
-    QAction calc;
-};
 
 QWidget* focused() { return QApplication::focusWidget(); }
 
@@ -136,11 +59,13 @@ protected:
 } // namespace
 
 Q_DECLARE_METATYPE(ClickPath)
+Q_DECLARE_METATYPE(Qt::FocusReason)
 
 class MaskEditTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QAccessible::installFactory(maskEditAccessibleFactory); }
     void init();
     void cleanup();
 
@@ -160,6 +85,10 @@ private slots:
     void clickOnALabelChecksNothing();
     void clickAfterTheFailureWorks_data() { clickPaths(); }
     void clickAfterTheFailureWorks();
+    void focusRequestIsRefusedAsTabIs_data();
+    void focusRequestIsRefusedAsTabIs();
+    void focusRequestMeetsAnotherField();
+    void focusMovedWhileTheErrorBoxIsUp();
     void focusByTabSelectsAllByClickDoesNot();
     void paste_data();
     void paste();
@@ -399,6 +328,93 @@ void MaskEditTest::clickAfterTheFailureWorks()
     click(&window_->button, path);
     QCOMPARE(clicked.count(), 1);
     QCOMPARE(focused(), &window_->button);
+    QCOMPARE(log_.events.size(), 2);
+}
+
+// Code and assistive technology move the focus with setFocus: a screen
+// reader's focus request comes with OtherFocusReason, a focus moved while a
+// dialog is up with ActiveWindowFocusReason. Each is leaving the field.
+void MaskEditTest::focusRequestIsRefusedAsTabIs_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<Qt::FocusReason>("reason");
+    for (const char* target : {"second", "button"})
+        for (const auto& [reason, name] :
+             {std::pair{Qt::OtherFocusReason, "other"}, std::pair{Qt::ActiveWindowFocusReason, "active window"},
+              std::pair{Qt::PopupFocusReason, "popup"}, std::pair{Qt::MouseFocusReason, "mouse"},
+              std::pair{Qt::TabFocusReason, "tab"}})
+            QTest::addRow("%s, %s", target, name) << QString::fromLatin1(target) << reason;
+}
+
+void MaskEditTest::focusRequestIsRefusedAsTabIs()
+{
+    QFETCH(QString, target);
+    QFETCH(Qt::FocusReason, reason);
+    QWidget* widget = target == QLatin1String("button") ? static_cast<QWidget*>(&window_->button)
+                                                        : static_cast<QWidget*>(&window_->second);
+    makeFirstIncomplete();
+    widget->setFocus(reason);
+    QTRY_COMPARE(log_.events.size(), 2);
+    expectOneFailure();
+    QTest::qWait(20);
+    QCOMPARE(log_.events.size(), 2);
+
+    // Escape abandons the change, and then the focus goes where it is sent.
+    pressKey(Qt::Key_Escape);
+    widget->setFocus(reason);
+    QCOMPARE(focused(), widget);
+    QTest::qWait(20);
+    QCOMPARE(log_.events.size(), 2);
+}
+
+// The other field, changed by assistive technology while the user was not
+// in it, must not refuse the focus in turn: the two would take it from each
+// other for ever.
+void MaskEditTest::focusRequestMeetsAnotherField()
+{
+    type("1");
+    QAccessible::queryAccessibleInterface(&window_->second)->editableTextInterface()->deleteText(0, 2);
+    QCOMPARE(window_->second.shownText(), Zero);
+    QCOMPARE(log_.events, QStringList({QStringLiteral("beep")}));
+    log_ = Log{};
+
+    window_->second.setFocus(Qt::OtherFocusReason);
+    QTRY_COMPARE(log_.events.size(), 2);
+    expectOneFailure(1);
+    QVERIFY(!window_->second.isChanged());
+}
+
+// The error box has the focus, and meanwhile a screen reader asks for
+// another control: when the box goes, the focus comes back to that control,
+// and the field takes it back from there.
+void MaskEditTest::focusMovedWhileTheErrorBoxIsUp()
+{
+    makeFirstIncomplete();
+    pressKey(Qt::Key_Tab);
+    expectOneFailure();
+    log_ = Log{};
+
+    QWidget box;
+    box.setGeometry(400, 50, 100, 100);
+    box.show();
+    box.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&box));
+    window_->second.setFocus(Qt::OtherFocusReason);
+    box.close();
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QTRY_COMPARE(log_.events.size(), 2);
+    expectOneFailure();
+
+    // Typing goes on in the field, Escape still gives back its text from
+    // when it was entered, and then the focus may go.
+    type("4");
+    QCOMPARE(window_->first.shownText(), QStringLiteral("12:34'__\"__"));
+    QVERIFY(!window_->second.isChanged());
+    pressKey(Qt::Key_Escape);
+    QCOMPARE(window_->first.shownText(), Zero);
+    window_->second.setFocus(Qt::OtherFocusReason);
+    QCOMPARE(focused(), &window_->second);
     QCOMPARE(log_.events.size(), 2);
 }
 
