@@ -21,5 +21,7 @@ unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 
 # The session bus starts the accessibility bus (and its registry) on demand.
 timeout 120 dbus-run-session -- /usr/bin/python3 "$here/accessibility.py" "$app" "$host"
+# Focus requests while a field is incomplete.
+timeout 120 dbus-run-session -- /usr/bin/python3 "$here/accessibility.py" "$app" "$host" focus-requests
 # The program started in an English locale speaks English.
 LANG=en_US.UTF-8 timeout 60 dbus-run-session -- /usr/bin/python3 "$here/accessibility.py" "$app" "$host" english

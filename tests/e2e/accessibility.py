@@ -12,8 +12,9 @@ field's text back after each digit; calculates with Ctrl+Enter and reads the
 frame counts and the result; checks that the result's text-changed event
 arrives; and tabs into the result, which is told focused before its
 selection changes and reports no selection of the user's. With "english" (and an English locale) it checks only that the
-program started in English: a few controls' names. Waits are for
-conditions, each bounded in time.
+program started in English: a few controls' names. With "focus-requests"
+it asks for the focus as a screen reader does, while a field is incomplete.
+Waits are for conditions, each bounded in time.
 """
 
 import os
@@ -26,7 +27,8 @@ import pyatspi
 from gi.repository import GLib
 
 APP, HOST = sys.argv[1], sys.argv[2]
-ENGLISH = sys.argv[3:] == ["english"]
+MODE = sys.argv[3] if len(sys.argv) > 3 else ""
+ENGLISH = MODE == "english"
 LANTORRA = "Conheça o Lantorra, software de cadastro, registro e pesquisa para decupagem de fitas"
 OPS = "Escolha uma das operações"
 
@@ -112,6 +114,68 @@ def xdotool(*args):
     subprocess.run(["xdotool", *args], check=True)
 
 
+def visible_windows(title):
+    """The windows that the window manager holds under a title: Qt keeps
+    helper windows of the same name that no one can see."""
+    managed = subprocess.run(["xprop", "-root", "_NET_CLIENT_LIST"], capture_output=True, text=True).stdout
+    managed_ids = {int(word.strip(","), 16) for word in managed.split("#")[-1].split() if word.startswith("0x")}
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title], capture_output=True, text=True)
+    return [window for window in found.stdout.split() if int(window) in managed_ids]
+
+
+def close_with_return(window):
+    subprocess.run(["xdotool", "windowactivate", "--sync", window, "key", "Return"], check=False)
+
+
+def error_box_closed_with_return(what):
+    """Waits for the error box, checks that it is the only one, closes it."""
+    box = wait_for(lambda: visible_windows("^Tempirel$"), f"the error box after {what}")
+    check(len(box) == 1, f"one error box after {what}, found {len(box)}")
+    close_with_return(box[0])
+    wait_for(lambda: not visible_windows("^Tempirel$"), f"the error box closed after {what}")
+
+
+def focus_requests(first, second, process):
+    """A screen reader's focus request is refused as Tab is, and never
+    crashes the program: two fields once took the focus from each other
+    until the stack ran out."""
+    window_id = wait_for(lambda: visible_windows("^Tempirel 2\\.0$"), "the window")[0]
+    xdotool("windowactivate", "--sync", window_id)
+    wait_for(lambda: first.getState().contains(pyatspi.STATE_FOCUSED), "the first field focused")
+    xdotool("type", "--window", window_id, "1")
+    wait_for(lambda: text_of(first) == "1_:__'__\"__", "the first field changed")
+
+    # A delete in the field the user is not in, that would leave it incomplete.
+    second.queryEditableText().deleteText(0, 2)
+    pump()
+    check(text_of(second) == "00:00'00\"00", f"the second field refuses a delete: {text_of(second)}")
+    second.queryComponent().grabFocus()
+    error_box_closed_with_return("a focus request")
+    check(process.poll() is None, "the program still runs after a focus request")
+    wait_for(lambda: first.getState().contains(pyatspi.STATE_FOCUSED), "the first field focused again")
+
+    # A focus request while the error box is up: the field takes the focus
+    # back when the box goes, and says why once.
+    xdotool("key", "--window", window_id, "Tab")
+    box = wait_for(lambda: visible_windows("^Tempirel$"), "the error box after Tab")
+    second.queryComponent().grabFocus()
+    close_with_return(box[0])
+    error_box_closed_with_return("a focus request while the box was up")
+    wait_for(lambda: first.getState().contains(pyatspi.STATE_FOCUSED), "the first field focused after the boxes")
+    check(not second.getState().contains(pyatspi.STATE_FOCUSED), "the second field not focused")
+    xdotool("type", "--window", window_id, "2")
+    wait_for(lambda: text_of(first) == "12:__'__\"__", f"typing goes on in the first field: {text_of(first)}")
+    first.queryComponent().grabFocus()
+    xdotool("key", "--window", window_id, "Escape")
+    wait_for(lambda: text_of(first) == "00:00'00\"00", "Escape restores the first field")
+    second.queryComponent().grabFocus()
+    wait_for(lambda: second.getState().contains(pyatspi.STATE_FOCUSED), "the focus may go once restored")
+    time.sleep(0.5)
+    pump()
+    check(not visible_windows("^Tempirel$"), "no error box once the field is restored")
+    check(process.poll() is None, "the program still runs")
+
+
 events = []
 # Qt's bridge passes on only the kinds of events that someone listens for;
 # a screen reader listens for value changes too.
@@ -133,9 +197,12 @@ try:
                     ("panel", "Settings", "")]:
             check(row in found, f"control in English {row}")
         raise SystemExit(1 if failures else 0)
+    by_name = {n.name: n for n in nodes}
+    if MODE == "focus-requests":
+        focus_requests(by_name["Primeiro tempo"], by_name["Segundo tempo"], app_process)
+        raise SystemExit(1 if failures else 0)
     for row in EXPECTED:
         check(row in found, f"control {row}")
-    by_name = {n.name: n for n in nodes}
     counts = [by_name[f"Frames do {whose}: 0"] for whose in ("primeiro tempo", "segundo tempo", "resultado")]
 
     # The "=" signs between the columns are mute.
