@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
 """Start-up benchmark: the time from starting a program until its window is
-mapped and first painted, and its peak resident memory at that moment, for
-tempirel and for a plain Qt Widgets window with the same kinds of controls
-(tempirel_startup_floor, the toolkit's floor), run in turns on one Xvfb
-display with openbox (the tests' tests/e2e/xsession.py). Prints the medians
-and the ratios.
+mapped and first painted, and its peak resident memory at that moment and
+over the first second after it (once the work deferred past the first paint
+has run), for tempirel and for a plain Qt Widgets window with the same kinds
+of controls (tempirel_startup_floor, the toolkit's floor), run in turns on
+one Xvfb display with openbox (the tests' tests/e2e/xsession.py). As a
+desktop runs them, a session bus and the accessibility bus are up, so Qt's
+accessibility bridge does at start-up what it does for a user; --no-bus
+leaves them out. Prints the medians and the ratios.
 
-    bench/startup-bench.py BUILD_DIR [RUNS]      (default 25 runs each)
+    bench/startup-bench.py BUILD_DIR [RUNS] [--no-bus]   (default 25 runs each)
 
 The first paint is seen from outside with the X DAMAGE extension: the first
 drawing into a top-level window of the program. Qt windows have no
@@ -19,9 +22,11 @@ import ctypes.util
 import os
 import pathlib
 import select
+import shutil
 import statistics
 import subprocess
 import sys
+import tempfile
 import time
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tests/e2e"))
@@ -84,6 +89,32 @@ class Screen(Display):
         self.x11.XSelectInput(self.display, self.x11.XDefaultRootWindow(self.display), SUBSTRUCTURE_NOTIFY_MASK)
         self.x11.XSync(self.display, 0)
 
+    def start_buses(self):
+        """A session bus, as a desktop session has, and the accessibility bus
+        that at-spi-bus-launcher runs on it, in a private runtime folder."""
+        self.runtime = tempfile.mkdtemp(prefix="tempirel-bench-run-")
+        self.env = dict(self.env, XDG_RUNTIME_DIR=self.runtime)
+        launched = subprocess.run(["dbus-daemon", "--session", "--fork", "--print-address=1", "--print-pid=1"],
+                                  env=self.env, capture_output=True, text=True, check=True)
+        address, pid = launched.stdout.split()[:2]
+        self.bus_pid = int(pid)
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
+        self.launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher"], env=self.env,
+                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        deadline = time.monotonic() + 15
+        while subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+                              "org.a11y.Bus.GetAddress"], env=self.env, capture_output=True).returncode != 0:
+            if time.monotonic() > deadline:
+                self.stop_buses()
+                sys.exit("startup-bench: the accessibility bus did not start")
+            time.sleep(0.05)
+
+    def stop_buses(self):
+        self.launcher.terminate()
+        self.launcher.wait()
+        os.kill(self.bus_pid, 15)
+        shutil.rmtree(self.runtime, ignore_errors=True)
+
     def next_event(self, deadline):
         event = Event()
         while not self.x11.XPending(self.display):
@@ -101,7 +132,8 @@ class Screen(Display):
 
     def start(self, program):
         """Seconds from starting the program to its first paint, and its
-        peak resident memory then in KiB; the program is ended afterwards."""
+        peak resident memory in KiB then and one second later; the program
+        is ended afterwards."""
         self.drain()
         started = time.monotonic()
         process = subprocess.Popen([program], env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -123,45 +155,63 @@ class Screen(Display):
                         watched.add(window)
                 elif event.type == self.damage_notify and event.first in watched:
                     elapsed = time.monotonic() - started
-                    status = pathlib.Path(f"/proc/{process.pid}/status").read_text()
-                    peak = next(int(line.split()[1]) for line in status.splitlines() if line.startswith("VmHWM:"))
-                    return elapsed, peak
+                    at_paint = peak_memory(process.pid)
+                    time.sleep(1)
+                    return elapsed, at_paint, peak_memory(process.pid)
         finally:
             process.terminate()
             process.wait()
 
 
+def peak_memory(pid):
+    status = pathlib.Path(f"/proc/{pid}/status").read_text()
+    return next(int(line.split()[1]) for line in status.splitlines() if line.startswith("VmHWM:"))
+
+
 def main():
-    build = pathlib.Path(sys.argv[1])
-    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 25
-    programs = {"tempirel": build / "src/window/tempirel", "floor": build / "bench/tempirel_startup_floor"}
+    arguments = [argument for argument in sys.argv[1:] if argument != "--no-bus"]
+    buses = "--no-bus" not in sys.argv
+    build = pathlib.Path(arguments[0])
+    runs = int(arguments[1]) if len(arguments) > 1 else 25
+    programs = {"tempirel": build / "src/program/tempirel", "floor": build / "bench/tempirel_startup_floor"}
     for path in programs.values():
         if not path.exists():
             sys.exit(f"startup-bench: {path} is missing; build first")
     screen = Screen()
     try:
+        if buses:
+            screen.start_buses()
         for path in programs.values():  # warm the file cache
             screen.start(str(path))
         times = {name: [] for name in programs}
-        peaks = {name: [] for name in programs}
+        at_paint = {name: [] for name in programs}
+        after = {name: [] for name in programs}
         for run in range(runs):
             # Alternate which goes first, so drift in the machine's load falls on both.
             order = list(programs.items()) if run % 2 == 0 else list(reversed(programs.items()))
             for name, path in order:
-                elapsed, peak = screen.start(str(path))
+                elapsed, paint_peak, second_peak = screen.start(str(path))
                 times[name].append(elapsed * 1000)
-                peaks[name].append(peak / 1024)
+                at_paint[name].append(paint_peak / 1024)
+                after[name].append(second_peak / 1024)
     finally:
+        if buses:
+            screen.stop_buses()
         screen.close()
 
-    print(f"startup-bench: {runs} runs each, interleaved, medians (min-max)")
+    def spread(values, unit):
+        return f"{statistics.median(values):6.1f} {unit} ({min(values):.1f}-{max(values):.1f})"
+
+    def ratio(values):
+        return statistics.median(values["tempirel"]) / statistics.median(values["floor"])
+
+    bus = "with a session bus and the accessibility bus" if buses else "with no session bus"
+    print(f"startup-bench: {runs} runs each, interleaved, {bus}; medians (min-max)")
     for name in programs:
-        print(f"  {name:9} first paint {statistics.median(times[name]):6.1f} ms "
-              f"({min(times[name]):.1f}-{max(times[name]):.1f}), "
-              f"peak RSS {statistics.median(peaks[name]):5.1f} MiB "
-              f"({min(peaks[name]):.1f}-{max(peaks[name]):.1f})")
-    print(f"  ratio     time {statistics.median(times['tempirel']) / statistics.median(times['floor']):.3f} x, "
-          f"memory {statistics.median(peaks['tempirel']) / statistics.median(peaks['floor']):.3f} x")
+        print(f"  {name:9} first paint {spread(times[name], 'ms')}, peak RSS at it {spread(at_paint[name], 'MiB')}, "
+              f"over the next second {spread(after[name], 'MiB')}")
+    print(f"  ratio     time {ratio(times):.3f} x, memory at the first paint {ratio(at_paint):.3f} x, "
+          f"over the next second {ratio(after):.3f} x")
 
 
 if __name__ == "__main__":

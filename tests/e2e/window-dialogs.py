@@ -9,7 +9,7 @@ makes any leak a failure.
     window-dialogs.py PATH_TO_TEMPIREL [LAUNCHER...]
 
 A launcher runs the program under a tool, for instance valgrind:
-    window-dialogs.py build/src/window/tempirel valgrind --leak-check=full \
+    window-dialogs.py build/src/program/tempirel valgrind --leak-check=full \
         --errors-for-leak-kinds=definite --error-exitcode=99"""
 import pathlib
 import sys

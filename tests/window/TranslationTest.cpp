@@ -28,6 +28,7 @@
 
 using namespace tempirel;
 using namespace tempirel::window;
+using namespace tempirel::translation;
 
 class TranslationTest : public WindowFixture {
     Q_OBJECT

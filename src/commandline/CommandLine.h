@@ -4,7 +4,7 @@
 #include <optional>
 #include <ostream>
 
-namespace tempirel::window {
+namespace tempirel::commandline {
 
 // The program's command line, handled before any window or display is
 // touched: --help, --version and --calc run here and end the program; with
@@ -24,4 +24,4 @@ std::optional<int> runCommandLine(int argc, char* argv[]);
 // argv as a list, each argument decoded from the locale's encoding.
 QStringList argumentList(int argc, char* argv[]);
 
-} // namespace tempirel::window
+} // namespace tempirel::commandline

@@ -7,7 +7,7 @@
 
 #include "FrameUnt.h"
 
-namespace tempirel::window {
+namespace tempirel::translation {
 
 bool loadTranslation(QTranslator& translator, const QLocale& locale)
 {
@@ -39,4 +39,4 @@ void TranslatedMessages::showMessage(std::string_view text)
     dialog_.showMessage(translated(text, translator_).toStdString());
 }
 
-} // namespace tempirel::window
+} // namespace tempirel::translation

@@ -11,11 +11,13 @@
 #include "AccessibleInterfaces.h"
 #include "Application.h"
 #include "CommandLine.h"
-#include "DisplayCheck.h"
+#include "DisplayFailureGuard.h"
 #include "ErrorBox.h"
 #include "FirstPaint.h"
 #include "FontCheck.h"
+#include "NoWindowMessage.h"
 #include "PictureFormats.h"
+#include "PlatformChoice.h"
 #include "PlainMessageDialog.h"
 #include "QtTranslations.h"
 #include "Translation.h"
@@ -28,7 +30,7 @@ int main(int argc, char* argv[])
     using namespace tempirel;
 
     // --help, --version and --calc need no display and make no window.
-    if (const auto exitCode = window::runCommandLine(argc, argv))
+    if (const auto exitCode = commandline::runCommandLine(argc, argv))
         return *exitCode;
 
     // The desktop matches the window by this name; Qt must not add a display
@@ -37,18 +39,18 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QString::fromLatin1(TempirelVersion.FileVersion));
     // A Wayland shell finds the desktop entry, its name and icon, by this id.
     QApplication::setDesktopFileName(QStringLiteral(TEMPIREL_APP_ID));
-    const auto display = window::DisplaySettings::fromProcess(argc, argv);
-    if (const auto refusal = window::cannotStartMessage(display)) {
+    const auto display = program::DisplaySettings::fromProcess(argc, argv);
+    if (const auto refusal = program::cannotStartMessage(display)) {
         std::fprintf(stderr, "%s\n", refusal->c_str());
         return 1;
     }
-    window::QtArguments qtArguments(argc, argv, display);
-    window::DisplayFailureGuard displayGuard(display);
+    program::QtArguments qtArguments(argc, argv, display);
+    program::DisplayFailureGuard displayGuard(display);
     QApplication qtApplication(qtArguments.count(), qtArguments.values());
     displayGuard.dismiss();
 
     QTranslator translation;
-    const bool english = window::loadTranslation(translation);
+    const bool english = translation::loadTranslation(translation);
     if (english)
         QApplication::installTranslator(&translation);
 
@@ -63,7 +65,7 @@ int main(int argc, char* argv[])
     toolkit::ModalErrorBox errorBox;
     toolkit::Application application(QStringLiteral("Tempirel"), errorBox);
     toolkit::PlainMessageDialog dialog(application.title());
-    window::TranslatedMessages messages(dialog);
+    translation::TranslatedMessages messages(dialog);
     toolkit::DesktopUrlOpener urls;
 
     int exitCode = 1;

@@ -8,7 +8,7 @@
 
 class QTranslator;
 
-namespace tempirel::window {
+namespace tempirel::translation {
 
 // Loads the window's translation for `locale` (English for an English
 // locale); Portuguese (Brazil), the language the texts are written in, and
@@ -39,4 +39,4 @@ private:
     const QTranslator* translator_;
 };
 
-} // namespace tempirel::window
+} // namespace tempirel::translation

@@ -19,7 +19,7 @@
 #include "Utf8Chars.h"
 #include "VersionRecord.h"
 
-namespace tempirel::window {
+namespace tempirel::commandline {
 
 namespace {
 
@@ -168,8 +168,8 @@ int calculate(const QStringList& operands, const QString& frameRate, bool allOut
     // it; the error texts are the runtime's, in English.
     StderrMessages stderrMessages(err);
     QTranslator translator;
-    const bool translated = loadTranslation(translator);
-    TranslatedMessages messages(stderrMessages, translated ? &translator : nullptr);
+    const bool translated = translation::loadTranslation(translator);
+    translation::TranslatedMessages messages(stderrMessages, translated ? &translator : nullptr);
     try {
         core::calcExecute(source, sink, messages);
     } catch (const base::Exception& error) {
@@ -279,4 +279,4 @@ QStringList argumentList(int argc, char* argv[])
     return list;
 }
 
-} // namespace tempirel::window
+} // namespace tempirel::commandline

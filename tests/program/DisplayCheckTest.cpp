@@ -15,13 +15,15 @@
 #include <string>
 #include <vector>
 
-#include "DisplayCheck.h"
+#include "DisplaySettings.h"
+#include "NoWindowMessage.h"
+#include "PlatformChoice.h"
 
-using tempirel::window::cannotOpenMessage;
-using tempirel::window::cannotStartMessage;
-using tempirel::window::chosenPlatform;
-using tempirel::window::DisplaySettings;
-using tempirel::window::QtArguments;
+using tempirel::program::cannotOpenMessage;
+using tempirel::program::cannotStartMessage;
+using tempirel::program::chosenPlatform;
+using tempirel::program::DisplaySettings;
+using tempirel::program::QtArguments;
 
 namespace {
 
