@@ -23,7 +23,9 @@ TEMPIREL_TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb openbox xdotool xclip
                         dbus-daemon at-spi2-core python3-pyatspi weston xwayland qt6-wayland
                         desktop-file-utils appstream man-db dpkg-dev lintian
                         # The screen reader test: Orca speaking through speech-dispatcher's dummy module.
-                        orca speech-dispatcher)
+                        orca speech-dispatcher
+                        # The format check (tools/check-format), clang-format 14 as .clang-format expects.
+                        clang-format)
 # What the sanitizer and fuzzing runs add.
 TEMPIREL_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
