@@ -105,9 +105,9 @@ QString spokenTimeCode(const core::TTimeCode& timeCode)
         return translated(QT_TRANSLATE_NOOP("TPrinc", "zero"));
     // "a, b e c": commas between the pieces, the last one joined by "e".
     const QString last = pieces.takeLast();
-    const QString said =
-        pieces.isEmpty() ? last
-                         : translated(QT_TRANSLATE_NOOP("TPrinc", "%1 e %2")).arg(pieces.join(QStringLiteral(", ")), last);
+    const QString said = pieces.isEmpty() ? last
+                                          : translated(QT_TRANSLATE_NOOP("TPrinc", "%1 e %2"))
+                                                .arg(pieces.join(QStringLiteral(", ")), last);
     return negative ? negated(said) : said;
 }
 
