@@ -122,11 +122,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::size_t length = bytes.next();
             length = length << 8 | bytes.next();
             const std::string_view clip = bytes.take(length);
+            const auto digits = MaskEditModel::pastedDigits(clip);
             const bool taken = model.paste(clip);
-            FUZZ_CHECK(taken == MaskEditModel::pastedDigits(clip).has_value());
-            if (taken)
-                FUZZ_CHECK(model.isComplete() && model.isChanged());
-            else
+            FUZZ_CHECK(taken == digits.has_value());
+            if (taken) {
+                FUZZ_CHECK(model.isChanged());
+                // Each digit position has the pasted digit, or is empty.
+                std::size_t next = 0;
+                for (int i = 0; i < MaskEditModel::Length; ++i)
+                    if (MaskEditModel::isDigitPosition(i))
+                        FUZZ_CHECK(model.shownText()[static_cast<std::size_t>(i)] == (*digits)[next++]);
+            } else
                 FUZZ_CHECK(model.shownText() == before && model.beeps() == beeps + 1);
             break;
         }
@@ -142,11 +148,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         case 14: model.setText(bytes.take(bytes.next() % 24)); break;
         case 15: {
-            // A complete field pastes back into itself.
-            if (model.isComplete()) {
-                const std::string shown = model.shownText();
-                FUZZ_CHECK(model.paste(shown) && model.shownText() == shown);
-            }
+            // A field's text, complete or not, pastes back into it.
+            const std::string shown = model.shownText();
+            FUZZ_CHECK(model.paste(shown) && model.shownText() == shown);
             break;
         }
         }

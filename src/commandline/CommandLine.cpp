@@ -92,7 +92,7 @@ public:
     StdoutSink(std::ostream& out, bool allOutputs) : out_(out), allOutputs_(allOutputs) {}
     void setFirstFrames(std::string_view text) override { line(text, allOutputs_); }
     void setSecondFrames(std::string_view text) override { line(text, allOutputs_); }
-    void setResultTimeCode(std::string_view text) override { line(text, true); }
+    void setResultTimeCode(const core::TTimeCode&, std::string_view text) override { line(text, true); }
     void setResultFrames(std::string_view text) override { line(text, allOutputs_); }
 
 private:

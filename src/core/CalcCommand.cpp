@@ -56,7 +56,7 @@ void calcExecute(CalcSource& source, CalcSink& sink, base::MessageDialog& dialog
 
     TTimeCode resultTimeCode;
     FramesToTimeCode(result, rate, resultTimeCode);
-    sink.setResultTimeCode(TimeCodeToText(resultTimeCode).view());
+    sink.setResultTimeCode(resultTimeCode, TimeCodeToText(resultTimeCode).view());
     sink.setResultFrames(DecimalText(result).view());
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "FrameUnt.h"
 #include "MessageDialog.h"
 
 namespace tempirel::core {
@@ -28,11 +29,13 @@ protected:
 };
 
 // Where the calculate command writes its four outputs, in the order declared.
+// The result time code comes with its fields too, for whoever says it in
+// words rather than showing its text.
 class CalcSink {
 public:
     virtual void setFirstFrames(std::string_view text) = 0;
     virtual void setSecondFrames(std::string_view text) = 0;
-    virtual void setResultTimeCode(std::string_view text) = 0;
+    virtual void setResultTimeCode(const TTimeCode& timeCode, std::string_view text) = 0;
     virtual void setResultFrames(std::string_view text) = 0;
 
 protected:

@@ -55,10 +55,17 @@ private:
     unsigned char length_;
 };
 
+// A negative duration: every field zero or negative, at least one negative.
+constexpr bool isNegativeDuration(const TTimeCode& timeCode) noexcept
+{
+    return (timeCode.Hours | timeCode.Minutes | timeCode.Seconds | timeCode.Frames) < 0 && timeCode.Hours <= 0 &&
+           timeCode.Minutes <= 0 && timeCode.Seconds <= 0 && timeCode.Frames <= 0;
+}
+
 // Writes a time code as "HH:MM'SS\"FF", each field as the decimal text of its
-// tens followed by that of its units. A time code whose fields are all zero
-// or negative, at least one negative, is written as "-" and the text of its
-// magnitude (-00:00'01"15), the way time code tools show negative durations.
+// tens followed by that of its units. A negative duration is written as "-"
+// and the text of its magnitude (-00:00'01"15), the way time code tools show
+// negative durations.
 inline TimeCodeText TimeCodeToText(const TTimeCode& timeCode) noexcept
 {
     return TimeCodeText(timeCode);

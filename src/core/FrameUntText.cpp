@@ -121,10 +121,12 @@ char* writeSignedTensAndUnits(char* out, std::uint32_t magnitude)
 
 } // namespace
 
-// One whose fields are all zero or negative is written as "-" and its
-// magnitude; one with fields of both signs field by field. The fields are
-// read one by one: they were often just stored one by one, and one wide load
-// of all four would wait for those stores.
+// A negative duration is written as "-" and its magnitude; one with fields
+// of both signs field by field. The fields are read one by one: they were
+// often just stored one by one, and one wide load of all four would wait for
+// those stores. The test is isNegativeDuration's, written out on the fields
+// already read: a call to it compiles to other code here, and this writer's
+// speed was measured as it is.
 char* detail::writeAnyTimeCodeFields(char* out, const TTimeCode& timeCode) noexcept
 {
     const std::int32_t hours = timeCode.Hours, minutes = timeCode.Minutes, seconds = timeCode.Seconds,

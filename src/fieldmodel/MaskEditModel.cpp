@@ -266,12 +266,43 @@ std::string MaskEditModel::cut()
     return cut;
 }
 
+namespace {
+
+// A field's text as shown: the mask's separators in place, a digit or the
+// empty mark in each digit position.
+std::optional<std::array<char, 8>> shownDigits(std::string_view clip) noexcept
+{
+    if (clip.size() != MaskEditModel::Length)
+        return std::nullopt;
+    std::array<char, 8> digits{};
+    std::size_t next = 0;
+    for (int i = 0; i < MaskEditModel::Length; ++i) {
+        const char c = clip[static_cast<std::size_t>(i)];
+        if (!MaskEditModel::isDigitPosition(i)) {
+            if (c != MaskEditModel::separatorAt(i))
+                return std::nullopt;
+        } else if (isDigit(static_cast<unsigned char>(c)) || c == MaskEditModel::EmptyMark) {
+            digits[next++] = c;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return digits;
+}
+
+} // namespace
+
 std::optional<std::array<char, 8>> MaskEditModel::pastedDigits(std::string_view clip) noexcept
 {
     while (!clip.empty() && isBlank(clip.front()))
         clip.remove_prefix(1);
     while (!clip.empty() && isBlank(clip.back()))
         clip.remove_suffix(1);
+
+    // A partly empty text is taken only in the field's own shape, so that
+    // no other spelling gains empty positions.
+    if (clip.find(EmptyMark) != std::string_view::npos)
+        return shownDigits(clip);
 
     std::array<char, 8> digits{};
     std::size_t at = 0;

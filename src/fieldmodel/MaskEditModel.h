@@ -94,12 +94,16 @@ public:
 
     // The shown text of the selection, then its digit positions emptied.
     std::string cut();
-    // A clipboard text that holds a whole time code fills all eight digit
-    // positions; anything else beeps. Tells whether it was taken.
+    // A clipboard text that holds a time code fills all eight digit
+    // positions, each with its digit or emptied; anything else beeps. Tells
+    // whether it was taken.
     bool paste(std::string_view clip) noexcept;
-    // The eight digits of a pasted time code: after trimming blanks, four
-    // pairs of digits with at most one separator between pairs (a blank or
-    // ASCII punctuation), as in 01:02:03:04, 01.02.03.04 or 01020304.
+    // The eight digit positions of a pasted time code, after trimming
+    // blanks: four pairs of digits with at most one separator between pairs
+    // (a blank or ASCII punctuation), as in 01:02:03:04, 01.02.03.04 or
+    // 01020304; or a field's own text, cut or copied while partly empty,
+    // exactly as shown (12:34'__"__), EmptyMark standing for each empty
+    // position.
     static std::optional<std::array<char, 8>> pastedDigits(std::string_view clip) noexcept;
 
 private:

@@ -1,6 +1,9 @@
 #include "WindowTexts.h"
 
 #include <QCoreApplication>
+#include <QStringList>
+
+#include "FrameUnt.h"
 
 namespace tempirel::window {
 
@@ -55,9 +58,65 @@ QString frameCountName(FrameCount count, const QString& number)
     return QCoreApplication::translate("TPrinc", names[static_cast<int>(count)]).arg(number);
 }
 
-QString resultAnnouncement(const QString& timeCode, const QString& frames)
+namespace {
+
+QString translated(const char* text)
 {
-    return QCoreApplication::translate("TPrinc", "Resultado: %1, %2 frames").arg(timeCode, frames);
+    return QCoreApplication::translate("TPrinc", text);
+}
+
+// What is said of a negative amount: "menos" before its magnitude.
+QString negated(const QString& said)
+{
+    return translated(QT_TRANSLATE_NOOP("TPrinc", "menos %1")).arg(said);
+}
+
+// The units of a time code's pieces, in the order they are said.
+enum class Unit { Hour, Minute, Second, Frame };
+
+// An amount with its unit: "1 hora", "2 horas", "menos 1 hora". Singular and
+// plural are texts of their own: Qt's plural forms (%n) would need a
+// translation for Portuguese too, the language the texts are written in.
+QString spokenAmount(std::int64_t amount, Unit unit)
+{
+    static constexpr const char* names[][2] = {
+        {QT_TRANSLATE_NOOP("TPrinc", "1 hora"), QT_TRANSLATE_NOOP("TPrinc", "%1 horas")},
+        {QT_TRANSLATE_NOOP("TPrinc", "1 minuto"), QT_TRANSLATE_NOOP("TPrinc", "%1 minutos")},
+        {QT_TRANSLATE_NOOP("TPrinc", "1 segundo"), QT_TRANSLATE_NOOP("TPrinc", "%1 segundos")},
+        {QT_TRANSLATE_NOOP("TPrinc", "1 frame"), QT_TRANSLATE_NOOP("TPrinc", "%1 frames")},
+    };
+    const std::int64_t magnitude = amount < 0 ? -amount : amount;
+    const auto& name = names[static_cast<int>(unit)];
+    const QString said = magnitude == 1 ? translated(name[0]) : translated(name[1]).arg(magnitude);
+    return amount < 0 ? negated(said) : said;
+}
+
+QString spokenTimeCode(const core::TTimeCode& timeCode)
+{
+    // A negative duration, shown as "-" and its magnitude, is said the same
+    // way.
+    const bool negative = core::isNegativeDuration(timeCode);
+    const std::int64_t fields[] = {timeCode.Hours, timeCode.Minutes, timeCode.Seconds, timeCode.Frames};
+    QStringList pieces;
+    for (int i = 0; i < 4; ++i)
+        if (fields[i] != 0)
+            pieces.append(spokenAmount(negative ? -fields[i] : fields[i], static_cast<Unit>(i)));
+    if (pieces.isEmpty())
+        return translated(QT_TRANSLATE_NOOP("TPrinc", "zero"));
+    // "a, b e c": commas between the pieces, the last one joined by "e".
+    const QString last = pieces.takeLast();
+    const QString said = pieces.isEmpty() ? last
+                                          : translated(QT_TRANSLATE_NOOP("TPrinc", "%1 e %2"))
+                                                .arg(pieces.join(QStringLiteral(", ")), last);
+    return negative ? negated(said) : said;
+}
+
+} // namespace
+
+QString resultAnnouncement(const core::TTimeCode& timeCode, std::int32_t frames)
+{
+    return translated(QT_TRANSLATE_NOOP("TPrinc", "Resultado: %1, %2"))
+        .arg(spokenTimeCode(timeCode), spokenAmount(frames, Unit::Frame));
 }
 
 std::span<const char* const> operationNames()

@@ -1,9 +1,14 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
+
+namespace tempirel::core {
+struct TTimeCode;
+}
 
 namespace tempirel::window {
 
@@ -30,8 +35,14 @@ std::span<const AccessibleText> accessibleTexts();
 enum class FrameCount { First, Second, Result };
 QString frameCountName(FrameCount count, const QString& number);
 
-// What a screen reader says after a calculation.
-QString resultAnnouncement(const QString& timeCode, const QString& frames);
+// What a screen reader says after a calculation: the result time code in
+// words, then its frame count ("Resultado: 1 hora e 30 segundos, 108900
+// frames"). The time code's pieces that are not zero are said in order, each
+// with its unit, singular or plural; one all zero is "zero". A negative
+// duration starts with "menos"; in one with fields of both signs (an odd
+// frame rate) each negative piece has its own. Symbols would be read out one
+// by one, so the time code's text is not said.
+QString resultAnnouncement(const core::TTimeCode& timeCode, std::int32_t frames);
 
 // The names of the four operations, in the order of RGOp's items.
 std::span<const char* const> operationNames();

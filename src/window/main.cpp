@@ -180,7 +180,7 @@ void TPrinc::ActCalcExecute()
     core::calcExecute(*this, *this, messages_);
     // Only on success: a failure throws before this, and its error box is
     // heard instead.
-    announcer_->announce(resultAnnouncement(ui_->EditResultado->text(), ui_->TotalFr3->text()));
+    announcer_->announce(resultAnnouncement(resultTimeCode_, ui_->TotalFr3->text().toInt()));
 }
 
 void TPrinc::focusFrameRate()
@@ -253,8 +253,9 @@ void TPrinc::setSecondFrames(std::string_view text)
     setFrameCount(FrameCount::Second, QString::fromUtf8(text));
 }
 
-void TPrinc::setResultTimeCode(std::string_view text)
+void TPrinc::setResultTimeCode(const core::TTimeCode& timeCode, std::string_view text)
 {
+    resultTimeCode_ = timeCode; // said in words after the calculation
     // Shown whole and from its start, however long.
     toolkit::setTextShownWhole(*ui_->EditResultado, QString::fromUtf8(text), resultFont_);
 }

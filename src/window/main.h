@@ -58,7 +58,7 @@ private:
     std::int32_t operation() override;
     void setFirstFrames(std::string_view text) override;
     void setSecondFrames(std::string_view text) override;
-    void setResultTimeCode(std::string_view text) override;
+    void setResultTimeCode(const core::TTimeCode& timeCode, std::string_view text) override;
     void setResultFrames(std::string_view text) override;
 
     std::unique_ptr<Ui::TPrinc> ui_;
@@ -75,6 +75,8 @@ private:
     toolkit::UrlOpener& urls_;
     // The result's font as laid out; a long result is drawn smaller.
     QFont resultFont_;
+    // The result time code the calculation last wrote, for its announcement.
+    core::TTimeCode resultTimeCode_;
     // The inputs' texts as the calculation last read them.
     QByteArray frameRateUtf8_, firstTimeCodeUtf8_, secondTimeCodeUtf8_;
 };

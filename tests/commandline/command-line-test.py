@@ -63,6 +63,9 @@ CASES = [
      NOT_A_NUMBER.format("5 ")),
     (["--calc", "ab:00'0x\"00", "+", "00:00'00\"1y"], 0, "00:00'00\"00\n",
      NOT_A_NUMBER.format("ab") + NOT_A_NUMBER.format("0x") + NOT_A_NUMBER.format("1y")),
+    # A field's partly empty text, read as the window reads it: blanks.
+    (["--calc", "12:34'__\"__", "+", "00:00'00\"01", "--frames"], 0, "1357200\n1\n12:34'00\"01\n1357201\n",
+     NOT_A_NUMBER.format("  ") * 2),
 
     # Failures: the error text on standard error, the outputs written before
     # it on standard output, exit code 1.

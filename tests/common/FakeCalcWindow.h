@@ -47,6 +47,8 @@ public:
     std::string_view rate = "30", first, second;
     std::int32_t op = tempirel::core::OpAdd;
     Text totalFr1, totalFr2, resultado, totalFr3;
+    // The fields of the result time code, handed over with its text.
+    tempirel::core::TTimeCode resultFields;
 
     // The calls so far, the first 32 of them.
     std::span<const Step> steps() const { return {steps_.data(), std::min(count_, steps_.size())}; }
@@ -58,7 +60,12 @@ public:
 
     void setFirstFrames(std::string_view text) override { note(Step::FirstFrames); totalFr1.set(text); }
     void setSecondFrames(std::string_view text) override { note(Step::SecondFrames); totalFr2.set(text); }
-    void setResultTimeCode(std::string_view text) override { note(Step::ResultTimeCode); resultado.set(text); }
+    void setResultTimeCode(const tempirel::core::TTimeCode& timeCode, std::string_view text) override
+    {
+        note(Step::ResultTimeCode);
+        resultFields = timeCode;
+        resultado.set(text);
+    }
     void setResultFrames(std::string_view text) override { note(Step::ResultFrames); totalFr3.set(text); }
 
     void showMessage(std::string_view text) override

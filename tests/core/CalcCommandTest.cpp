@@ -4,6 +4,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "CalcCommand.h"
@@ -161,6 +162,34 @@ INSTANTIATE_TEST_SUITE_P(
         // frame rate give an odd time code, but an exact count).
         Case{"2147483647", "00:00'01\"00", OpSubtract, "00:00'00\"00", {}, {}, "2147483647", "0",
              "-59652-3:-1-4'01\"00", "2147483647"}));
+
+// The fields handed over with the result's text are those the text shows:
+// of one sign, of both (an odd frame rate), a negative duration.
+TEST(calcExecute, ResultFieldsComeWithTheirText)
+{
+    struct Row {
+        std::string_view rate, first;
+        std::int32_t operation;
+        std::string_view second;
+        TTimeCode fields;
+        std::string_view text;
+    };
+    const Row rows[] = {
+        {"30", "99:59'59\"29", OpAdd, "99:59'59\"29", {199, 59, 59, 28}, "199:59'59\"28"},
+        {"30", "00:00'01\"15", OpSubtract, "00:00'03\"00", {0, 0, -1, -15}, "-00:00'01\"15"},
+        {"-30", "00:00'00\"40", OpAdd, "00:00'00\"00", {0, 0, -1, 10}, "00:00'0-1\"10"},
+    };
+    for (const Row& row : rows) {
+        FakeCalcWindow window;
+        window.rate = row.rate;
+        window.first = row.first;
+        window.op = row.operation;
+        window.second = row.second;
+        calcExecute(window, window, window);
+        EXPECT_EQ(window.resultado.view(), row.text);
+        EXPECT_EQ(window.resultFields, row.fields) << row.text;
+    }
+}
 
 // Outputs are written step by step: a failing run leaves the result of the
 // previous run in place, and a repeated run gives the same outputs again.

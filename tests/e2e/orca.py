@@ -151,9 +151,9 @@ def typed_alone(orca, start, until, digits):
 
 TEXTS = {
     False: {"add": "Somar", "first": "Primeiro tempo", "second": "Segundo tempo", "result": "Resultado", "fps": "Frames/s:",
-            "announced": "Resultado: 00:01'30\"00, 2700 frames", "about": "O Tempirel é uma calculadora de tempo"},
+            "announced": "Resultado: 1 minuto e 30 segundos, 2700 frames", "about": "O Tempirel é uma calculadora de tempo"},
     True: {"add": "Add", "first": "First time code", "second": "Second time code", "result": "Result", "fps": "Frames/s:",
-           "announced": "Result: 00:01'30\"00, 2700 frames", "about": "Tempirel is a time calculator"},
+           "announced": "Result: 1 minute and 30 seconds, 2700 frames", "about": "Tempirel is a time calculator"},
 }[ENGLISH]
 
 orca = Orca()
@@ -178,11 +178,14 @@ try:
     orca.heard(r"^00:00'00\"00\.?$", name, "the second field's text")
     start = type_digits(orca, "00003000")
 
-    # Ctrl+Enter: the result and its count, once, without leaving the field.
+    # Ctrl+Enter: the result in words and its count, once, without leaving
+    # the field; its time code is not read out as symbols.
     since = len(orca.said)
     key("ctrl+Return")
     typed_alone(orca, start, orca.heard("^left control$", start, "Ctrl"), "00003000")
-    orca.heard(re.escape(TEXTS["announced"]), since, "the result announced")
+    line = orca.said[orca.heard(re.escape(TEXTS["announced"]), since, "the result announced")]
+    check(re.fullmatch(f"(notification )?{re.escape(TEXTS['announced'])}\\.?", line),
+          f"the result announced in words alone: {line}")
 
     if not ENGLISH:
         # Flat review (the keypad of Orca's desktop layout) starts on the

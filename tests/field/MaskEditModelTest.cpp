@@ -265,18 +265,35 @@ TEST(MaskEditModel, CopyAndCut)
     EXPECT_EQ(model.shownText(), "12:__'_6\"78");
 }
 
+// A field's text cut while partly empty goes back in as it was.
+TEST(MaskEditModel, PartlyEmptyCutPastesBack)
+{
+    MaskEditModel model;
+    model.setText("12:34'__\"__");
+    model.enterByKeyboard();
+    const std::string clip = model.cut();
+    EXPECT_EQ(model.shownText(), "__:__'__\"__");
+    EXPECT_TRUE(model.paste(clip));
+    EXPECT_EQ(model.shownText(), "12:34'__\"__");
+    EXPECT_EQ(model.readText(), "12:34'  \"  ");
+    EXPECT_TRUE(model.checkFails());
+}
+
 struct PasteRow {
     const char* name;
     std::string clip;
     bool taken;
+    // What a taken paste shows.
+    std::string shown = "01:02'03\"04";
 };
 
 void PrintTo(const PasteRow& row, std::ostream* os) { *os << row.name; }
 
 class Paste : public testing::TestWithParam<PasteRow> {};
 
-// A taken paste fills the whole field whatever was selected; a refused one
-// beeps and changes nothing.
+// A taken paste fills the whole field whatever was selected, each digit
+// position with its digit or emptied; a refused one beeps and changes
+// nothing.
 TEST_P(Paste, FillsAllEightDigitsOrNothing)
 {
     const PasteRow& row = GetParam();
@@ -286,7 +303,7 @@ TEST_P(Paste, FillsAllEightDigitsOrNothing)
     model.placeCaret(4);
     EXPECT_EQ(model.paste(row.clip), row.taken);
     if (row.taken) {
-        EXPECT_EQ(model.shownText(), "01:02'03\"04");
+        EXPECT_EQ(model.shownText(), row.shown);
         EXPECT_EQ(model.caret(), MaskEditModel::End);
         EXPECT_TRUE(model.isChanged());
         EXPECT_EQ(model.beeps(), 0);
@@ -307,7 +324,12 @@ INSTANTIATE_TEST_SUITE_P(Taken, Paste, testing::Values(
     PasteRow{"AsShown", "01:02'03\"04", true},
     PasteRow{"Blanks", "01 02 03 04", true},
     PasteRow{"SomeSeparatorsOnly", "01:0203.04", true},
-    PasteRow{"TrimmedBlanksAndLineEnd", " \t01:02:03:04\r\n", true}));
+    PasteRow{"TrimmedBlanksAndLineEnd", " \t01:02:03:04\r\n", true},
+    // A field's own text, cut or copied while partly empty.
+    PasteRow{"PartlyEmpty", "12:34'__\"__", true, "12:34'__\"__"},
+    PasteRow{"EmptyHereAndThere", "_2:3_'5_\"_8", true, "_2:3_'5_\"_8"},
+    PasteRow{"AllEmpty", "__:__'__\"__", true, "__:__'__\"__"},
+    PasteRow{"PartlyEmptyWithLineEnd", "12:34'__\"__\n", true, "12:34'__\"__"}));
 
 INSTANTIATE_TEST_SUITE_P(Refused, Paste, testing::Values(
     PasteRow{"Empty", "", false},
@@ -329,7 +351,16 @@ INSTANTIATE_TEST_SUITE_P(Refused, Paste, testing::Values(
     PasteRow{"EmbeddedNul", std::string("01:02:03:04\0", 12), false},
     PasteRow{"Binary", std::string("\xFF\xFE\x00\x01\x80", 5), false},
     PasteRow{"Long", std::string(100000, '1'), false},
-    PasteRow{"TwoTimeCodes", "01:02:03:04 01:02:03:04", false}));
+    PasteRow{"TwoTimeCodes", "01:02:03:04 01:02:03:04", false},
+    // Empty positions only in the field's own shape.
+    PasteRow{"PartlyEmptyWithColons", "12:34:__:__", false},
+    PasteRow{"PartlyEmptyBare", "1234____", false},
+    PasteRow{"PartlyEmptyShort", "12:34'__\"_", false},
+    PasteRow{"PartlyEmptyLong", "12:34'__\"___", false},
+    PasteRow{"PartlyEmptySeparatorsSwapped", "12'34:__\"__", false},
+    PasteRow{"EmptyMarkForASeparator", "12_34'__\"__", false},
+    PasteRow{"PartlyEmptyWithALetter", "12:34'a_\"__", false},
+    PasteRow{"PartlyEmptyNegative", "-2:34'__\"__", false}));
 // clang-format on
 
 } // namespace

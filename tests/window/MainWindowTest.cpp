@@ -382,10 +382,13 @@ void MainWindowTest::calculate_data()
     const QString zero = "00:00'00\"00";
     QTest::newRow("+") << "30" << "00:01'00\"00" << 0 << "00:00'30\"00"
                        << QStringList{"1800", "900", "00:01'30\"00", "2700"} << QStringList{}
-                       << "Resultado: 00:01'30\"00, 2700 frames";
+                       << "Resultado: 1 minuto e 30 segundos, 2700 frames";
+    QTest::newRow("-") << "30" << "00:00'01\"15" << 1 << "00:00'03\"00"
+                       << QStringList{"45", "90", "-00:00'01\"15", "-45"} << QStringList{}
+                       << "Resultado: menos 1 segundo e 15 frames, menos 45 frames";
     QTest::newRow("/") << "30" << "00:01'00\"00" << 3 << "00:00'00\"07"
                        << QStringList{"1800", "7", "00:00'08\"17", "257"} << QStringList{}
-                       << "Resultado: 00:00'08\"17, 257 frames";
+                       << "Resultado: 8 segundos e 17 frames, 257 frames";
     QTest::newRow("/ by 0") << "30" << "00:01'00\"00" << 3 << zero << QStringList{"1800", "0", zero, "0"}
                             << QStringList{"Tempirel|Division by zero."} << "";
     QTest::newRow("rate ab") << "ab" << "00:01'00\"00" << 0 << zero << QStringList{"0", "0", zero, "0"}
@@ -393,7 +396,7 @@ void MainWindowTest::calculate_data()
     QTest::newRow("blank piece") << "30" << "00:5 '00\"00" << 0 << "00:00'30\"00"
                                  << QStringList{"0", "900", "00:00'30\"00", "900"}
                                  << QStringList{QString::fromStdString(notANumberMessage("5 "))}
-                                 << "Resultado: 00:00'30\"00, 900 frames";
+                                 << "Resultado: 30 segundos, 900 frames";
 }
 
 void MainWindowTest::calculate()
