@@ -31,7 +31,7 @@ private:
 
 void ResultAnnouncementTest::initTestCase()
 {
-    QVERIFY(tempirel::window::loadTranslation(english_, QLocale(QStringLiteral("en_US"))));
+    QVERIFY(tempirel::translation::loadTranslation(english_, QLocale(QStringLiteral("en_US"))));
 }
 
 void ResultAnnouncementTest::cleanup()
