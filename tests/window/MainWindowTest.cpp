@@ -13,10 +13,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QStatusBar>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QToolButton>
 #include <QUrl>
 #include <QtTest>
@@ -32,6 +29,7 @@
 #include "MaskEdit.h"
 #include "Hints.h"
 #include "ModalWatchdog.h"
+#include "OffCentre.h"
 #include "FrameUnt.h"
 #include "WindowFixture.h"
 #include "PictureFormats.h"
@@ -222,10 +220,7 @@ void MainWindowTest::startState()
     QCOMPARE(window_->size(), QSize(469, 253));
     QCOMPARE(window_->minimumSize(), window_->maximumSize());
     // Centred; without a window manager the window has no frame.
-    const QRect screen = window_->screen()->geometry();
-    QCOMPARE(window_->frameGeometry().topLeft(),
-             QPoint((screen.width() - window_->frameGeometry().width()) / 2,
-                    (screen.height() - window_->frameGeometry().height()) / 2));
+    QCOMPARE(offCentre(*window_), QString());
     QVERIFY(window_->windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(!(window_->windowFlags() & Qt::WindowMaximizeButtonHint));
     // The 26 visual components, RGOp's four items and the result's announcer aside.
@@ -456,17 +451,12 @@ void MainWindowTest::resultShownWhole()
     QCOMPARE(edit->text(), result);
     QCOMPARE(edit->cursorPosition(), 0);
 
-    // Whole: the text and the caret's pixel fit inside the field's contents,
-    // the frame and the edit's margin of 2 pixels on either side taken off.
-    QStyleOptionFrame option;
-    option.initFrom(edit);
-    option.rect = edit->rect();
-    option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
-    const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
-    QVERIFY(contents.width() > 0 && contents.width() < edit->width());
-    const int textWidth = QFontMetrics(edit->font()).horizontalAdvance(result);
-    QVERIFY2(textWidth + 1 <= contents.width() - 4,
-             qPrintable(QString("%1 px in %2 px at %3 px").arg(textWidth).arg(contents.width()).arg(edit->font().pixelSize())));
+    // Whole: the edit draws the text unscrolled even with the caret at its
+    // end, which it would scroll into view if the text ran past the room.
+    const QImage fromStart = edit->grab().toImage();
+    edit->end(false);
+    QCOMPARE(edit->grab().toImage(), fromStart);
+    edit->home(false);
     // Results of up to 13 characters (to -100 hours) keep the laid-out height
     // where the narrow face is installed; longer ones are drawn smaller.
     if (QFontDatabase::hasFamily(QStringLiteral("Liberation Sans Narrow")) && result.size() <= 13)
