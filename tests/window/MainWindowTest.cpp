@@ -509,16 +509,16 @@ void MainWindowTest::aboutText()
     QTest::mouseClick(child("SpeedButton1"), Qt::LeftButton);
     const QStringList shown = texts(messages_);
     QCOMPARE(shown.size(), 1);
-    const QString about = shown.first();
-    const QStringList paragraphs = about.split(QStringLiteral("\r\n\r\n"));
-    QCOMPARE(paragraphs.size(), 2);
-    QCOMPARE(paragraphs[0].size(), 329);
-    QVERIFY(paragraphs[0].startsWith(QStringLiteral("O Tempirel é uma calculadora de tempo")));
-    QVERIFY(paragraphs[0].contains(QStringLiteral("com cadastro de fitas  claqueres, emissão")));
-    QVERIFY(paragraphs[0].endsWith(QStringLiteral("com o qual tem total compatibilidade. ")));
-    QCOMPARE(about.indexOf(Host), 423);
-    QCOMPARE(paragraphs[1],
-             "Para disponibilizar o software em seu site, envie-nos um email através de nossa homepage: " + Host);
+    // Word for word: the two blanks in "fitas  claqueres", the blank ending
+    // the first paragraph, the empty line between the paragraphs, and nothing
+    // after the host.
+    QCOMPARE(shown.first(),
+             "O Tempirel é uma calculadora de tempo, que inclui horas, minutos, segundos e frames para uso em "
+             "vídeo ou áudio. É um freeware e também um componente do software Lantorra (software de decupagem "
+             "de fitas, com cadastro de fitas  claqueres, emissão de relatórios, entre outras "
+             "funcionalidades), com o qual tem total compatibilidade. \r\n\r\n"
+             "Para disponibilizar o software em seu site, envie-nos um email através de nossa homepage: " +
+                 Host);
     // The window is as it was.
     QCOMPARE(child<MaskEdit>("EditTempoI")->text(), QStringLiteral("01:02'03\"04"));
     QCOMPARE(child<QLabel>("TotalFr1")->text(), QStringLiteral("0"));
