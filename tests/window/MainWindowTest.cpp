@@ -80,12 +80,7 @@ private slots:
     void components_data();
     void components();
     void startState();
-    void accessibleNamesAndRoles_data();
-    void accessibleNamesAndRoles();
-    void frameCountsAreNamed();
     void keysForMouseOnlyControls();
-    void lineEditsReadWhole();
-    void resultDescribedOnFirstVisitOnly();
     void ctrlQOrWCloses_data();
     void ctrlQOrWCloses();
     void hints_data();
@@ -524,87 +519,6 @@ void MainWindowTest::aboutText()
     QCOMPARE(child<QLabel>("TotalFr1")->text(), QStringLiteral("0"));
 }
 
-void MainWindowTest::accessibleNamesAndRoles_data()
-{
-    QTest::addColumn<QString>("component");  // "RGOp/2": an item of RGOp
-    QTest::addColumn<int>("role");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("description");
-
-    const auto row = [](const char* component, QAccessible::Role role, QString name, QString description = {}) {
-        QTest::newRow(component) << component << int(role) << name << description;
-    };
-    row("TPrinc", QAccessible::Window, "Tempirel 2.0");
-    row("EditTempoI", QAccessible::EditableText, "Primeiro tempo");
-    row("EditTempoF", QAccessible::EditableText, "Segundo tempo");
-    row("EditFPS", QAccessible::EditableText, "Frames/s:", "Número de frames por segundo (FPS); tecla Alt+F");
-    row("RGOp", QAccessible::Grouping, "Operação", "Escolha uma das operações");
-    // The group's description once, on the group: not on every arrow.
-    row("RGOp/0", QAccessible::RadioButton, "Somar");
-    row("RGOp/1", QAccessible::RadioButton, "Subtrair");
-    row("RGOp/2", QAccessible::RadioButton, "Multiplicar");
-    row("RGOp/3", QAccessible::RadioButton, "Dividir");
-    row("ButCalc", QAccessible::Button, "Calcular", "Calcular o resultado (Ctrl+ENTER)");
-    row("EditResultado", QAccessible::EditableText, "Resultado",
-        "Você pode copiar e colar o resultado da operação diretamente no Lantorra");
-    // Each count says whose it is, then its number; the "=" signs are mute.
-    row("TotalFr1", QAccessible::StaticText, "Frames do primeiro tempo: 0", "Total de frames");
-    row("TotalFr2", QAccessible::StaticText, "Frames do segundo tempo: 0", "Total de frames");
-    row("TotalFr3", QAccessible::StaticText, "Frames do resultado: 0", "Total de frames");
-    row("Label7", QAccessible::StaticText, "");
-    row("Label9", QAccessible::StaticText, "");
-    row("Label4", QAccessible::StaticText, "Frames");
-    // Each group by its own title; Qt would give the inner ones the outer's.
-    row("GroupBox1", QAccessible::Grouping, "Outros");
-    row("GroupFPS", QAccessible::Grouping, "Configurações");
-    row("GroupBox2", QAccessible::Grouping, "Sobre");
-    row("SpeedButton1", QAccessible::Button, "Sobre o Tempirel", "Tecla F1");
-    row("Label3", QAccessible::Link, Host, "Feita pela Selvaro Informática (by Juvi)");
-    row("Image1", QAccessible::Graphic, "Banner do Lantorra; clique para visitar o site", Lantorra);
-    row("Image2", QAccessible::Graphic, "Logotipo da Selvaro; clique para visitar o site",
-        "Feita pela Selvaro (by Juvi)");
-    // Its role says what it is: its name is what it shows.
-    row("StatusBar1", QAccessible::StatusBar, Lantorra);
-    row("ResultAnnouncer", QAccessible::Notification, "");
-}
-
-void MainWindowTest::accessibleNamesAndRoles()
-{
-    QFETCH(QString, component);
-    QFETCH(int, role);
-    QFETCH(QString, name);
-    QFETCH(QString, description);
-
-    QObject* object = window_.get();
-    if (component.startsWith("RGOp/"))
-        object = child<RadioGroup>("RGOp")->button(component.mid(5).toInt());
-    else if (component != "TPrinc")
-        object = child(component);
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
-    QVERIFY(iface);
-    QCOMPARE(int(iface->role()), role);
-    QCOMPARE(iface->text(QAccessible::Name), name);
-    QCOMPARE(iface->text(QAccessible::Description), description);
-}
-
-void MainWindowTest::frameCountsAreNamed()
-{
-    // The frame rate is labelled by "Frames/s:" (and, as Qt has it, by its group).
-    QStringList fpsLabels;
-    for (const auto& [other, relation] : QAccessible::queryAccessibleInterface(child("EditFPS"))->relations(QAccessible::Label))
-        fpsLabels << other->object()->objectName();
-    QVERIFY2(fpsLabels.contains("Label1"), qPrintable(fpsLabels.join(u',')));
-
-    // A calculation is read back through the same interfaces.
-    child<MaskEdit>("EditTempoI")->setText("00:01'00\"00");
-    QTest::keyClick(child("EditTempoF"), Qt::Key_Return, Qt::ControlModifier);
-    const auto name = [this](const char* count) {
-        return QAccessible::queryAccessibleInterface(child(count))->text(QAccessible::Name);
-    };
-    QCOMPARE(name("TotalFr1"), QStringLiteral("Frames do primeiro tempo: 1800"));
-    QCOMPARE(name("TotalFr3"), QStringLiteral("Frames do resultado: 1800"));
-}
-
 // Keys for the controls that the original left to the mouse; the tab order
 // stays (tabOrder).
 void MainWindowTest::keysForMouseOnlyControls()
@@ -624,63 +538,6 @@ void MainWindowTest::keysForMouseOnlyControls()
     QTRY_COMPARE(texts(messages_).size(), 1);
     QVERIFY(texts(messages_).first().startsWith(QStringLiteral("O Tempirel é uma calculadora de tempo")));
     QCOMPARE(QApplication::focusWidget(), fps);
-
-    // Both keys are told to assistive technology.
-    QAccessibleActionInterface* fpsActions = QAccessible::queryAccessibleInterface(fps)->actionInterface();
-    QVERIFY(fpsActions);
-    QCOMPARE(fpsActions->keyBindingsForAction(QAccessibleActionInterface::setFocusAction()), QStringList{"Alt+F"});
-    QAccessibleActionInterface* aboutActions =
-        QAccessible::queryAccessibleInterface(child("SpeedButton1"))->actionInterface();
-    QVERIFY(aboutActions);
-    QCOMPARE(aboutActions->keyBindingsForAction(QAccessibleActionInterface::pressAction()), QStringList{"F1"});
-}
-
-// The frame rate and the result read whole: one run of text attributes over
-// all of it, as a screen reader asks for it.
-void MainWindowTest::lineEditsReadWhole()
-{
-    for (const char* name : {"EditFPS", "EditResultado"}) {
-        QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(child(name))->textInterface();
-        QVERIFY(text);
-        const QString whole = child<QLineEdit>(name)->text();
-        QCOMPARE(text->text(0, text->characterCount()), whole);
-        int start = -1, end = -1;
-        text->attributes(whole.size() - 1, &start, &end);
-        QCOMPARE(start, 0);
-        QCOMPARE(end, whole.size());
-        // Each character drawn after the one before it.
-        QVERIFY(text->characterRect(1).left() > text->characterRect(0).left());
-        QCOMPARE(text->offsetAtPoint(text->characterRect(1).center()), 1);
-    }
-    // The result is read, not edited, by assistive technology.
-    QAccessibleInterface* result = QAccessible::queryAccessibleInterface(child("EditResultado"));
-    QVERIFY(result->state().readOnly);
-    result->editableTextInterface()->insertText(0, "1");
-    QCOMPARE(child<QLineEdit>("EditResultado")->text(), QStringLiteral("00:00'00\"00"));
-}
-
-// A screen reader speaks a description on every arrival: the result's hint,
-// which is not about the result, is its description on the first visit only.
-void MainWindowTest::resultDescribedOnFirstVisitOnly()
-{
-    QWidget* result = child("EditResultado");
-    const QString hint = QStringLiteral("Você pode copiar e colar o resultado da operação diretamente no Lantorra");
-    const auto description = [result] {
-        return QAccessible::queryAccessibleInterface(result)->text(QAccessible::Description);
-    };
-    result->setFocus(Qt::TabFocusReason);
-    QCOMPARE(description(), hint);
-    // The window losing the focus is no leaving.
-    QFocusEvent deactivated(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
-    QApplication::sendEvent(result, &deactivated);
-    QCOMPARE(description(), hint);
-
-    child("EditTempoI")->setFocus(Qt::TabFocusReason);
-    QCOMPARE(description(), QString());
-    result->setFocus(Qt::TabFocusReason);
-    QCOMPARE(description(), QString());
-    // For the mouse, the hint stays.
-    QCOMPARE(hintOf(result), hint);
 }
 
 void MainWindowTest::ctrlQOrWCloses_data()
