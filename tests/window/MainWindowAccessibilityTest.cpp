@@ -10,6 +10,7 @@
 
 #include "AccessibleInterfaces.h"
 #include "Controls.h"
+#include "ExpectedTexts.h"
 #include "Hints.h"
 #include "MaskEdit.h"
 #include "WindowFixture.h"
@@ -19,10 +20,6 @@ using namespace tempirel::toolkit;
 using namespace tempirel::window;
 
 namespace {
-
-const QString Host = QStringLiteral(TEMPIREL_WEB_SITE_HOST);
-const QString Lantorra =
-    QStringLiteral("Conheça o Lantorra, software de cadastro, registro e pesquisa para decupagem de fitas");
 
 // What a component tells assistive technology.
 struct Told {
@@ -63,39 +60,25 @@ void MainWindowAccessibilityTest::namesAndRoles_data()
         {.component = "TPrinc", .role = QAccessible::Window, .name = "Tempirel 2.0"},
         {.component = "EditTempoI", .role = QAccessible::EditableText, .name = "Primeiro tempo"},
         {.component = "EditTempoF", .role = QAccessible::EditableText, .name = "Segundo tempo"},
-        {.component = "EditFPS",
-         .role = QAccessible::EditableText,
-         .name = "Frames/s:",
+        {.component = "EditFPS", .role = QAccessible::EditableText, .name = "Frames/s:",
          .description = "Número de frames por segundo (FPS); tecla Alt+F"},
-        {.component = "RGOp",
-         .role = QAccessible::Grouping,
-         .name = "Operação",
+        {.component = "RGOp", .role = QAccessible::Grouping, .name = "Operação",
          .description = "Escolha uma das operações"},
         // The group's description once, on the group: not on every arrow.
         {.component = "RGOp/0", .role = QAccessible::RadioButton, .name = "Somar"},
         {.component = "RGOp/1", .role = QAccessible::RadioButton, .name = "Subtrair"},
         {.component = "RGOp/2", .role = QAccessible::RadioButton, .name = "Multiplicar"},
         {.component = "RGOp/3", .role = QAccessible::RadioButton, .name = "Dividir"},
-        {.component = "ButCalc",
-         .role = QAccessible::Button,
-         .name = "Calcular",
+        {.component = "ButCalc", .role = QAccessible::Button, .name = "Calcular",
          .description = "Calcular o resultado (Ctrl+ENTER)"},
-        {.component = "EditResultado",
-         .role = QAccessible::EditableText,
-         .name = "Resultado",
+        {.component = "EditResultado", .role = QAccessible::EditableText, .name = "Resultado",
          .description = "Você pode copiar e colar o resultado da operação diretamente no Lantorra"},
         // Each count says whose it is, then its number; the "=" signs are mute.
-        {.component = "TotalFr1",
-         .role = QAccessible::StaticText,
-         .name = "Frames do primeiro tempo: 0",
+        {.component = "TotalFr1", .role = QAccessible::StaticText, .name = "Frames do primeiro tempo: 0",
          .description = "Total de frames"},
-        {.component = "TotalFr2",
-         .role = QAccessible::StaticText,
-         .name = "Frames do segundo tempo: 0",
+        {.component = "TotalFr2", .role = QAccessible::StaticText, .name = "Frames do segundo tempo: 0",
          .description = "Total de frames"},
-        {.component = "TotalFr3",
-         .role = QAccessible::StaticText,
-         .name = "Frames do resultado: 0",
+        {.component = "TotalFr3", .role = QAccessible::StaticText, .name = "Frames do resultado: 0",
          .description = "Total de frames"},
         {.component = "Label7", .role = QAccessible::StaticText, .name = ""},
         {.component = "Label9", .role = QAccessible::StaticText, .name = ""},
@@ -104,19 +87,14 @@ void MainWindowAccessibilityTest::namesAndRoles_data()
         {.component = "GroupBox1", .role = QAccessible::Grouping, .name = "Outros"},
         {.component = "GroupFPS", .role = QAccessible::Grouping, .name = "Configurações"},
         {.component = "GroupBox2", .role = QAccessible::Grouping, .name = "Sobre"},
-        {.component = "SpeedButton1", .role = QAccessible::Button, .name = "Sobre o Tempirel", .description = "Tecla F1"},
-        {.component = "Label3",
-         .role = QAccessible::Link,
-         .name = Host,
+        {.component = "SpeedButton1", .role = QAccessible::Button, .name = "Sobre o Tempirel",
+         .description = "Tecla F1"},
+        {.component = "Label3", .role = QAccessible::Link, .name = Host,
          .description = "Feita pela Selvaro Informática (by Juvi)"},
-        {.component = "Image1",
-         .role = QAccessible::Graphic,
-         .name = "Banner do Lantorra; clique para visitar o site",
+        {.component = "Image1", .role = QAccessible::Graphic, .name = "Banner do Lantorra; clique para visitar o site",
          .description = Lantorra},
-        {.component = "Image2",
-         .role = QAccessible::Graphic,
-         .name = "Logotipo da Selvaro; clique para visitar o site",
-         .description = "Feita pela Selvaro (by Juvi)"},
+        {.component = "Image2", .role = QAccessible::Graphic,
+         .name = "Logotipo da Selvaro; clique para visitar o site", .description = "Feita pela Selvaro (by Juvi)"},
         // Its role says what it is: its name is what it shows.
         {.component = "StatusBar1", .role = QAccessible::StatusBar, .name = Lantorra},
         {.component = "ResultAnnouncer", .role = QAccessible::Notification, .name = ""},

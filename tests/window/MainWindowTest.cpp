@@ -26,6 +26,7 @@
 #include "Application.h"
 #include "Controls.h"
 #include "ErrorBox.h"
+#include "ExpectedTexts.h"
 #include "MaskEdit.h"
 #include "Hints.h"
 #include "ModalWatchdog.h"
@@ -46,10 +47,6 @@ using namespace tempirel::window;
 
 namespace {
 
-const QString Host = QStringLiteral(TEMPIREL_WEB_SITE_HOST);
-const QString Lantorra =
-    QStringLiteral("Conheça o Lantorra, software de cadastro, registro e pesquisa para decupagem de fitas");
-
 // Receives the addresses that the desktop would open.
 class UrlRecorder : public QObject {
     Q_OBJECT
@@ -59,6 +56,19 @@ public slots:
 public:
     QStringList opened;
 };
+
+// What the window is given to calculate.
+struct Operands {
+    QString rate;
+    QString first;
+    int operation; // the item of RGOp: +, -, x, /
+    QString second;
+};
+
+QTestData& operator<<(QTestData& row, const Operands& given)
+{
+    return row << given.rate << given.first << given.operation << given.second;
+}
 
 // Types into a time code field as the user does, after tabbing into it.
 void typeIntoFirstField(MaskEdit* field, const char* digits)
@@ -136,38 +146,55 @@ void MainWindowTest::components_data()
     const QString frames = QStringLiteral("Frames|Total de frames");
     const QString visit = QStringLiteral("Clique para visitar o site|");
     const QString zero = QStringLiteral("00:00'00\"00");
-    const auto row = [](const char* name, const char* cls, const char* parent, QRect geometry, QString text = {},
-                        QString hint = {}) {
-        QTest::newRow(name) << cls << parent << geometry << text << hint;
+    struct Row {
+        const char* name;
+        const char* className;
+        const char* parent = "TPrinc"; // the window's name
+        QRect geometry;
+        QString text = {};
+        QString hint = {};
     };
-    row("TotalFr1", "QLabel", "TPrinc", {198, 46, 6, 13}, "0", frames);
-    row("Bevel1", "BevelLine", "TPrinc", {66, 124, 88, 7});
-    row("Label4", "QLabel", "TPrinc", {191, 27, 34, 13}, "Frames");
-    row("TotalFr2", "QLabel", "TPrinc", {198, 105, 6, 13}, "0", frames);
-    row("TotalFr3", "QLabel", "TPrinc", {198, 139, 6, 13}, "0", frames);
-    row("Label7", "QLabel", "TPrinc", {189, 45, 6, 13}, "=", frames);
-    row("Label8", "QLabel", "TPrinc", {189, 104, 6, 13}, "=", frames);
-    row("Label9", "QLabel", "TPrinc", {189, 138, 6, 13}, "=", frames);
-    row("Label5", "QLabel", "TPrinc", {2, 0, 136, 24}, "Tempirel 2.0");
-    row("Image1", "ClickableLabel", "TPrinc", {0, 176, 468, 60}, {}, visit + Lantorra);
-    row("StatusBar1", "QStatusBar", "TPrinc", {0, 234, 469, 19}, Lantorra);
-    row("EditResultado", "LineEdit", "TPrinc", {69, 136, 91, 21}, zero,
-        "Você pode copiar e colar o resultado da operação diretamente no Lantorra");
-    row("RGOp", "RadioGroup", "TPrinc", {50, 61, 122, 33}, {}, "Operação|Escolha uma das operações");
-    row("ButCalc", "QPushButton", "TPrinc", {33, 137, 32, 20}, "=", "Calcular|Calcular o resultado");
-    row("GroupBox1", "GroupBox", "TPrinc", {274, 2, 191, 166}, "Outros");
-    row("GroupFPS", "GroupBox", "GroupBox1", {7, 15, 92, 44}, "Configurações");
-    row("Label1", "QLabel", "GroupFPS", {8, 21, 47, 13}, "Frames/s:");
-    row("EditFPS", "LineEdit", "GroupFPS", {61, 18, 21, 21}, "30", "FPS|Número de frames por segundo (FPS)");
-    row("GroupBox2", "GroupBox", "GroupBox1", {7, 61, 178, 101}, "Sobre");
-    row("Label2", "QLabel", "GroupBox2", {8, 15, 135, 13}, "Calculadora de Frames");
-    row("Label3", "ClickableLabel", "GroupBox2", {12, 83, 89, 13}, Host,
-        "|Feita pela Selvaro Informática (by Juvi)");
-    row("SpeedButton1", "QToolButton", "GroupBox2", {128, 48, 33, 33});
-    row("Panel1", "QLabel", "GroupBox2", {9, 31, 95, 51}, "Panel1");
-    row("Image2", "ClickableLabel", "Panel1", {2, 2, 91, 47}, {}, visit + "Feita pela Selvaro (by Juvi)");
-    row("EditTempoI", "MaskEdit", "TPrinc", {70, 39, 76, 21}, zero);
-    row("EditTempoF", "MaskEdit", "TPrinc", {70, 100, 76, 21}, zero);
+    const Row rows[] = {
+        {.name = "TotalFr1", .className = "QLabel", .geometry = {198, 46, 6, 13}, .text = "0", .hint = frames},
+        {.name = "Bevel1", .className = "BevelLine", .geometry = {66, 124, 88, 7}},
+        {.name = "Label4", .className = "QLabel", .geometry = {191, 27, 34, 13}, .text = "Frames"},
+        {.name = "TotalFr2", .className = "QLabel", .geometry = {198, 105, 6, 13}, .text = "0", .hint = frames},
+        {.name = "TotalFr3", .className = "QLabel", .geometry = {198, 139, 6, 13}, .text = "0", .hint = frames},
+        {.name = "Label7", .className = "QLabel", .geometry = {189, 45, 6, 13}, .text = "=", .hint = frames},
+        {.name = "Label8", .className = "QLabel", .geometry = {189, 104, 6, 13}, .text = "=", .hint = frames},
+        {.name = "Label9", .className = "QLabel", .geometry = {189, 138, 6, 13}, .text = "=", .hint = frames},
+        {.name = "Label5", .className = "QLabel", .geometry = {2, 0, 136, 24}, .text = "Tempirel 2.0"},
+        {.name = "Image1", .className = "ClickableLabel", .geometry = {0, 176, 468, 60}, .hint = visit + Lantorra},
+        {.name = "StatusBar1", .className = "QStatusBar", .geometry = {0, 234, 469, 19}, .text = Lantorra},
+        {.name = "EditResultado", .className = "LineEdit", .geometry = {69, 136, 91, 21},
+         .text = zero, .hint = "Você pode copiar e colar o resultado da operação diretamente no Lantorra"},
+        {.name = "RGOp", .className = "RadioGroup", .geometry = {50, 61, 122, 33},
+         .hint = "Operação|Escolha uma das operações"},
+        {.name = "ButCalc", .className = "QPushButton", .geometry = {33, 137, 32, 20},
+         .text = "=", .hint = "Calcular|Calcular o resultado"},
+        {.name = "GroupBox1", .className = "GroupBox", .geometry = {274, 2, 191, 166}, .text = "Outros"},
+        {.name = "GroupFPS", .className = "GroupBox", .parent = "GroupBox1", .geometry = {7, 15, 92, 44},
+         .text = "Configurações"},
+        {.name = "Label1", .className = "QLabel", .parent = "GroupFPS", .geometry = {8, 21, 47, 13},
+         .text = "Frames/s:"},
+        {.name = "EditFPS", .className = "LineEdit", .parent = "GroupFPS", .geometry = {61, 18, 21, 21},
+         .text = "30", .hint = "FPS|Número de frames por segundo (FPS)"},
+        {.name = "GroupBox2", .className = "GroupBox", .parent = "GroupBox1", .geometry = {7, 61, 178, 101},
+         .text = "Sobre"},
+        {.name = "Label2", .className = "QLabel", .parent = "GroupBox2", .geometry = {8, 15, 135, 13},
+         .text = "Calculadora de Frames"},
+        {.name = "Label3", .className = "ClickableLabel", .parent = "GroupBox2", .geometry = {12, 83, 89, 13},
+         .text = Host, .hint = "|Feita pela Selvaro Informática (by Juvi)"},
+        {.name = "SpeedButton1", .className = "QToolButton", .parent = "GroupBox2", .geometry = {128, 48, 33, 33}},
+        {.name = "Panel1", .className = "QLabel", .parent = "GroupBox2", .geometry = {9, 31, 95, 51},
+         .text = "Panel1"},
+        {.name = "Image2", .className = "ClickableLabel", .parent = "Panel1", .geometry = {2, 2, 91, 47},
+         .hint = visit + "Feita pela Selvaro (by Juvi)"},
+        {.name = "EditTempoI", .className = "MaskEdit", .geometry = {70, 39, 76, 21}, .text = zero},
+        {.name = "EditTempoF", .className = "MaskEdit", .geometry = {70, 100, 76, 21}, .text = zero},
+    };
+    for (const Row& row : rows)
+        QTest::newRow(row.name) << row.className << row.parent << row.geometry << row.text << row.hint;
 }
 
 void MainWindowTest::components()
@@ -302,32 +329,50 @@ void MainWindowTest::keyboard_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<bool>("calculates");
-    const int ctrl = Qt::ControlModifier;
-    QTest::newRow("Ctrl+Return in a time code") << "EditTempoI" << int(Qt::Key_Return) << ctrl << true;
-    QTest::newRow("Ctrl+keypad Enter") << "EditTempoI" << int(Qt::Key_Enter) << int(ctrl | Qt::KeypadModifier)
-                                       << true;
-    QTest::newRow("Ctrl+Return in the frame rate") << "EditFPS" << int(Qt::Key_Return) << ctrl << true;
-    QTest::newRow("Ctrl+Return on the result") << "EditResultado" << int(Qt::Key_Return) << ctrl << true;
-    QTest::newRow("Ctrl+Shift+Return") << "EditTempoI" << int(Qt::Key_Return) << int(ctrl | Qt::ShiftModifier)
-                                       << false;
-    QTest::newRow("Ctrl+Alt+Return") << "EditTempoI" << int(Qt::Key_Return) << int(ctrl | Qt::AltModifier)
-                                     << false;
-    QTest::newRow("Return in a time code") << "EditTempoI" << int(Qt::Key_Return) << 0 << false;
-    QTest::newRow("Return on the result") << "EditResultado" << int(Qt::Key_Return) << 0 << false;
-    QTest::newRow("Return on =") << "ButCalc" << int(Qt::Key_Return) << 0 << true;
-    QTest::newRow("keypad Enter on =") << "ButCalc" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true;
-    QTest::newRow("Space on =") << "ButCalc" << int(Qt::Key_Space) << 0 << true;
-    QTest::newRow("Ctrl+Return on =") << "ButCalc" << int(Qt::Key_Return) << ctrl << true;
-    // A push button would take these as a plain Enter.
-    QTest::newRow("Shift+Return on =") << "ButCalc" << int(Qt::Key_Return) << int(Qt::ShiftModifier) << false;
-    QTest::newRow("Alt+Return on =") << "ButCalc" << int(Qt::Key_Return) << int(Qt::AltModifier) << false;
-    QTest::newRow("Shift+keypad Enter on =") << "ButCalc" << int(Qt::Key_Enter)
-                                             << int(Qt::ShiftModifier | Qt::KeypadModifier) << false;
-    QTest::newRow("Ctrl+Shift+Return on =") << "ButCalc" << int(Qt::Key_Return) << int(ctrl | Qt::ShiftModifier)
-                                            << false;
-    QTest::newRow("Ctrl+Alt+Return on =") << "ButCalc" << int(Qt::Key_Return) << int(ctrl | Qt::AltModifier)
-                                          << false;
-    QTest::newRow("Alt+letter") << "EditTempoI" << int(Qt::Key_C) << int(Qt::AltModifier) << false;
+    struct Row {
+        const char* tag;
+        const char* focus;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers = {};
+        bool calculates;
+    };
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    const Row rows[] = {
+        {.tag = "Ctrl+Return in a time code", .focus = "EditTempoI", .key = Qt::Key_Return, .modifiers = ctrl,
+         .calculates = true},
+        {.tag = "Ctrl+keypad Enter", .focus = "EditTempoI", .key = Qt::Key_Enter,
+         .modifiers = ctrl | Qt::KeypadModifier, .calculates = true},
+        {.tag = "Ctrl+Return in the frame rate", .focus = "EditFPS", .key = Qt::Key_Return, .modifiers = ctrl,
+         .calculates = true},
+        {.tag = "Ctrl+Return on the result", .focus = "EditResultado", .key = Qt::Key_Return, .modifiers = ctrl,
+         .calculates = true},
+        {.tag = "Ctrl+Shift+Return", .focus = "EditTempoI", .key = Qt::Key_Return,
+         .modifiers = ctrl | Qt::ShiftModifier, .calculates = false},
+        {.tag = "Ctrl+Alt+Return", .focus = "EditTempoI", .key = Qt::Key_Return, .modifiers = ctrl | Qt::AltModifier,
+         .calculates = false},
+        {.tag = "Return in a time code", .focus = "EditTempoI", .key = Qt::Key_Return, .calculates = false},
+        {.tag = "Return on the result", .focus = "EditResultado", .key = Qt::Key_Return, .calculates = false},
+        {.tag = "Return on =", .focus = "ButCalc", .key = Qt::Key_Return, .calculates = true},
+        {.tag = "keypad Enter on =", .focus = "ButCalc", .key = Qt::Key_Enter, .modifiers = Qt::KeypadModifier,
+         .calculates = true},
+        {.tag = "Space on =", .focus = "ButCalc", .key = Qt::Key_Space, .calculates = true},
+        {.tag = "Ctrl+Return on =", .focus = "ButCalc", .key = Qt::Key_Return, .modifiers = ctrl, .calculates = true},
+        // A push button would take these as a plain Enter.
+        {.tag = "Shift+Return on =", .focus = "ButCalc", .key = Qt::Key_Return, .modifiers = Qt::ShiftModifier,
+         .calculates = false},
+        {.tag = "Alt+Return on =", .focus = "ButCalc", .key = Qt::Key_Return, .modifiers = Qt::AltModifier,
+         .calculates = false},
+        {.tag = "Shift+keypad Enter on =", .focus = "ButCalc", .key = Qt::Key_Enter,
+         .modifiers = Qt::ShiftModifier | Qt::KeypadModifier, .calculates = false},
+        {.tag = "Ctrl+Shift+Return on =", .focus = "ButCalc", .key = Qt::Key_Return,
+         .modifiers = ctrl | Qt::ShiftModifier, .calculates = false},
+        {.tag = "Ctrl+Alt+Return on =", .focus = "ButCalc", .key = Qt::Key_Return, .modifiers = ctrl | Qt::AltModifier,
+         .calculates = false},
+        {.tag = "Alt+letter", .focus = "EditTempoI", .key = Qt::Key_C, .modifiers = Qt::AltModifier,
+         .calculates = false},
+    };
+    for (const Row& row : rows)
+        QTest::newRow(row.tag) << row.focus << int(row.key) << int(row.modifiers) << row.calculates;
 }
 
 void MainWindowTest::keyboard()
@@ -369,21 +414,35 @@ void MainWindowTest::calculate_data()
     // operation taken from the radio group, the four outputs written, an
     // error reaching the error box with the outputs of the steps before it,
     // and a piece's message reaching the message dialog.
+    struct Row {
+        const char* tag;
+        Operands given;
+        QStringList outputs;
+        QStringList reported = {};
+        QString announced = {};
+    };
     const QString zero = "00:00'00\"00";
-    QTest::newRow("+") << "30" << "00:01'00\"00" << 0 << "00:00'30\"00"
-                       << QStringList{"1800", "900", "00:01'30\"00", "2700"} << QStringList{}
-                       << "Resultado: 00:01'30\"00, 2700 frames";
-    QTest::newRow("/") << "30" << "00:01'00\"00" << 3 << "00:00'00\"07"
-                       << QStringList{"1800", "7", "00:00'08\"17", "257"} << QStringList{}
-                       << "Resultado: 00:00'08\"17, 257 frames";
-    QTest::newRow("/ by 0") << "30" << "00:01'00\"00" << 3 << zero << QStringList{"1800", "0", zero, "0"}
-                            << QStringList{"Tempirel|Division by zero."} << "";
-    QTest::newRow("rate ab") << "ab" << "00:01'00\"00" << 0 << zero << QStringList{"0", "0", zero, "0"}
-                             << QStringList{"Tempirel|'ab' is not a valid integer value."} << "";
-    QTest::newRow("blank piece") << "30" << "00:5 '00\"00" << 0 << "00:00'30\"00"
-                                 << QStringList{"0", "900", "00:00'30\"00", "900"}
-                                 << QStringList{QString::fromStdString(notANumberMessage("5 "))}
-                                 << "Resultado: 00:00'30\"00, 900 frames";
+    const Row rows[] = {
+        {.tag = "+",
+         .given = {.rate = "30", .first = "00:01'00\"00", .operation = 0, .second = "00:00'30\"00"},
+         .outputs = {"1800", "900", "00:01'30\"00", "2700"}, .announced = "Resultado: 00:01'30\"00, 2700 frames"},
+        {.tag = "/",
+         .given = {.rate = "30", .first = "00:01'00\"00", .operation = 3, .second = "00:00'00\"07"},
+         .outputs = {"1800", "7", "00:00'08\"17", "257"}, .announced = "Resultado: 00:00'08\"17, 257 frames"},
+        {.tag = "/ by 0",
+         .given = {.rate = "30", .first = "00:01'00\"00", .operation = 3, .second = zero},
+         .outputs = {"1800", "0", zero, "0"}, .reported = {"Tempirel|Division by zero."}},
+        {.tag = "rate ab",
+         .given = {.rate = "ab", .first = "00:01'00\"00", .operation = 0, .second = zero},
+         .outputs = {"0", "0", zero, "0"}, .reported = {"Tempirel|'ab' is not a valid integer value."}},
+        {.tag = "blank piece",
+         .given = {.rate = "30", .first = "00:5 '00\"00", .operation = 0, .second = "00:00'30\"00"},
+         .outputs = {"0", "900", "00:00'30\"00", "900"},
+         .reported = {QString::fromStdString(notANumberMessage("5 "))},
+         .announced = "Resultado: 00:00'30\"00, 900 frames"},
+    };
+    for (const Row& row : rows)
+        QTest::newRow(row.tag) << row.given << row.outputs << row.reported << row.announced;
 }
 
 void MainWindowTest::calculate()
@@ -421,11 +480,30 @@ void MainWindowTest::resultShownWhole_data()
     QTest::addColumn<int>("operation");
     QTest::addColumn<QString>("second");
     QTest::addColumn<QString>("result");
-    QTest::newRow("past 99 hours") << "30" << "99:59'59\"29" << 0 << "99:59'59\"29" << "199:59'59\"28";
-    QTest::newRow("negative") << "30" << "00:00'00\"00" << 1 << "99:59'59\"29" << "-99:59'59\"29";
-    QTest::newRow("minus 100 hours") << "99" << "00:00'00\"00" << 1 << "99:59'59\"99" << "-100:00'00\"00";
-    QTest::newRow("14 characters") << "1" << "99:59'59\"99" << 2 << "00:00'59\"99" << "15804:18'04\"00";
-    QTest::newRow("15 characters") << "1" << "99:59'59\"99" << 2 << "00:59'59\"99" << "369900:40'04\"00";
+    struct Row {
+        const char* tag;
+        Operands given;
+        QString result;
+    };
+    const Row rows[] = {
+        {.tag = "past 99 hours",
+         .given = {.rate = "30", .first = "99:59'59\"29", .operation = 0, .second = "99:59'59\"29"},
+         .result = "199:59'59\"28"},
+        {.tag = "negative",
+         .given = {.rate = "30", .first = "00:00'00\"00", .operation = 1, .second = "99:59'59\"29"},
+         .result = "-99:59'59\"29"},
+        {.tag = "minus 100 hours",
+         .given = {.rate = "99", .first = "00:00'00\"00", .operation = 1, .second = "99:59'59\"99"},
+         .result = "-100:00'00\"00"},
+        {.tag = "14 characters",
+         .given = {.rate = "1", .first = "99:59'59\"99", .operation = 2, .second = "00:00'59\"99"},
+         .result = "15804:18'04\"00"},
+        {.tag = "15 characters",
+         .given = {.rate = "1", .first = "99:59'59\"99", .operation = 2, .second = "00:59'59\"99"},
+         .result = "369900:40'04\"00"},
+    };
+    for (const Row& row : rows)
+        QTest::newRow(row.tag) << row.given << row.result;
 }
 
 void MainWindowTest::resultShownWhole()
