@@ -3,7 +3,6 @@
 #include <QWidget>
 #include <QtTest>
 
-#include <memory>
 #include <stdexcept>
 
 #include "ErrorBoundary.h"
@@ -118,7 +117,7 @@ void FirstPaintTest::nothingRunsForAWidgetGoneFirst()
 
     if (gone)
         delete widget;
-    QTest::qWait(20);
+    QCoreApplication::processEvents();
     QCOMPARE(ran, !gone);
     QCOMPARE(boundary.runs, gone ? 1 : 2);
     QVERIFY(boundary.errors.isEmpty());
