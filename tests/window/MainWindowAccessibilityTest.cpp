@@ -3,7 +3,6 @@
 // offscreen platform.
 
 #include <QAccessible>
-#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QtTest>
