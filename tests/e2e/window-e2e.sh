@@ -24,6 +24,39 @@ fail() {
     exit 1
 }
 
+# Bounded waits on what the program shows, polled every 50 ms.
+now_us() { echo "${EPOCHREALTIME//[!0-9]/}"; }
+# wait_for SECONDS COMMAND...: COMMAND succeeds within SECONDS.
+wait_for() {
+    local end=$(($(now_us) + $1 * 1000000))
+    shift
+    until "$@"; do
+        [ "$(now_us)" -lt "$end" ] || return 1
+        sleep 0.05
+    done
+}
+# holds SECONDS COMMAND...: COMMAND succeeds all along SECONDS.
+holds() {
+    local end=$(($(now_us) + $1 * 1000000))
+    shift
+    while [ "$(now_us)" -lt "$end" ]; do
+        "$@" || return 1
+        sleep 0.05
+    done
+}
+not() { ! "$@"; }
+active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+viewable() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
+iconic() { xprop -id "$1" WM_STATE | grep -q 'window state: Iconic'; }
+# holding SELECTION TEXT: what a paste from the selection gives.
+holding() { [ "$(timeout 5 xclip -o -selection "$1" 2>/dev/null)" = "$2" ]; }
+# offer SELECTION TEXT: xclip offers the text, and stays to serve it until
+# someone else takes the selection.
+offer() {
+    printf '%s' "$2" | xclip -selection "$1" >/dev/null 2>&1
+    wait_for 5 holding "$1" "$2" || fail "xclip did not take the $1 selection"
+}
+
 "$app" >"$work/app.log" 2>&1 &
 app_pid=$!
 
@@ -46,10 +79,6 @@ centred() {
     local dx=$((outer_x - (1024 - outer_w) / 2)) dy=$((outer_y - (768 - outer_h) / 2))
     [ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ]
 }
-wait_until() {
-    for _ in $(seq 60); do "$@" && return 0; sleep 0.05; done
-    return 1
-}
 
 # What task bars and lists of minimised windows show: the program's name,
 # not the title with its version. Qt sets the desktops' (EWMH) property only,
@@ -60,17 +89,21 @@ icon_name=$(xprop -id "$window" _NET_WM_ICON_NAME | sed -n 's/^[^=]*= //p')
 size=$(client_geometry "$window" | awk '{print $3 "x" $4}')
 laid_out=$(python3 "$here/xsession.py" size | tr ' ' x)
 [ "$size" = "$laid_out" ] || fail "the window is $size, not $laid_out"
-wait_until centred "$window" ||
+wait_for 5 centred "$window" ||
     { cat "$work/app.log" >&2; fail "the window is not centred with its frame: $(client_geometry "$window")"; }
-xdotool windowfocus --sync "$window"
-sleep 0.3
+xdotool windowactivate --sync "$window"
+wait_for 5 active "$window" || fail "the window did not become active"
 
 type_keys() { xdotool key --delay 30 "$@"; }
+# copy_result: the result field has the focus; sets `result` to its whole
+# text as copied from it. The keys are taken in order, so the copy is there
+# once the program has got to them.
 copy_result() {
-    # The result field has the focus: select it whole and copy it.
+    local nothing='(nothing copied)'
+    offer clipboard "$nothing"
     type_keys ctrl+a ctrl+c
-    sleep 0.3
-    timeout 5 xclip -o -selection clipboard
+    wait_for 10 not holding clipboard "$nothing" || fail "nothing was copied from the result field"
+    result=$(timeout 5 xclip -o -selection clipboard)
 }
 
 # The first field has the focus with its text selected: eight digits make a
@@ -80,21 +113,21 @@ type_keys 0 0 0 1 0 0 0 0 Tab Tab 0 0 0 0 3 0 0 0 Tab
 # A push button would take Enter with any modifier; "=" takes only plain
 # Enter, Space and Ctrl+Enter.
 type_keys shift+Return alt+Return ctrl+shift+Return ctrl+alt+Return Tab
-result=$(copy_result)
+copy_result
 [ "$result" = "00:00'00\"00" ] || fail "a modified Enter on = calculated: the result reads '$result'"
 # Ctrl+Return calculates wherever the focus is, here in the result field.
 type_keys ctrl+Return
-result=$(copy_result)
+copy_result
 [ "$result" = "00:01'30\"00" ] || fail "copied '$result' from the result field, expected 00:01'30\"00"
 
 # A middle click on the first field pastes the primary selection, through the
 # same rules as Ctrl+V.
 read -r fx fy <<<"$(python3 "$here/xsession.py" point EditTempoI)"
-printf '01:02:03:04' | xclip -selection primary
+offer primary '01:02:03:04'
+# The program reads the selection as it takes the click, before the keys.
 xdotool mousemove --window "$window" "$fx" "$fy" click 2
-sleep 0.2
 type_keys ctrl+Return Tab Tab Tab Tab
-result=$(copy_result)
+copy_result
 [ "$result" = "01:02'33\"04" ] || fail "after a middle-click paste the result reads '$result', expected 01:02'33\"04"
 
 if [ -n "$screenshot" ] && command -v import >/dev/null; then
@@ -110,21 +143,21 @@ functions=$(xprop -id "$box" _MOTIF_WM_HINTS | sed -n 's/.*= //p' | cut -d, -f2 
 [ -n "$functions" ] && [ $((functions & 24)) -eq 0 ] || fail "the error box offers minimise or maximise ($functions)"
 owner=$(xprop -id "$box" WM_TRANSIENT_FOR | sed -n 's/.*# //p')
 [ "$((owner))" -eq "$((window))" ] || fail "the error box belongs to $owner, not to the window $window"
-wait_until centred "$box" || fail "the error box is not centred with its frame: $(client_geometry "$box")"
+wait_for 5 centred "$box" || fail "the error box is not centred with its frame: $(client_geometry "$box")"
 # openbox offers to minimise a dialog whatever its hints say; as the box
 # belongs to the window, the two go and come back together.
-iconic() { xprop -id "$1" WM_STATE | grep -q 'window state: Iconic'; }
 xdotool windowminimize "$box"
-wait_until iconic "$window" || fail "minimising the error box left the disabled window on the screen"
+wait_for 5 iconic "$window" || fail "minimising the error box left the disabled window on the screen"
 xdotool windowactivate "$window" 2>/dev/null || true
-wait_until bash -c "xwininfo -id $box | grep -q IsViewable" || fail "the error box did not come back with the window"
+wait_for 5 viewable "$box" || fail "the error box did not come back with the window"
 xdotool windowactivate --sync "$box" 2>/dev/null || true
-sleep 0.3
+wait_for 5 active "$box" || fail "the error box did not become active again"
 type_keys ctrl+Return
-sleep 0.3
-xwininfo -id "$box" | grep -q 'IsViewable' || fail "Ctrl+Return closed the error box"
+# Nothing shows that the box has taken a key it ignores: it is watched for a
+# second.
+holds 1 viewable "$box" || fail "Ctrl+Return closed the error box"
 type_keys Return
-wait_until bash -c "! xwininfo -id $box 2>/dev/null | grep -q IsViewable" || fail "Return did not close the error box"
+wait_for 5 not viewable "$box" || fail "Return did not close the error box"
 type_keys Escape
 
 python3 "$here/close-window.py" "$window"

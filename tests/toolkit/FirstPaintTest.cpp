@@ -3,7 +3,6 @@
 #include <QWidget>
 #include <QtTest>
 
-#include <memory>
 #include <stdexcept>
 
 #include "ErrorBoundary.h"
@@ -29,6 +28,22 @@ public:
     QStringList errors;
 };
 
+// Counts the paints that reach a widget.
+class PaintCounter : public QObject {
+public:
+    PaintCounter(QWidget& widget, int& paints) : paints_(paints) { widget.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints_ += event->type() == QEvent::Paint;
+        return false;
+    }
+
+private:
+    int& paints_;
+};
+
 } // namespace
 
 class FirstPaintTest : public QObject {
@@ -37,6 +52,7 @@ class FirstPaintTest : public QObject {
 private slots:
     void runsOnceAfterTheFirstPaint();
     void failureStaysInTheBoundary();
+    void nothingRunsForAWidgetGoneFirst_data();
     void nothingRunsForAWidgetGoneFirst();
 };
 
@@ -67,17 +83,44 @@ void FirstPaintTest::failureStaysInTheBoundary()
     QTRY_COMPARE(boundary.errors, QStringList{QStringLiteral("no translations")});
 }
 
+void FirstPaintTest::nothingRunsForAWidgetGoneFirst_data()
+{
+    QTest::addColumn<bool>("gone");
+    QTest::newRow("widget kept: the work runs") << false;
+    QTest::newRow("widget gone: nothing runs") << true;
+}
+
+// The widget painted and its work queued, then the widget gone before the
+// work's turn: the work must not run on it. A child of a window already on
+// the screen paints at once on repaint(), so that the test stands between
+// the paint and the queued work.
 void FirstPaintTest::nothingRunsForAWidgetGoneFirst()
 {
+    QFETCH(bool, gone);
     RecordingBoundary boundary;
+    QWidget window;
+    window.resize(120, 80);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
     bool ran = false;
-    auto widget = std::make_unique<QWidget>();
+    auto* widget = new QWidget(&window);
+    widget->resize(40, 30);
     afterFirstPaint(*widget, boundary, [&] { ran = true; });
+    int paints = 0;
+    PaintCounter counter(*widget, paints);
     widget->show();
-    widget.reset();
-    QCoreApplication::processEvents();
+    widget->repaint();
+    QCOMPARE(paints, 1);
+    QCOMPARE(boundary.runs, 1); // the paint, which queued the work
     QVERIFY(!ran);
-    QCOMPARE(boundary.runs, 0);
+
+    if (gone)
+        delete widget;
+    QCoreApplication::processEvents();
+    QCOMPARE(ran, !gone);
+    QCOMPARE(boundary.runs, gone ? 1 : 2);
+    QVERIFY(boundary.errors.isEmpty());
 }
 
 QTEST_MAIN(FirstPaintTest)

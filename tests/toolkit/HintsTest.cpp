@@ -256,13 +256,24 @@ private slots:
         QTest::addColumn<QString>("shortPart");
         QTest::addColumn<QString>("longPart");
 
-        QTest::newRow("both parts") << FramesHint << "Frames" << "Total de frames";
-        QTest::newRow("no bar: whole text both") << ResultHint << ResultHint << ResultHint;
-        QTest::newRow("empty short part") << AuthorHint << "" << "Feita pela Selvaro Informática (by Juvi)";
-        QTest::newRow("empty long part") << "Calcular|" << "Calcular" << "";
-        QTest::newRow("several bars") << "a|b|c||" << "a" << "b|c||";
-        QTest::newRow("bar alone") << "|" << "" << "";
-        QTest::newRow("empty") << "" << "" << "";
+        struct Row {
+            const char* tag;
+            QString hint;
+            QString shortPart;
+            QString longPart;
+        };
+        const Row rows[] = {
+            {.tag = "both parts", .hint = FramesHint, .shortPart = "Frames", .longPart = "Total de frames"},
+            {.tag = "no bar: whole text both", .hint = ResultHint, .shortPart = ResultHint, .longPart = ResultHint},
+            {.tag = "empty short part", .hint = AuthorHint, .shortPart = "",
+             .longPart = "Feita pela Selvaro Informática (by Juvi)"},
+            {.tag = "empty long part", .hint = "Calcular|", .shortPart = "Calcular", .longPart = ""},
+            {.tag = "several bars", .hint = "a|b|c||", .shortPart = "a", .longPart = "b|c||"},
+            {.tag = "bar alone", .hint = "|", .shortPart = "", .longPart = ""},
+            {.tag = "empty", .hint = "", .shortPart = "", .longPart = ""},
+        };
+        for (const Row& row : rows)
+            QTest::newRow(row.tag) << row.hint << row.shortPart << row.longPart;
     }
 
     void splitsAtTheFirstBar()
@@ -321,15 +332,28 @@ private slots:
         QTest::addColumn<QString>("tip");
         QTest::addColumn<QString>("status");
 
-        QTest::newRow("label") << "Frames" << QPoint() << "Frames" << "Total de frames";
-        QTest::newRow("button") << "Calc" << QPoint() << "Calcular" << "Calcular o resultado";
-        QTest::newRow("group") << "Group" << QPoint(120, 80) << "Operação" << "Escolha uma das operações";
-        QTest::newRow("radio in group") << "Plus" << QPoint() << "Operação" << "Escolha uma das operações";
-        QTest::newRow("hint without bar") << "Result" << QPoint() << ResultHint << ResultHint;
-        QTest::newRow("empty short hint") << "Author" << QPoint() << "" << longHint(AuthorHint);
-        QTest::newRow("disabled control") << "Disabled" << QPoint() << "Desligado" << "Controle desligado";
-        QTest::newRow("control without hint") << "Time" << QPoint() << "" << "";
-        QTest::newRow("bare window area") << "Window" << QPoint(300, 220) << "" << "";
+        struct Row {
+            const char* tag;
+            const char* control;
+            QPoint at = {};
+            QString tip;
+            QString status;
+        };
+        const Row rows[] = {
+            {.tag = "label", .control = "Frames", .tip = "Frames", .status = "Total de frames"},
+            {.tag = "button", .control = "Calc", .tip = "Calcular", .status = "Calcular o resultado"},
+            {.tag = "group", .control = "Group", .at = {120, 80},
+             .tip = "Operação",
+             .status = "Escolha uma das operações"},
+            {.tag = "radio in group", .control = "Plus", .tip = "Operação", .status = "Escolha uma das operações"},
+            {.tag = "hint without bar", .control = "Result", .tip = ResultHint, .status = ResultHint},
+            {.tag = "empty short hint", .control = "Author", .tip = "", .status = longHint(AuthorHint)},
+            {.tag = "disabled control", .control = "Disabled", .tip = "Desligado", .status = "Controle desligado"},
+            {.tag = "control without hint", .control = "Time", .tip = "", .status = ""},
+            {.tag = "bare window area", .control = "Window", .at = {300, 220}, .tip = "", .status = ""},
+        };
+        for (const Row& row : rows)
+            QTest::newRow(row.tag) << row.control << row.at << row.tip << row.status;
     }
 
     void eachControlShowsItsHints()

@@ -383,16 +383,30 @@ void PicturesTest::loadFailures_data()
     QTest::addColumn<QString>("message");  // "%1" stands for the full path
 
     const QByteArray jpeg = encodeJpeg(twoColourPicture());
-    QTest::newRow("unknown extension") << "picture.xyz" << true << jpeg
-                                       << "Unknown picture file extension (.xyz)";
-    QTest::newRow("extension in upper case") << "picture.PNG" << true << jpeg
-                                             << "Unknown picture file extension (.png)";
-    QTest::newRow("no extension") << "picture" << true << jpeg << "Unknown picture file extension (.)";
-    QTest::newRow("missing file") << "missing.jpg" << false << QByteArray() << "Cannot read picture file %1: ";
-    QTest::newRow("directory") << "folder.jpg" << false << QByteArray() << "Cannot read picture file %1: ";
-    QTest::newRow("empty file") << "empty.jpg" << true << QByteArray() << "JPEG error: ";
-    QTest::newRow("corrupt picture") << "cut.jpg" << true << jpeg.left(jpeg.size() / 2) << "JPEG error: ";
-    QTest::newRow("decoder gives nothing") << "picture.none" << true << jpeg << "Invalid picture data (.none)";
+    struct Row {
+        const char* tag;
+        QString fileName;
+        bool create; // else no such file
+        QByteArray content = {};
+        QString message; // "%1" stands for the full path
+    };
+    const Row rows[] = {
+        {.tag = "unknown extension", .fileName = "picture.xyz", .create = true, .content = jpeg,
+         .message = "Unknown picture file extension (.xyz)"},
+        {.tag = "extension in upper case", .fileName = "picture.PNG", .create = true, .content = jpeg,
+         .message = "Unknown picture file extension (.png)"},
+        {.tag = "no extension", .fileName = "picture", .create = true, .content = jpeg,
+         .message = "Unknown picture file extension (.)"},
+        {.tag = "missing file", .fileName = "missing.jpg", .create = false, .message = "Cannot read picture file %1: "},
+        {.tag = "directory", .fileName = "folder.jpg", .create = false, .message = "Cannot read picture file %1: "},
+        {.tag = "empty file", .fileName = "empty.jpg", .create = true, .message = "JPEG error: "},
+        {.tag = "corrupt picture", .fileName = "cut.jpg", .create = true, .content = jpeg.left(jpeg.size() / 2),
+         .message = "JPEG error: "},
+        {.tag = "decoder gives nothing", .fileName = "picture.none", .create = true, .content = jpeg,
+         .message = "Invalid picture data (.none)"},
+    };
+    for (const Row& row : rows)
+        QTest::newRow(row.tag) << row.fileName << row.create << row.content << row.message;
 }
 
 void PicturesTest::loadFailures()

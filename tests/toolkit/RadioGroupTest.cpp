@@ -18,14 +18,24 @@ private slots:
         QTest::addColumn<int>("from");
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("to");
-        QTest::newRow("Right") << 0 << int(Qt::Key_Right) << 1;
-        QTest::newRow("Down") << 1 << int(Qt::Key_Down) << 2;
-        QTest::newRow("Left") << 2 << int(Qt::Key_Left) << 1;
-        QTest::newRow("Up") << 2 << int(Qt::Key_Up) << 1;
-        QTest::newRow("Right from the last") << 3 << int(Qt::Key_Right) << 0;
-        QTest::newRow("Down from the last") << 3 << int(Qt::Key_Down) << 0;
-        QTest::newRow("Left from the first") << 0 << int(Qt::Key_Left) << 3;
-        QTest::newRow("Up from the first") << 0 << int(Qt::Key_Up) << 3;
+        struct Row {
+            const char* tag;
+            int from;
+            Qt::Key key;
+            int to;
+        };
+        const Row rows[] = {
+            {.tag = "Right", .from = 0, .key = Qt::Key_Right, .to = 1},
+            {.tag = "Down", .from = 1, .key = Qt::Key_Down, .to = 2},
+            {.tag = "Left", .from = 2, .key = Qt::Key_Left, .to = 1},
+            {.tag = "Up", .from = 2, .key = Qt::Key_Up, .to = 1},
+            {.tag = "Right from the last", .from = 3, .key = Qt::Key_Right, .to = 0},
+            {.tag = "Down from the last", .from = 3, .key = Qt::Key_Down, .to = 0},
+            {.tag = "Left from the first", .from = 0, .key = Qt::Key_Left, .to = 3},
+            {.tag = "Up from the first", .from = 0, .key = Qt::Key_Up, .to = 3},
+        };
+        for (const Row& row : rows)
+            QTest::newRow(row.tag) << row.from << int(row.key) << row.to;
     }
 
     void arrowsWrapAround()

@@ -4,13 +4,13 @@
 
 #include <QMargins>
 #include <QPointer>
-#include <QScreen>
 #include <QWidget>
 #include <QtTest>
 
 #include <functional>
 #include <memory>
 
+#include "OffCentre.h"
 #include "ScreenCentring.h"
 
 using tempirel::toolkit::centreOnScreen;
@@ -39,15 +39,6 @@ struct HandNews {
     }
 };
 
-// Where a window of this client size stands centred with this frame.
-QPoint centredPlace(const QSize& client, const QMargins& frame = {})
-{
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QSize outer = client.grownBy(frame);
-    return screen.topLeft() + QPoint((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2) +
-           QPoint(frame.left(), frame.top());
-}
-
 const QMargins Frame(4, 28, 6, 5);
 
 // A window centred with the news told by hand, shown.
@@ -74,15 +65,16 @@ private slots:
     {
         Shown shown;
         auto& [hand, window] = shown;
-        QCOMPARE(window.geometry().topLeft(), centredPlace(window.size()));
+        QCOMPARE(offCentre(window), QString());
         QVERIFY(hand.report && hand.endWait);
 
         hand.report(Frame);
-        QCOMPARE(window.geometry().topLeft(), centredPlace(window.size(), Frame));
+        QCOMPARE(offCentre(window, Frame), QString());
         QVERIFY(hand.listener.isNull());
         // Heard once: a later report moves nothing.
+        const QRect placed = window.geometry();
         hand.report(QMargins(40, 40, 40, 40));
-        QCOMPARE(window.geometry().topLeft(), centredPlace(window.size(), Frame));
+        QCOMPARE(window.geometry(), placed);
     }
 
     void frameAfterTheWaitIsIgnored()
@@ -92,7 +84,7 @@ private slots:
         hand.endWait();
         QVERIFY(hand.listener.isNull());
         hand.report(Frame);
-        QCOMPARE(window.geometry().topLeft(), centredPlace(window.size()));
+        QCOMPARE(offCentre(window), QString());
     }
 
     void emptyFrameIsNoNews()
@@ -102,14 +94,14 @@ private slots:
         hand.report(QMargins());
         QVERIFY(!hand.listener.isNull());
         hand.report(Frame);
-        QCOMPARE(window.geometry().topLeft(), centredPlace(window.size(), Frame));
+        QCOMPARE(offCentre(window, Frame), QString());
     }
 
     void noFrameToWaitFor()
     {
         Shown shown(false);
         auto& [hand, window] = shown;
-        QCOMPARE(window.geometry().topLeft(), centredPlace(window.size()));
+        QCOMPARE(offCentre(window), QString());
         QVERIFY(!hand.endWait);
     }
 

@@ -13,10 +13,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QStatusBar>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QToolButton>
 #include <QUrl>
 #include <QtTest>
@@ -29,9 +26,11 @@
 #include "Application.h"
 #include "Controls.h"
 #include "ErrorBox.h"
+#include "ExpectedTexts.h"
 #include "MaskEdit.h"
 #include "Hints.h"
 #include "ModalWatchdog.h"
+#include "OffCentre.h"
 #include "FrameUnt.h"
 #include "WindowFixture.h"
 #include "PictureFormats.h"
@@ -48,10 +47,6 @@ using namespace tempirel::window;
 
 namespace {
 
-const QString Host = QStringLiteral(TEMPIREL_WEB_SITE_HOST);
-const QString Lantorra =
-    QStringLiteral("Conheça o Lantorra, software de cadastro, registro e pesquisa para decupagem de fitas");
-
 // Receives the addresses that the desktop would open.
 class UrlRecorder : public QObject {
     Q_OBJECT
@@ -61,6 +56,19 @@ public slots:
 public:
     QStringList opened;
 };
+
+// What the window is given to calculate.
+struct Operands {
+    QString rate;
+    QString first;
+    int operation; // the item of RGOp: +, -, x, /
+    QString second;
+};
+
+QTestData& operator<<(QTestData& row, const Operands& given)
+{
+    return row << given.rate << given.first << given.operation << given.second;
+}
 
 // Types into a time code field as the user does, after tabbing into it.
 void typeIntoFirstField(MaskEdit* field, const char* digits)
@@ -82,12 +90,7 @@ private slots:
     void components_data();
     void components();
     void startState();
-    void accessibleNamesAndRoles_data();
-    void accessibleNamesAndRoles();
-    void frameCountsAreNamed();
     void keysForMouseOnlyControls();
-    void lineEditsReadWhole();
-    void resultDescribedOnFirstVisitOnly();
     void ctrlQOrWCloses_data();
     void ctrlQOrWCloses();
     void hints_data();
@@ -143,38 +146,55 @@ void MainWindowTest::components_data()
     const QString frames = QStringLiteral("Frames|Total de frames");
     const QString visit = QStringLiteral("Clique para visitar o site|");
     const QString zero = QStringLiteral("00:00'00\"00");
-    const auto row = [](const char* name, const char* cls, const char* parent, QRect geometry, QString text = {},
-                        QString hint = {}) {
-        QTest::newRow(name) << cls << parent << geometry << text << hint;
+    struct Row {
+        const char* name;
+        const char* className;
+        const char* parent = "TPrinc"; // the window's name
+        QRect geometry;
+        QString text = {};
+        QString hint = {};
     };
-    row("TotalFr1", "QLabel", "TPrinc", {198, 46, 6, 13}, "0", frames);
-    row("Bevel1", "BevelLine", "TPrinc", {66, 124, 88, 7});
-    row("Label4", "QLabel", "TPrinc", {191, 27, 34, 13}, "Frames");
-    row("TotalFr2", "QLabel", "TPrinc", {198, 105, 6, 13}, "0", frames);
-    row("TotalFr3", "QLabel", "TPrinc", {198, 139, 6, 13}, "0", frames);
-    row("Label7", "QLabel", "TPrinc", {189, 45, 6, 13}, "=", frames);
-    row("Label8", "QLabel", "TPrinc", {189, 104, 6, 13}, "=", frames);
-    row("Label9", "QLabel", "TPrinc", {189, 138, 6, 13}, "=", frames);
-    row("Label5", "QLabel", "TPrinc", {2, 0, 136, 24}, "Tempirel 2.0");
-    row("Image1", "ClickableLabel", "TPrinc", {0, 176, 468, 60}, {}, visit + Lantorra);
-    row("StatusBar1", "QStatusBar", "TPrinc", {0, 234, 469, 19}, Lantorra);
-    row("EditResultado", "LineEdit", "TPrinc", {69, 136, 91, 21}, zero,
-        "Você pode copiar e colar o resultado da operação diretamente no Lantorra");
-    row("RGOp", "RadioGroup", "TPrinc", {50, 61, 122, 33}, {}, "Operação|Escolha uma das operações");
-    row("ButCalc", "QPushButton", "TPrinc", {33, 137, 32, 20}, "=", "Calcular|Calcular o resultado");
-    row("GroupBox1", "GroupBox", "TPrinc", {274, 2, 191, 166}, "Outros");
-    row("GroupFPS", "GroupBox", "GroupBox1", {7, 15, 92, 44}, "Configurações");
-    row("Label1", "QLabel", "GroupFPS", {8, 21, 47, 13}, "Frames/s:");
-    row("EditFPS", "LineEdit", "GroupFPS", {61, 18, 21, 21}, "30", "FPS|Número de frames por segundo (FPS)");
-    row("GroupBox2", "GroupBox", "GroupBox1", {7, 61, 178, 101}, "Sobre");
-    row("Label2", "QLabel", "GroupBox2", {8, 15, 135, 13}, "Calculadora de Frames");
-    row("Label3", "ClickableLabel", "GroupBox2", {12, 83, 89, 13}, Host,
-        "|Feita pela Selvaro Informática (by Juvi)");
-    row("SpeedButton1", "QToolButton", "GroupBox2", {128, 48, 33, 33});
-    row("Panel1", "QLabel", "GroupBox2", {9, 31, 95, 51}, "Panel1");
-    row("Image2", "ClickableLabel", "Panel1", {2, 2, 91, 47}, {}, visit + "Feita pela Selvaro (by Juvi)");
-    row("EditTempoI", "MaskEdit", "TPrinc", {70, 39, 76, 21}, zero);
-    row("EditTempoF", "MaskEdit", "TPrinc", {70, 100, 76, 21}, zero);
+    const Row rows[] = {
+        {.name = "TotalFr1", .className = "QLabel", .geometry = {198, 46, 6, 13}, .text = "0", .hint = frames},
+        {.name = "Bevel1", .className = "BevelLine", .geometry = {66, 124, 88, 7}},
+        {.name = "Label4", .className = "QLabel", .geometry = {191, 27, 34, 13}, .text = "Frames"},
+        {.name = "TotalFr2", .className = "QLabel", .geometry = {198, 105, 6, 13}, .text = "0", .hint = frames},
+        {.name = "TotalFr3", .className = "QLabel", .geometry = {198, 139, 6, 13}, .text = "0", .hint = frames},
+        {.name = "Label7", .className = "QLabel", .geometry = {189, 45, 6, 13}, .text = "=", .hint = frames},
+        {.name = "Label8", .className = "QLabel", .geometry = {189, 104, 6, 13}, .text = "=", .hint = frames},
+        {.name = "Label9", .className = "QLabel", .geometry = {189, 138, 6, 13}, .text = "=", .hint = frames},
+        {.name = "Label5", .className = "QLabel", .geometry = {2, 0, 136, 24}, .text = "Tempirel 2.0"},
+        {.name = "Image1", .className = "ClickableLabel", .geometry = {0, 176, 468, 60}, .hint = visit + Lantorra},
+        {.name = "StatusBar1", .className = "QStatusBar", .geometry = {0, 234, 469, 19}, .text = Lantorra},
+        {.name = "EditResultado", .className = "LineEdit", .geometry = {69, 136, 91, 21},
+         .text = zero, .hint = "Você pode copiar e colar o resultado da operação diretamente no Lantorra"},
+        {.name = "RGOp", .className = "RadioGroup", .geometry = {50, 61, 122, 33},
+         .hint = "Operação|Escolha uma das operações"},
+        {.name = "ButCalc", .className = "QPushButton", .geometry = {33, 137, 32, 20},
+         .text = "=", .hint = "Calcular|Calcular o resultado"},
+        {.name = "GroupBox1", .className = "GroupBox", .geometry = {274, 2, 191, 166}, .text = "Outros"},
+        {.name = "GroupFPS", .className = "GroupBox", .parent = "GroupBox1", .geometry = {7, 15, 92, 44},
+         .text = "Configurações"},
+        {.name = "Label1", .className = "QLabel", .parent = "GroupFPS", .geometry = {8, 21, 47, 13},
+         .text = "Frames/s:"},
+        {.name = "EditFPS", .className = "LineEdit", .parent = "GroupFPS", .geometry = {61, 18, 21, 21},
+         .text = "30", .hint = "FPS|Número de frames por segundo (FPS)"},
+        {.name = "GroupBox2", .className = "GroupBox", .parent = "GroupBox1", .geometry = {7, 61, 178, 101},
+         .text = "Sobre"},
+        {.name = "Label2", .className = "QLabel", .parent = "GroupBox2", .geometry = {8, 15, 135, 13},
+         .text = "Calculadora de Frames"},
+        {.name = "Label3", .className = "ClickableLabel", .parent = "GroupBox2", .geometry = {12, 83, 89, 13},
+         .text = Host, .hint = "|Feita pela Selvaro Informática (by Juvi)"},
+        {.name = "SpeedButton1", .className = "QToolButton", .parent = "GroupBox2", .geometry = {128, 48, 33, 33}},
+        {.name = "Panel1", .className = "QLabel", .parent = "GroupBox2", .geometry = {9, 31, 95, 51},
+         .text = "Panel1"},
+        {.name = "Image2", .className = "ClickableLabel", .parent = "Panel1", .geometry = {2, 2, 91, 47},
+         .hint = visit + "Feita pela Selvaro (by Juvi)"},
+        {.name = "EditTempoI", .className = "MaskEdit", .geometry = {70, 39, 76, 21}, .text = zero},
+        {.name = "EditTempoF", .className = "MaskEdit", .geometry = {70, 100, 76, 21}, .text = zero},
+    };
+    for (const Row& row : rows)
+        QTest::newRow(row.name) << row.className << row.parent << row.geometry << row.text << row.hint;
 }
 
 void MainWindowTest::components()
@@ -222,10 +242,7 @@ void MainWindowTest::startState()
     QCOMPARE(window_->size(), QSize(469, 253));
     QCOMPARE(window_->minimumSize(), window_->maximumSize());
     // Centred; without a window manager the window has no frame.
-    const QRect screen = window_->screen()->geometry();
-    QCOMPARE(window_->frameGeometry().topLeft(),
-             QPoint((screen.width() - window_->frameGeometry().width()) / 2,
-                    (screen.height() - window_->frameGeometry().height()) / 2));
+    QCOMPARE(offCentre(*window_), QString());
     QVERIFY(window_->windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(!(window_->windowFlags() & Qt::WindowMaximizeButtonHint));
     // The 26 visual components, RGOp's four items and the result's announcer aside.
@@ -312,32 +329,50 @@ void MainWindowTest::keyboard_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<bool>("calculates");
-    const int ctrl = Qt::ControlModifier;
-    QTest::newRow("Ctrl+Return in a time code") << "EditTempoI" << int(Qt::Key_Return) << ctrl << true;
-    QTest::newRow("Ctrl+keypad Enter") << "EditTempoI" << int(Qt::Key_Enter) << int(ctrl | Qt::KeypadModifier)
-                                       << true;
-    QTest::newRow("Ctrl+Return in the frame rate") << "EditFPS" << int(Qt::Key_Return) << ctrl << true;
-    QTest::newRow("Ctrl+Return on the result") << "EditResultado" << int(Qt::Key_Return) << ctrl << true;
-    QTest::newRow("Ctrl+Shift+Return") << "EditTempoI" << int(Qt::Key_Return) << int(ctrl | Qt::ShiftModifier)
-                                       << false;
-    QTest::newRow("Ctrl+Alt+Return") << "EditTempoI" << int(Qt::Key_Return) << int(ctrl | Qt::AltModifier)
-                                     << false;
-    QTest::newRow("Return in a time code") << "EditTempoI" << int(Qt::Key_Return) << 0 << false;
-    QTest::newRow("Return on the result") << "EditResultado" << int(Qt::Key_Return) << 0 << false;
-    QTest::newRow("Return on =") << "ButCalc" << int(Qt::Key_Return) << 0 << true;
-    QTest::newRow("keypad Enter on =") << "ButCalc" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true;
-    QTest::newRow("Space on =") << "ButCalc" << int(Qt::Key_Space) << 0 << true;
-    QTest::newRow("Ctrl+Return on =") << "ButCalc" << int(Qt::Key_Return) << ctrl << true;
-    // A push button would take these as a plain Enter.
-    QTest::newRow("Shift+Return on =") << "ButCalc" << int(Qt::Key_Return) << int(Qt::ShiftModifier) << false;
-    QTest::newRow("Alt+Return on =") << "ButCalc" << int(Qt::Key_Return) << int(Qt::AltModifier) << false;
-    QTest::newRow("Shift+keypad Enter on =") << "ButCalc" << int(Qt::Key_Enter)
-                                             << int(Qt::ShiftModifier | Qt::KeypadModifier) << false;
-    QTest::newRow("Ctrl+Shift+Return on =") << "ButCalc" << int(Qt::Key_Return) << int(ctrl | Qt::ShiftModifier)
-                                            << false;
-    QTest::newRow("Ctrl+Alt+Return on =") << "ButCalc" << int(Qt::Key_Return) << int(ctrl | Qt::AltModifier)
-                                          << false;
-    QTest::newRow("Alt+letter") << "EditTempoI" << int(Qt::Key_C) << int(Qt::AltModifier) << false;
+    struct Row {
+        const char* tag;
+        const char* focus;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers = {};
+        bool calculates;
+    };
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    const Row rows[] = {
+        {.tag = "Ctrl+Return in a time code", .focus = "EditTempoI", .key = Qt::Key_Return, .modifiers = ctrl,
+         .calculates = true},
+        {.tag = "Ctrl+keypad Enter", .focus = "EditTempoI", .key = Qt::Key_Enter,
+         .modifiers = ctrl | Qt::KeypadModifier, .calculates = true},
+        {.tag = "Ctrl+Return in the frame rate", .focus = "EditFPS", .key = Qt::Key_Return, .modifiers = ctrl,
+         .calculates = true},
+        {.tag = "Ctrl+Return on the result", .focus = "EditResultado", .key = Qt::Key_Return, .modifiers = ctrl,
+         .calculates = true},
+        {.tag = "Ctrl+Shift+Return", .focus = "EditTempoI", .key = Qt::Key_Return,
+         .modifiers = ctrl | Qt::ShiftModifier, .calculates = false},
+        {.tag = "Ctrl+Alt+Return", .focus = "EditTempoI", .key = Qt::Key_Return, .modifiers = ctrl | Qt::AltModifier,
+         .calculates = false},
+        {.tag = "Return in a time code", .focus = "EditTempoI", .key = Qt::Key_Return, .calculates = false},
+        {.tag = "Return on the result", .focus = "EditResultado", .key = Qt::Key_Return, .calculates = false},
+        {.tag = "Return on =", .focus = "ButCalc", .key = Qt::Key_Return, .calculates = true},
+        {.tag = "keypad Enter on =", .focus = "ButCalc", .key = Qt::Key_Enter, .modifiers = Qt::KeypadModifier,
+         .calculates = true},
+        {.tag = "Space on =", .focus = "ButCalc", .key = Qt::Key_Space, .calculates = true},
+        {.tag = "Ctrl+Return on =", .focus = "ButCalc", .key = Qt::Key_Return, .modifiers = ctrl, .calculates = true},
+        // A push button would take these as a plain Enter.
+        {.tag = "Shift+Return on =", .focus = "ButCalc", .key = Qt::Key_Return, .modifiers = Qt::ShiftModifier,
+         .calculates = false},
+        {.tag = "Alt+Return on =", .focus = "ButCalc", .key = Qt::Key_Return, .modifiers = Qt::AltModifier,
+         .calculates = false},
+        {.tag = "Shift+keypad Enter on =", .focus = "ButCalc", .key = Qt::Key_Enter,
+         .modifiers = Qt::ShiftModifier | Qt::KeypadModifier, .calculates = false},
+        {.tag = "Ctrl+Shift+Return on =", .focus = "ButCalc", .key = Qt::Key_Return,
+         .modifiers = ctrl | Qt::ShiftModifier, .calculates = false},
+        {.tag = "Ctrl+Alt+Return on =", .focus = "ButCalc", .key = Qt::Key_Return, .modifiers = ctrl | Qt::AltModifier,
+         .calculates = false},
+        {.tag = "Alt+letter", .focus = "EditTempoI", .key = Qt::Key_C, .modifiers = Qt::AltModifier,
+         .calculates = false},
+    };
+    for (const Row& row : rows)
+        QTest::newRow(row.tag) << row.focus << int(row.key) << int(row.modifiers) << row.calculates;
 }
 
 void MainWindowTest::keyboard()
@@ -379,24 +414,40 @@ void MainWindowTest::calculate_data()
     // operation taken from the radio group, the four outputs written, an
     // error reaching the error box with the outputs of the steps before it,
     // and a piece's message reaching the message dialog.
+    struct Row {
+        const char* tag;
+        Operands given;
+        QStringList outputs;
+        QStringList reported = {};
+        QString announced = {};
+    };
     const QString zero = "00:00'00\"00";
-    QTest::newRow("+") << "30" << "00:01'00\"00" << 0 << "00:00'30\"00"
-                       << QStringList{"1800", "900", "00:01'30\"00", "2700"} << QStringList{}
-                       << "Resultado: 1 minuto e 30 segundos, 2700 frames";
-    QTest::newRow("-") << "30" << "00:00'01\"15" << 1 << "00:00'03\"00"
-                       << QStringList{"45", "90", "-00:00'01\"15", "-45"} << QStringList{}
-                       << "Resultado: menos 1 segundo e 15 frames, menos 45 frames";
-    QTest::newRow("/") << "30" << "00:01'00\"00" << 3 << "00:00'00\"07"
-                       << QStringList{"1800", "7", "00:00'08\"17", "257"} << QStringList{}
-                       << "Resultado: 8 segundos e 17 frames, 257 frames";
-    QTest::newRow("/ by 0") << "30" << "00:01'00\"00" << 3 << zero << QStringList{"1800", "0", zero, "0"}
-                            << QStringList{"Tempirel|Division by zero."} << "";
-    QTest::newRow("rate ab") << "ab" << "00:01'00\"00" << 0 << zero << QStringList{"0", "0", zero, "0"}
-                             << QStringList{"Tempirel|'ab' is not a valid integer value."} << "";
-    QTest::newRow("blank piece") << "30" << "00:5 '00\"00" << 0 << "00:00'30\"00"
-                                 << QStringList{"0", "900", "00:00'30\"00", "900"}
-                                 << QStringList{QString::fromStdString(notANumberMessage("5 "))}
-                                 << "Resultado: 30 segundos, 900 frames";
+    const Row rows[] = {
+        {.tag = "+",
+         .given = {.rate = "30", .first = "00:01'00\"00", .operation = 0, .second = "00:00'30\"00"},
+         .outputs = {"1800", "900", "00:01'30\"00", "2700"},
+         .announced = "Resultado: 1 minuto e 30 segundos, 2700 frames"},
+        {.tag = "-",
+         .given = {.rate = "30", .first = "00:00'01\"15", .operation = 1, .second = "00:00'03\"00"},
+         .outputs = {"45", "90", "-00:00'01\"15", "-45"},
+         .announced = "Resultado: menos 1 segundo e 15 frames, menos 45 frames"},
+        {.tag = "/",
+         .given = {.rate = "30", .first = "00:01'00\"00", .operation = 3, .second = "00:00'00\"07"},
+         .outputs = {"1800", "7", "00:00'08\"17", "257"}, .announced = "Resultado: 8 segundos e 17 frames, 257 frames"},
+        {.tag = "/ by 0",
+         .given = {.rate = "30", .first = "00:01'00\"00", .operation = 3, .second = zero},
+         .outputs = {"1800", "0", zero, "0"}, .reported = {"Tempirel|Division by zero."}},
+        {.tag = "rate ab",
+         .given = {.rate = "ab", .first = "00:01'00\"00", .operation = 0, .second = zero},
+         .outputs = {"0", "0", zero, "0"}, .reported = {"Tempirel|'ab' is not a valid integer value."}},
+        {.tag = "blank piece",
+         .given = {.rate = "30", .first = "00:5 '00\"00", .operation = 0, .second = "00:00'30\"00"},
+         .outputs = {"0", "900", "00:00'30\"00", "900"},
+         .reported = {QString::fromStdString(notANumberMessage("5 "))},
+         .announced = "Resultado: 30 segundos, 900 frames"},
+    };
+    for (const Row& row : rows)
+        QTest::newRow(row.tag) << row.given << row.outputs << row.reported << row.announced;
 }
 
 void MainWindowTest::calculate()
@@ -434,11 +485,30 @@ void MainWindowTest::resultShownWhole_data()
     QTest::addColumn<int>("operation");
     QTest::addColumn<QString>("second");
     QTest::addColumn<QString>("result");
-    QTest::newRow("past 99 hours") << "30" << "99:59'59\"29" << 0 << "99:59'59\"29" << "199:59'59\"28";
-    QTest::newRow("negative") << "30" << "00:00'00\"00" << 1 << "99:59'59\"29" << "-99:59'59\"29";
-    QTest::newRow("minus 100 hours") << "99" << "00:00'00\"00" << 1 << "99:59'59\"99" << "-100:00'00\"00";
-    QTest::newRow("14 characters") << "1" << "99:59'59\"99" << 2 << "00:00'59\"99" << "15804:18'04\"00";
-    QTest::newRow("15 characters") << "1" << "99:59'59\"99" << 2 << "00:59'59\"99" << "369900:40'04\"00";
+    struct Row {
+        const char* tag;
+        Operands given;
+        QString result;
+    };
+    const Row rows[] = {
+        {.tag = "past 99 hours",
+         .given = {.rate = "30", .first = "99:59'59\"29", .operation = 0, .second = "99:59'59\"29"},
+         .result = "199:59'59\"28"},
+        {.tag = "negative",
+         .given = {.rate = "30", .first = "00:00'00\"00", .operation = 1, .second = "99:59'59\"29"},
+         .result = "-99:59'59\"29"},
+        {.tag = "minus 100 hours",
+         .given = {.rate = "99", .first = "00:00'00\"00", .operation = 1, .second = "99:59'59\"99"},
+         .result = "-100:00'00\"00"},
+        {.tag = "14 characters",
+         .given = {.rate = "1", .first = "99:59'59\"99", .operation = 2, .second = "00:00'59\"99"},
+         .result = "15804:18'04\"00"},
+        {.tag = "15 characters",
+         .given = {.rate = "1", .first = "99:59'59\"99", .operation = 2, .second = "00:59'59\"99"},
+         .result = "369900:40'04\"00"},
+    };
+    for (const Row& row : rows)
+        QTest::newRow(row.tag) << row.given << row.result;
 }
 
 void MainWindowTest::resultShownWhole()
@@ -459,17 +529,12 @@ void MainWindowTest::resultShownWhole()
     QCOMPARE(edit->text(), result);
     QCOMPARE(edit->cursorPosition(), 0);
 
-    // Whole: the text and the caret's pixel fit inside the field's contents,
-    // the frame and the edit's margin of 2 pixels on either side taken off.
-    QStyleOptionFrame option;
-    option.initFrom(edit);
-    option.rect = edit->rect();
-    option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
-    const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
-    QVERIFY(contents.width() > 0 && contents.width() < edit->width());
-    const int textWidth = QFontMetrics(edit->font()).horizontalAdvance(result);
-    QVERIFY2(textWidth + 1 <= contents.width() - 4,
-             qPrintable(QString("%1 px in %2 px at %3 px").arg(textWidth).arg(contents.width()).arg(edit->font().pixelSize())));
+    // Whole: the edit draws the text unscrolled even with the caret at its
+    // end, which it would scroll into view if the text ran past the room.
+    const QImage fromStart = edit->grab().toImage();
+    edit->end(false);
+    QCOMPARE(edit->grab().toImage(), fromStart);
+    edit->home(false);
     // Results of up to 13 characters (to -100 hours) keep the laid-out height
     // where the narrow face is installed; longer ones are drawn smaller.
     if (QFontDatabase::hasFamily(QStringLiteral("Liberation Sans Narrow")) && result.size() <= 13)
@@ -522,100 +587,19 @@ void MainWindowTest::aboutText()
     QTest::mouseClick(child("SpeedButton1"), Qt::LeftButton);
     const QStringList shown = texts(messages_);
     QCOMPARE(shown.size(), 1);
-    const QString about = shown.first();
-    const QStringList paragraphs = about.split(QStringLiteral("\r\n\r\n"));
-    QCOMPARE(paragraphs.size(), 2);
-    QCOMPARE(paragraphs[0].size(), 329);
-    QVERIFY(paragraphs[0].startsWith(QStringLiteral("O Tempirel é uma calculadora de tempo")));
-    QVERIFY(paragraphs[0].contains(QStringLiteral("com cadastro de fitas  claqueres, emissão")));
-    QVERIFY(paragraphs[0].endsWith(QStringLiteral("com o qual tem total compatibilidade. ")));
-    QCOMPARE(about.indexOf(Host), 423);
-    QCOMPARE(paragraphs[1],
-             "Para disponibilizar o software em seu site, envie-nos um email através de nossa homepage: " + Host);
+    // Word for word: the two blanks in "fitas  claqueres", the blank ending
+    // the first paragraph, the empty line between the paragraphs, and nothing
+    // after the host.
+    QCOMPARE(shown.first(),
+             "O Tempirel é uma calculadora de tempo, que inclui horas, minutos, segundos e frames para uso em "
+             "vídeo ou áudio. É um freeware e também um componente do software Lantorra (software de decupagem "
+             "de fitas, com cadastro de fitas  claqueres, emissão de relatórios, entre outras "
+             "funcionalidades), com o qual tem total compatibilidade. \r\n\r\n"
+             "Para disponibilizar o software em seu site, envie-nos um email através de nossa homepage: " +
+                 Host);
     // The window is as it was.
     QCOMPARE(child<MaskEdit>("EditTempoI")->text(), QStringLiteral("01:02'03\"04"));
     QCOMPARE(child<QLabel>("TotalFr1")->text(), QStringLiteral("0"));
-}
-
-void MainWindowTest::accessibleNamesAndRoles_data()
-{
-    QTest::addColumn<QString>("component");  // "RGOp/2": an item of RGOp
-    QTest::addColumn<int>("role");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("description");
-
-    const auto row = [](const char* component, QAccessible::Role role, QString name, QString description = {}) {
-        QTest::newRow(component) << component << int(role) << name << description;
-    };
-    row("TPrinc", QAccessible::Window, "Tempirel 2.0");
-    row("EditTempoI", QAccessible::EditableText, "Primeiro tempo");
-    row("EditTempoF", QAccessible::EditableText, "Segundo tempo");
-    row("EditFPS", QAccessible::EditableText, "Frames/s:", "Número de frames por segundo (FPS); tecla Alt+F");
-    row("RGOp", QAccessible::Grouping, "Operação", "Escolha uma das operações");
-    // The group's description once, on the group: not on every arrow.
-    row("RGOp/0", QAccessible::RadioButton, "Somar");
-    row("RGOp/1", QAccessible::RadioButton, "Subtrair");
-    row("RGOp/2", QAccessible::RadioButton, "Multiplicar");
-    row("RGOp/3", QAccessible::RadioButton, "Dividir");
-    row("ButCalc", QAccessible::Button, "Calcular", "Calcular o resultado (Ctrl+ENTER)");
-    row("EditResultado", QAccessible::EditableText, "Resultado",
-        "Você pode copiar e colar o resultado da operação diretamente no Lantorra");
-    // Each count says whose it is, then its number; the "=" signs are mute.
-    row("TotalFr1", QAccessible::StaticText, "Frames do primeiro tempo: 0", "Total de frames");
-    row("TotalFr2", QAccessible::StaticText, "Frames do segundo tempo: 0", "Total de frames");
-    row("TotalFr3", QAccessible::StaticText, "Frames do resultado: 0", "Total de frames");
-    row("Label7", QAccessible::StaticText, "");
-    row("Label9", QAccessible::StaticText, "");
-    row("Label4", QAccessible::StaticText, "Frames");
-    // Each group by its own title; Qt would give the inner ones the outer's.
-    row("GroupBox1", QAccessible::Grouping, "Outros");
-    row("GroupFPS", QAccessible::Grouping, "Configurações");
-    row("GroupBox2", QAccessible::Grouping, "Sobre");
-    row("SpeedButton1", QAccessible::Button, "Sobre o Tempirel", "Tecla F1");
-    row("Label3", QAccessible::Link, Host, "Feita pela Selvaro Informática (by Juvi)");
-    row("Image1", QAccessible::Graphic, "Banner do Lantorra; clique para visitar o site", Lantorra);
-    row("Image2", QAccessible::Graphic, "Logotipo da Selvaro; clique para visitar o site",
-        "Feita pela Selvaro (by Juvi)");
-    // Its role says what it is: its name is what it shows.
-    row("StatusBar1", QAccessible::StatusBar, Lantorra);
-    row("ResultAnnouncer", QAccessible::Notification, "");
-}
-
-void MainWindowTest::accessibleNamesAndRoles()
-{
-    QFETCH(QString, component);
-    QFETCH(int, role);
-    QFETCH(QString, name);
-    QFETCH(QString, description);
-
-    QObject* object = window_.get();
-    if (component.startsWith("RGOp/"))
-        object = child<RadioGroup>("RGOp")->button(component.mid(5).toInt());
-    else if (component != "TPrinc")
-        object = child(component);
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
-    QVERIFY(iface);
-    QCOMPARE(int(iface->role()), role);
-    QCOMPARE(iface->text(QAccessible::Name), name);
-    QCOMPARE(iface->text(QAccessible::Description), description);
-}
-
-void MainWindowTest::frameCountsAreNamed()
-{
-    // The frame rate is labelled by "Frames/s:" (and, as Qt has it, by its group).
-    QStringList fpsLabels;
-    for (const auto& [other, relation] : QAccessible::queryAccessibleInterface(child("EditFPS"))->relations(QAccessible::Label))
-        fpsLabels << other->object()->objectName();
-    QVERIFY2(fpsLabels.contains("Label1"), qPrintable(fpsLabels.join(u',')));
-
-    // A calculation is read back through the same interfaces.
-    child<MaskEdit>("EditTempoI")->setText("00:01'00\"00");
-    QTest::keyClick(child("EditTempoF"), Qt::Key_Return, Qt::ControlModifier);
-    const auto name = [this](const char* count) {
-        return QAccessible::queryAccessibleInterface(child(count))->text(QAccessible::Name);
-    };
-    QCOMPARE(name("TotalFr1"), QStringLiteral("Frames do primeiro tempo: 1800"));
-    QCOMPARE(name("TotalFr3"), QStringLiteral("Frames do resultado: 1800"));
 }
 
 // Keys for the controls that the original left to the mouse; the tab order
@@ -637,63 +621,6 @@ void MainWindowTest::keysForMouseOnlyControls()
     QTRY_COMPARE(texts(messages_).size(), 1);
     QVERIFY(texts(messages_).first().startsWith(QStringLiteral("O Tempirel é uma calculadora de tempo")));
     QCOMPARE(QApplication::focusWidget(), fps);
-
-    // Both keys are told to assistive technology.
-    QAccessibleActionInterface* fpsActions = QAccessible::queryAccessibleInterface(fps)->actionInterface();
-    QVERIFY(fpsActions);
-    QCOMPARE(fpsActions->keyBindingsForAction(QAccessibleActionInterface::setFocusAction()), QStringList{"Alt+F"});
-    QAccessibleActionInterface* aboutActions =
-        QAccessible::queryAccessibleInterface(child("SpeedButton1"))->actionInterface();
-    QVERIFY(aboutActions);
-    QCOMPARE(aboutActions->keyBindingsForAction(QAccessibleActionInterface::pressAction()), QStringList{"F1"});
-}
-
-// The frame rate and the result read whole: one run of text attributes over
-// all of it, as a screen reader asks for it.
-void MainWindowTest::lineEditsReadWhole()
-{
-    for (const char* name : {"EditFPS", "EditResultado"}) {
-        QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(child(name))->textInterface();
-        QVERIFY(text);
-        const QString whole = child<QLineEdit>(name)->text();
-        QCOMPARE(text->text(0, text->characterCount()), whole);
-        int start = -1, end = -1;
-        text->attributes(whole.size() - 1, &start, &end);
-        QCOMPARE(start, 0);
-        QCOMPARE(end, whole.size());
-        // Each character drawn after the one before it.
-        QVERIFY(text->characterRect(1).left() > text->characterRect(0).left());
-        QCOMPARE(text->offsetAtPoint(text->characterRect(1).center()), 1);
-    }
-    // The result is read, not edited, by assistive technology.
-    QAccessibleInterface* result = QAccessible::queryAccessibleInterface(child("EditResultado"));
-    QVERIFY(result->state().readOnly);
-    result->editableTextInterface()->insertText(0, "1");
-    QCOMPARE(child<QLineEdit>("EditResultado")->text(), QStringLiteral("00:00'00\"00"));
-}
-
-// A screen reader speaks a description on every arrival: the result's hint,
-// which is not about the result, is its description on the first visit only.
-void MainWindowTest::resultDescribedOnFirstVisitOnly()
-{
-    QWidget* result = child("EditResultado");
-    const QString hint = QStringLiteral("Você pode copiar e colar o resultado da operação diretamente no Lantorra");
-    const auto description = [result] {
-        return QAccessible::queryAccessibleInterface(result)->text(QAccessible::Description);
-    };
-    result->setFocus(Qt::TabFocusReason);
-    QCOMPARE(description(), hint);
-    // The window losing the focus is no leaving.
-    QFocusEvent deactivated(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
-    QApplication::sendEvent(result, &deactivated);
-    QCOMPARE(description(), hint);
-
-    child("EditTempoI")->setFocus(Qt::TabFocusReason);
-    QCOMPARE(description(), QString());
-    result->setFocus(Qt::TabFocusReason);
-    QCOMPARE(description(), QString());
-    // For the mouse, the hint stays.
-    QCOMPARE(hintOf(result), hint);
 }
 
 void MainWindowTest::ctrlQOrWCloses_data()

@@ -151,11 +151,14 @@ void WindowLookTest::groupBoxCaptionsInterruptTheirFrame()
     QFETCH(QString, caption);
     auto* box = child<GroupBox>(QTest::currentDataTag());
     QCOMPARE(box->title(), caption);
-    const int top = box->frameTop();
-    QCOMPARE(top, box->fontMetrics().height() / 2 - 1); // through the middle of the caption
     const QImage image = box->grab().toImage();
     const QColor shadow = box->palette().color(QPalette::Dark);
     const QColor light = box->palette().color(QPalette::Light);
+    // The top line as drawn, left of the caption: where the box says it is.
+    int top = 0;
+    while (top < box->height() && image.pixelColor(2, top) != shadow)
+        ++top;
+    QCOMPARE(top, box->frameTop());
     // The etched line: dark, with a light line under it and right of it.
     QCOMPARE(image.pixelColor(2, top), shadow);
     QCOMPARE(image.pixelColor(2, top + 1), light);
@@ -169,11 +172,21 @@ void WindowLookTest::groupBoxCaptionsInterruptTheirFrame()
         QVERIFY2(image.pixelColor(x, top) != shadow || image.pixelColor(x, top + 1) != light,
                  qPrintable(QString("frame line at x %1").arg(x)));
     QCOMPARE(image.pixelColor(8 + captionWidth + 2, top), shadow);
-    int inked = 0;
-    for (int y = 0; y < box->fontMetrics().height(); ++y)
-        for (int x = 8; x < 8 + captionWidth; ++x)
-            inked += contrast(image.pixelColor(x, y), box->palette().color(QPalette::Window)) > 3;
+    int inked = 0, inkTop = box->height(), inkBottom = -1;
+    for (int y = 0; y < box->fontMetrics().height(); ++y) {
+        for (int x = 8; x < 8 + captionWidth; ++x) {
+            if (contrast(image.pixelColor(x, y), box->palette().color(QPalette::Window)) > 3) {
+                ++inked;
+                inkTop = std::min(inkTop, y);
+                inkBottom = std::max(inkBottom, y);
+            }
+        }
+    }
     QVERIFY(inked > captionWidth);
+    // The line runs through the middle half of the caption's ink.
+    const int inkHeight = inkBottom - inkTop + 1;
+    QVERIFY2(top >= inkTop + inkHeight / 4 && top <= inkBottom - inkHeight / 4,
+             qPrintable(QString("line at %1, ink from %2 to %3").arg(top).arg(inkTop).arg(inkBottom)));
 }
 
 void WindowLookTest::statusBarPaintsItsOwnBackground()
