@@ -7,7 +7,8 @@
 #include <QVariant>
 #include <QWidget>
 
-#include "Controls.h"
+#include "ClickableLabel.h"
+#include "RadioGroup.h"
 #include "LineEditAccessible.h"
 
 namespace tempirel::toolkit {

@@ -20,7 +20,8 @@
 #include <memory>
 
 #include "Application.h"
-#include "Controls.h"
+#include "GroupBox.h"
+#include "RadioGroup.h"
 #include "Hints.h"
 #include "MaskEdit.h"
 #include "ModalWatchdog.h"
