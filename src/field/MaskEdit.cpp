@@ -10,13 +10,13 @@
 #include <QPainter>
 #include <QShowEvent>
 #include <QStyle>
-#include <QStyleOptionFrame>
 
 #include <algorithm>
 #include <string>
 #include <utility>
 
 #include "ErrorBoundary.h"
+#include "LineEditGeometry.h"
 #include "MaskEditKeys.h"
 #include "TextFitting.h"
 
@@ -481,14 +481,7 @@ void MaskEdit::mouseMoveEvent(QMouseEvent* event)
     changed();
 }
 
-QRect MaskEdit::textRect() const
-{
-    QStyleOptionFrame option;
-    option.initFrom(this);
-    option.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
-    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
-    return contents.marginsRemoved(toolkit::LineEditTextMargins);
-}
+QRect MaskEdit::textRect() const { return toolkit::lineEditTextRect(*this); }
 
 QFont MaskEdit::shownFont() const
 {
@@ -512,12 +505,7 @@ int MaskEdit::positionAt(int x) const
 void MaskEdit::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    QStyleOptionFrame option;
-    option.initFrom(this);
-    option.rect = rect();
-    option.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
-    option.midLineWidth = 0;
-    option.state |= QStyle::State_Sunken;
+    const QStyleOptionFrame option = toolkit::lineEditFrameOption(*this);
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, this);
 
     const QRect area = textRect();
@@ -554,11 +542,8 @@ QSize MaskEdit::sizeHint() const
 {
     ensurePolished();
     const QFontMetrics metrics(font());
-    QStyleOptionFrame option;
-    option.initFrom(this);
-    option.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
     const QSize text(metrics.horizontalAdvance(QString::fromLatin1(MaskEditModel::InitialText)) + 1, metrics.height());
-    return style()->sizeFromContents(QStyle::CT_LineEdit, &option, text.grownBy(toolkit::LineEditTextMargins), this);
+    return toolkit::lineEditSizeForText(*this, text);
 }
 
 QSize MaskEdit::minimumSizeHint() const { return sizeHint(); }

@@ -16,7 +16,6 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
-#include <QStyleOptionFrame>
 #include <QToolButton>
 #include <QUrl>
 #include <QtTest>
@@ -459,17 +458,23 @@ void MainWindowTest::resultShownWhole()
     QCOMPARE(edit->text(), result);
     QCOMPARE(edit->cursorPosition(), 0);
 
-    // Whole: the text and the caret's pixel fit inside the field's contents,
-    // the frame and the edit's margin of 2 pixels on either side taken off.
-    QStyleOptionFrame option;
-    option.initFrom(edit);
-    option.rect = edit->rect();
-    option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
-    const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
-    QVERIFY(contents.width() > 0 && contents.width() < edit->width());
+    // Whole: with the caret moved to the end, the edit as painted has not
+    // scrolled its text, and the caret is inside the edit.
+    const auto caretAfterPaint = [edit] {
+        edit->repaint();
+        return edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    };
+    const QRect atStart = caretAfterPaint();
+    edit->end(false);
+    const QRect atEnd = caretAfterPaint();
+    edit->home(false);
     const int textWidth = QFontMetrics(edit->font()).horizontalAdvance(result);
-    QVERIFY2(textWidth + 1 <= contents.width() - 4,
-             qPrintable(QString("%1 px in %2 px at %3 px").arg(textWidth).arg(contents.width()).arg(edit->font().pixelSize())));
+    QVERIFY2(atEnd.left() - atStart.left() == textWidth,
+             qPrintable(QString("%1 px shown as %2 px at %3 px")
+                            .arg(textWidth)
+                            .arg(atEnd.left() - atStart.left())
+                            .arg(edit->font().pixelSize())));
+    QVERIFY(edit->rect().contains(atEnd));
     // Results of up to 13 characters (to -100 hours) keep the laid-out height
     // where the narrow face is installed; longer ones are drawn smaller.
     if (QFontDatabase::hasFamily(QStringLiteral("Liberation Sans Narrow")) && result.size() <= 13)
