@@ -16,31 +16,12 @@
 #include <utility>
 
 #include "ErrorBoundary.h"
+#include "FocusReasons.h"
 #include "LineEditGeometry.h"
 #include "MaskEditKeys.h"
 #include "TextFitting.h"
 
 namespace tempirel::field {
-
-namespace {
-
-// Focus taken for good, as opposed to a window deactivated or a popup or
-// menu opened for a while.
-bool isLeaving(Qt::FocusReason reason)
-{
-    switch (reason) {
-    case Qt::MouseFocusReason:
-    case Qt::TabFocusReason:
-    case Qt::BacktabFocusReason:
-    case Qt::ShortcutFocusReason:
-    case Qt::OtherFocusReason:
-        return true;
-    default:
-        return false;
-    }
-}
-
-} // namespace
 
 MaskEdit::MaskEdit(QWidget* parent) : MaskEdit(nullptr, parent) {}
 
@@ -178,7 +159,10 @@ bool MaskEdit::refusesLeaving() const
     return entered_ && checkFails() && isVisible() && isEnabled();
 }
 
-bool MaskEdit::refusesFocusOut(Qt::FocusReason reason) const { return isLeaving(reason) && refusesLeaving(); }
+bool MaskEdit::refusesFocusOut(Qt::FocusReason reason) const
+{
+    return toolkit::isFocusTakenForGood(reason) && refusesLeaving();
+}
 
 bool MaskEdit::validateExit()
 {
@@ -419,7 +403,7 @@ void MaskEdit::focusOutEvent(QFocusEvent* event)
 {
     QWidget::focusOutEvent(event);
     const Qt::FocusReason reason = event->reason();
-    if (!isLeaving(reason))
+    if (!toolkit::isFocusTakenForGood(reason))
         return;
     if (!refusesFocusOut(reason)) {
         // Its selection is no longer reported, silently: an event now would

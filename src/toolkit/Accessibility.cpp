@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "ClickableLabel.h"
+#include "FocusReasons.h"
 #include "RadioGroup.h"
 #include "LineEditAccessible.h"
 
@@ -74,8 +75,7 @@ private:
 };
 
 // Takes the description of the control it watches back when the control
-// loses the focus, and then goes; the window losing the focus or a popup
-// opening is no leaving.
+// loses the focus for good, and then goes.
 class FirstVisitDescription final : public QObject {
 public:
     using QObject::QObject;
@@ -83,8 +83,7 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::FocusOut) {
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            if (isFocusTakenForGood(static_cast<QFocusEvent*>(event)->reason())) {
                 static_cast<QWidget*>(watched)->setAccessibleDescription({});
                 deleteLater();
             }
