@@ -62,6 +62,13 @@ int MaskEdit::selectionLength() const { return model_.selLength(); }
 
 bool MaskEdit::isRangeSelected() const { return !selectedOnEntry_ && model_.isRangeSelected(); }
 
+toolkit::TextAccessible::Span MaskEdit::reportedSelection() const
+{
+    if (!hasFocus() || !isRangeSelected())
+        return {};
+    return {selectionStart(), selectionStart() + selectionLength()};
+}
+
 void MaskEdit::selectAll()
 {
     model_.selectAll();
@@ -146,7 +153,7 @@ void MaskEdit::changed()
 {
     selectedOnEntry_ = false;
     update();
-    announcer_.announce(this, model_);
+    announcer_.announce(this, model_, reportedSelection());
 }
 
 void MaskEdit::setBeeper(std::function<void()> beeper) { beeper_ = std::move(beeper); }
@@ -396,7 +403,8 @@ void MaskEdit::focusInEvent(QFocusEvent* event)
     // a screen reader takes the field from whichever comes first, and names
     // it only on the focus.
     update();
-    QMetaObject::invokeMethod(this, [this] { announcer_.announce(this, model_); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { announcer_.announce(this, model_, reportedSelection()); }, Qt::QueuedConnection);
 }
 
 void MaskEdit::focusOutEvent(QFocusEvent* event)

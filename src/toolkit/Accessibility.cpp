@@ -18,7 +18,6 @@ namespace {
 
 constexpr const char* RoleProperty = "tempirelAccessibleRole";
 constexpr const char* DecorativeProperty = "tempirelDecorative";
-constexpr const char* FocusKeyProperty = "tempirelFocusKey";
 
 // A label is named by its own name or else by the text it shows; Qt would
 // name it by the title of the group it stands in.
@@ -106,10 +105,6 @@ void setAccessibleRole(QWidget* widget, QAccessible::Role role)
 }
 
 void setDecorative(QWidget* widget) { widget->setProperty(DecorativeProperty, true); }
-
-void setFocusKey(QWidget* widget, const QKeySequence& key) { widget->setProperty(FocusKeyProperty, key); }
-
-QKeySequence focusKey(const QWidget* widget) { return widget->property(FocusKeyProperty).value<QKeySequence>(); }
 
 QAccessibleInterface* toolkitAccessibleFactory(const QString&, QObject* object)
 {

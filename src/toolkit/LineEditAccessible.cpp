@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QStyle>
 
-#include "Accessibility.h"
+#include "FocusKey.h"
 #include "LineEdit.h"
 #include "LineEditGeometry.h"
 
