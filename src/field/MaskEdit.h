@@ -24,6 +24,8 @@ public:
 
 // A time code field: the edit of MaskEditModel drawn as a sunken edit box
 // and fed with keys, clicks and the clipboard.
+// Not a QLineEdit with an input mask: a masked QLineEdit types over, moves
+// its caret, pastes and lets the focus go by other rules than the field's.
 //
 // A field that the user has changed refuses to be left while a digit
 // position is empty: on Enter, on Tab or Shift+Tab, (with a MaskExitGuard
