@@ -1,7 +1,6 @@
 // Any bytes under any of a few extensions: the picture layer gives a picture
 // no larger than it allows, in one of the two formats the decoder makes, or
-// the picture error; never a crash, a read out of bounds or a hang. The same
-// bytes are read as a glyph's bitmap too, with the same promise.
+// the picture error; never a crash, a read out of bounds or a hang.
 // tools/fuzz runs it with a malloc limit, so no input may ask for much memory.
 
 #include <QByteArrayView>
@@ -11,7 +10,6 @@
 #include <cstdint>
 
 #include "FuzzCheck.h"
-#include "Glyph.h"
 #include "PictureError.h"
 #include "PictureFormats.h"
 
@@ -51,13 +49,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(image.format() == QImage::Format_RGB888 || image.format() == QImage::Format_Grayscale8);
     } catch (const PictureError& error) {
         FUZZ_CHECK(!error.message().empty());
-    }
-    try {
-        const QImage bitmap = decodeBitmap(bytes);
-        FUZZ_CHECK(!bitmap.isNull() && bitmap.format() == QImage::Format_RGB32);
-        FUZZ_CHECK(bitmap.width() <= 4096 && bitmap.height() <= 4096);
-    } catch (const PictureError& error) {
-        FUZZ_CHECK(error.message() == "Invalid bitmap");
     }
     return 0;
 }

@@ -10,37 +10,18 @@
 #include <QPainter>
 #include <QShowEvent>
 #include <QStyle>
-#include <QStyleOptionFrame>
 
 #include <algorithm>
 #include <string>
 #include <utility>
 
 #include "ErrorBoundary.h"
+#include "FocusReasons.h"
+#include "LineEditGeometry.h"
 #include "MaskEditKeys.h"
 #include "TextFitting.h"
 
 namespace tempirel::field {
-
-namespace {
-
-// Focus taken for good, as opposed to a window deactivated or a popup or
-// menu opened for a while.
-bool isLeaving(Qt::FocusReason reason)
-{
-    switch (reason) {
-    case Qt::MouseFocusReason:
-    case Qt::TabFocusReason:
-    case Qt::BacktabFocusReason:
-    case Qt::ShortcutFocusReason:
-    case Qt::OtherFocusReason:
-        return true;
-    default:
-        return false;
-    }
-}
-
-} // namespace
 
 MaskEdit::MaskEdit(QWidget* parent) : MaskEdit(nullptr, parent) {}
 
@@ -80,6 +61,13 @@ int MaskEdit::selectionStart() const { return model_.selStart(); }
 int MaskEdit::selectionLength() const { return model_.selLength(); }
 
 bool MaskEdit::isRangeSelected() const { return !selectedOnEntry_ && model_.isRangeSelected(); }
+
+toolkit::TextAccessible::Span MaskEdit::reportedSelection() const
+{
+    if (!hasFocus() || !isRangeSelected())
+        return {};
+    return {selectionStart(), selectionStart() + selectionLength()};
+}
 
 void MaskEdit::selectAll()
 {
@@ -165,7 +153,7 @@ void MaskEdit::changed()
 {
     selectedOnEntry_ = false;
     update();
-    announcer_.announce(this, model_);
+    announcer_.announce(this, model_, reportedSelection());
 }
 
 void MaskEdit::setBeeper(std::function<void()> beeper) { beeper_ = std::move(beeper); }
@@ -178,7 +166,10 @@ bool MaskEdit::refusesLeaving() const
     return entered_ && checkFails() && isVisible() && isEnabled();
 }
 
-bool MaskEdit::refusesFocusOut(Qt::FocusReason reason) const { return isLeaving(reason) && refusesLeaving(); }
+bool MaskEdit::refusesFocusOut(Qt::FocusReason reason) const
+{
+    return toolkit::isFocusTakenForGood(reason) && refusesLeaving();
+}
 
 bool MaskEdit::validateExit()
 {
@@ -412,14 +403,15 @@ void MaskEdit::focusInEvent(QFocusEvent* event)
     // a screen reader takes the field from whichever comes first, and names
     // it only on the focus.
     update();
-    QMetaObject::invokeMethod(this, [this] { announcer_.announce(this, model_); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { announcer_.announce(this, model_, reportedSelection()); }, Qt::QueuedConnection);
 }
 
 void MaskEdit::focusOutEvent(QFocusEvent* event)
 {
     QWidget::focusOutEvent(event);
     const Qt::FocusReason reason = event->reason();
-    if (!isLeaving(reason))
+    if (!toolkit::isFocusTakenForGood(reason))
         return;
     if (!refusesFocusOut(reason)) {
         // Its selection is no longer reported, silently: an event now would
@@ -481,14 +473,7 @@ void MaskEdit::mouseMoveEvent(QMouseEvent* event)
     changed();
 }
 
-QRect MaskEdit::textRect() const
-{
-    QStyleOptionFrame option;
-    option.initFrom(this);
-    option.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
-    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
-    return contents.marginsRemoved(toolkit::LineEditTextMargins);
-}
+QRect MaskEdit::textRect() const { return toolkit::lineEditTextRect(*this); }
 
 QFont MaskEdit::shownFont() const
 {
@@ -512,12 +497,7 @@ int MaskEdit::positionAt(int x) const
 void MaskEdit::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    QStyleOptionFrame option;
-    option.initFrom(this);
-    option.rect = rect();
-    option.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
-    option.midLineWidth = 0;
-    option.state |= QStyle::State_Sunken;
+    const QStyleOptionFrame option = toolkit::lineEditFrameOption(*this);
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, this);
 
     const QRect area = textRect();
@@ -554,11 +534,8 @@ QSize MaskEdit::sizeHint() const
 {
     ensurePolished();
     const QFontMetrics metrics(font());
-    QStyleOptionFrame option;
-    option.initFrom(this);
-    option.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
     const QSize text(metrics.horizontalAdvance(QString::fromLatin1(MaskEditModel::InitialText)) + 1, metrics.height());
-    return style()->sizeFromContents(QStyle::CT_LineEdit, &option, text.grownBy(toolkit::LineEditTextMargins), this);
+    return toolkit::lineEditSizeForText(*this, text);
 }
 
 QSize MaskEdit::minimumSizeHint() const { return sizeHint(); }

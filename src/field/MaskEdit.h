@@ -8,7 +8,7 @@
 
 #include "ErrorBoundary.h"
 #include "Errors.h"
-#include "MaskEditAccessible.h"
+#include "MaskEditAnnouncer.h"
 #include "MaskEditModel.h"
 
 class QMenu;
@@ -24,6 +24,8 @@ public:
 
 // A time code field: the edit of MaskEditModel drawn as a sunken edit box
 // and fed with keys, clicks and the clipboard.
+// Not a QLineEdit with an input mask: a masked QLineEdit types over, moves
+// its caret, pastes and lets the focus go by other rules than the field's.
 //
 // A field that the user has changed refuses to be left while a digit
 // position is empty: on Enter, on Tab or Shift+Tab, (with a MaskExitGuard
@@ -77,6 +79,14 @@ public:
     // drawn selected, is no selection, nor is the whole text selected on
     // entering by the keyboard, until the next change: the field selected it.
     bool isRangeSelected() const;
+    // The selection assistive technology is told of: only a run the user
+    // selected, and only while the field has the focus. The caret's own
+    // character is drawn selected, as the one that typing overwrites, but it
+    // is the caret: a screen reader would call every digit typed a deleted
+    // selection, and the first digit after entering one that the user never
+    // made. An unfocused field's selection would be read as the text that a
+    // where-am-I asks for.
+    toolkit::TextAccessible::Span reportedSelection() const;
     void selectAll();
     // Selects the characters from `start` up to `end` (not included), as a
     // drag over them would; an empty range puts the caret at `start`.

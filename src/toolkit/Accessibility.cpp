@@ -7,7 +7,9 @@
 #include <QVariant>
 #include <QWidget>
 
-#include "Controls.h"
+#include "ClickableLabel.h"
+#include "FocusReasons.h"
+#include "RadioGroup.h"
 #include "LineEditAccessible.h"
 
 namespace tempirel::toolkit {
@@ -16,7 +18,6 @@ namespace {
 
 constexpr const char* RoleProperty = "tempirelAccessibleRole";
 constexpr const char* DecorativeProperty = "tempirelDecorative";
-constexpr const char* FocusKeyProperty = "tempirelFocusKey";
 
 // A label is named by its own name or else by the text it shows; Qt would
 // name it by the title of the group it stands in.
@@ -73,8 +74,7 @@ private:
 };
 
 // Takes the description of the control it watches back when the control
-// loses the focus, and then goes; the window losing the focus or a popup
-// opening is no leaving.
+// loses the focus for good, and then goes.
 class FirstVisitDescription final : public QObject {
 public:
     using QObject::QObject;
@@ -82,8 +82,7 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::FocusOut) {
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            if (isFocusTakenForGood(static_cast<QFocusEvent*>(event)->reason())) {
                 static_cast<QWidget*>(watched)->setAccessibleDescription({});
                 deleteLater();
             }
@@ -106,10 +105,6 @@ void setAccessibleRole(QWidget* widget, QAccessible::Role role)
 }
 
 void setDecorative(QWidget* widget) { widget->setProperty(DecorativeProperty, true); }
-
-void setFocusKey(QWidget* widget, const QKeySequence& key) { widget->setProperty(FocusKeyProperty, key); }
-
-QKeySequence focusKey(const QWidget* widget) { return widget->property(FocusKeyProperty).value<QKeySequence>(); }
 
 QAccessibleInterface* toolkitAccessibleFactory(const QString&, QObject* object)
 {

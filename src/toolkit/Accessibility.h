@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QAccessible>
-#include <QKeySequence>
 
 class QWidget;
 
@@ -26,11 +25,6 @@ void setDecorative(QWidget* widget);
 // the control first loses the focus (a where-am-I during that visit reads it
 // too); the hint stays the control's tooltip and status text.
 void describeOnFirstVisit(QWidget* widget, const QString& description);
-
-// The key that brings the focus to a control that is no tab stop, told to
-// assistive technology as the key of its focus action.
-void setFocusKey(QWidget* widget, const QKeySequence& key);
-QKeySequence focusKey(const QWidget* widget);
 
 // The interfaces of ClickableLabel (a link, or a picture, that can be
 // pressed), RadioGroup (a group), text labels, line edits (read whole, see

@@ -7,6 +7,7 @@ namespace tempirel::toolkit {
 // Says a short text to a screen reader without moving the focus: a
 // notification that draws nothing and is shown anew with each text. Orca
 // speaks a notification as it is shown.
+// Ours until Qt 6.8's QAccessibleAnnouncementEvent replaces it; we build on Qt 6.4.
 class Announcer : public QWidget {
 public:
     explicit Announcer(QWidget* parent);

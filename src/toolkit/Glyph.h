@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArrayView>
 #include <QImage>
 #include <QPixmap>
 
@@ -10,11 +9,6 @@ namespace tempirel::toolkit {
 // background colour: every pixel of that colour is drawn see-through. The
 // button's pressed and disabled looks come from this one image (QIcon
 // derives them).
-
-// Decodes an uncompressed bitmap file (BMP): 1, 4 or 8 bits with a palette,
-// or 24 or 32 bits, bottom row first or top row first, at most 4096 pixels
-// a side. Throws PictureError ("Invalid bitmap") for anything else.
-QImage decodeBitmap(QByteArrayView bytes);
 
 // The bitmap as ARGB32 with every pixel of the bottom-left pixel's colour
 // (compared without alpha) made fully transparent; other pixels keep their

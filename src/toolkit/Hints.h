@@ -32,6 +32,9 @@ QString longHint(const QString& hint);
 // takes the group's), else empty.
 QString hintOf(const QWidget* widget);
 
+// Not Qt's tooltips and status tips: Qt starts a tooltip's pause again on
+// every move and sets the status text on entering and leaving, unlike below.
+//
 // Shows the hints of the control under the mouse pointer, for the whole
 // application: the short hint in a tooltip of our own (Qt's tooltip events are
 // swallowed), the long hint through a status callback.

@@ -11,10 +11,8 @@ namespace tempirel::toolkit {
 // PictureError.h) with libjpeg's own words; nothing is shown half decoded, and
 // libjpeg never ends the program.
 //
-// Qt's own JPEG reader, over the same libjpeg-turbo, gives the same pixels,
-// but it shows a truncated or corrupt picture filled out with grey, and its
-// allocation limit bounds only the decoded image: neither libjpeg's working
-// memory nor the number of scans. Hence a decoder of our own.
+// Not Qt's image reader: its first use looks through every image format
+// plugin installed, milliseconds of start-up for our few built-in pictures.
 QImage decodeJpeg(QByteArrayView bytes);
 
 } // namespace tempirel::toolkit

@@ -6,7 +6,9 @@ namespace tempirel::toolkit {
 
 namespace {
 
-// The reasons on which Qt's line edit selects its whole text.
+// The reasons on which Qt's line edit selects its whole text: the keyboard
+// brought the focus. Not the same as the focus taken for good (a click
+// enters without selecting).
 bool selectsOnEntry(Qt::FocusReason reason)
 {
     return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;

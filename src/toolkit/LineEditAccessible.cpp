@@ -2,10 +2,10 @@
 
 #include <QLineEdit>
 #include <QStyle>
-#include <QStyleOptionFrame>
 
-#include "Accessibility.h"
+#include "FocusKey.h"
 #include "LineEdit.h"
+#include "LineEditGeometry.h"
 
 namespace tempirel::toolkit {
 
@@ -71,22 +71,17 @@ QRect LineEditAccessible::characterRect(int offset) const
     const QString whole = edit()->text();
     if (offset < 0 || offset >= whole.size())
         return {};
-    QStyleOptionFrame option;
-    option.initFrom(edit());
-    option.lineWidth = edit()->hasFrame() ? edit()->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit()) : 0;
-    const QRect contents = edit()->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit())
-                               .marginsRemoved(edit()->textMargins());
+    const QRect area = lineEditTextRect(*edit());
     const QFontMetrics metrics = edit()->fontMetrics();
     const int width = metrics.horizontalAdvance(whole);
     const Qt::Alignment alignment = QStyle::visualAlignment(edit()->layoutDirection(), edit()->alignment());
-    constexpr int Margin = 2; // Qt's line edit keeps this much from its contents' sides
-    int left = contents.left() + Margin;
+    int left = area.left();
     if (alignment & Qt::AlignRight)
-        left = contents.right() - Margin - width;
+        left = area.right() - width;
     else if (alignment & Qt::AlignHCenter)
-        left = contents.center().x() - width / 2;
+        left = area.center().x() - width / 2;
     const int x = left + metrics.horizontalAdvance(whole.left(offset));
-    const int top = contents.top() + (contents.height() - metrics.height()) / 2;
+    const int top = area.top() + (area.height() - metrics.height()) / 2;
     const QRect local(x, top, metrics.horizontalAdvance(whole.at(offset)), metrics.height());
     return QRect(edit()->mapToGlobal(local.topLeft()), local.size());
 }

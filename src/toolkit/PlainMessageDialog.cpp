@@ -59,7 +59,6 @@ std::unique_ptr<QDialog> PlainMessageDialog::build(const QString& text) const
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     dialog->adjustSize();
-    dialog->move(screen.center() - dialog->rect().center());
     centreOnScreen(*dialog);
     return dialog;
 }

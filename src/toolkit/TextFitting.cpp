@@ -5,8 +5,8 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStyle>
-#include <QStyleOptionFrame>
+
+#include "LineEditGeometry.h"
 
 namespace tempirel::toolkit {
 
@@ -41,22 +41,7 @@ void keepLabelsClear(QWidget& form)
     }
 }
 
-int lineEditTextWidth(const QLineEdit& edit)
-{
-    QStyleOptionFrame option;
-    option.initFrom(&edit);
-    option.rect = edit.rect();
-    option.lineWidth = edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit) : 0;
-    option.midLineWidth = 0;
-    option.state |= QStyle::State_Sunken;
-    if (edit.isReadOnly())
-        option.state |= QStyle::State_ReadOnly;
-    option.features = QStyleOptionFrame::None;
-    const QRect text = edit.style()
-                           ->subElementRect(QStyle::SE_LineEditContents, &option, &edit)
-                           .marginsRemoved(edit.textMargins() + LineEditTextMargins);
-    return text.width() - 1;
-}
+int lineEditTextWidth(const QLineEdit& edit) { return lineEditTextRect(edit).width() - 1; }
 
 void setTextShownWhole(QLineEdit& edit, const QString& text, const QFont& font)
 {

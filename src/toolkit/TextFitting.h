@@ -1,17 +1,12 @@
 #pragma once
 
 #include <QFont>
-#include <QMargins>
 #include <QString>
 
 class QLineEdit;
 class QWidget;
 
 namespace tempirel::toolkit {
-
-// The room that a line edit keeps between its contents rectangle and its
-// text (Qt's own, not public), for a control drawn as a line edit.
-inline constexpr QMargins LineEditTextMargins{2, 1, 2, 1};
 
 // The given font, or where the text is wider than width pixels in it, the
 // same font at the largest smaller pixel size in which it fits (down to 1
@@ -24,9 +19,8 @@ QFont fontFittingWidth(const QFont& font, const QString& text, int width);
 // and takes the size of its text.
 void keepLabelsClear(QWidget& form);
 
-// The width that a line edit gives its text without scrolling it: its
-// contents inside the frame and the text margins, less the edit's own margin
-// on either side and the caret's pixel.
+// The width that a line edit gives its text without scrolling it: where it
+// draws its text (lineEditTextRect), less the caret's pixel.
 int lineEditTextWidth(const QLineEdit& edit);
 
 // Sets the text of a line edit so that it is shown whole and from its start:

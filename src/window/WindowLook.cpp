@@ -6,8 +6,12 @@
 #include <QFontDatabase>
 #include <QStatusBar>
 
+#include <algorithm>
+#include <iterator>
+
 #include "FontCheck.h"
 #include "Glyph.h"
+#include "HelpGlyph.h"
 #include "Hints.h"
 #include "PictureFormats.h"
 #include "TextFitting.h"
@@ -83,6 +87,17 @@ QPixmap layoutPicture(const toolkit::PictureFormats& pictures, const QString& na
     return QPixmap::fromImage(pictures.load(name));
 }
 
+// The about button's glyph as drawn, its background still opaque. Built in
+// as pixel data: no picture file to read and decode at start-up.
+QImage helpGlyphBitmap()
+{
+    QImage bitmap(helpglyph::Width, helpglyph::Height, QImage::Format_Indexed8);
+    bitmap.setColorTable(QList<QRgb>(std::begin(helpglyph::Palette), std::end(helpglyph::Palette)));
+    for (int y = 0; y < helpglyph::Height; ++y)
+        std::copy_n(helpglyph::Pixels[y], helpglyph::Width, bitmap.scanLine(y));
+    return bitmap;
+}
+
 // A picture drawn pixel by pixel (the glyph, the icon) doubled without
 // smoothing, so that at 2x its pixels stay sharp squares.
 QPixmap doubledPixels(const QPixmap& picture)
@@ -150,8 +165,7 @@ void setUpLook(QWidget& window, Ui::TPrinc& ui, const toolkit::PictureFormats& p
     for (QLabel* label : window.findChildren<QLabel*>())
         if (label != ui.Panel1)
             label->adjustSize();
-    const QPixmap glyphPicture =
-        toolkit::makeGlyph(toolkit::decodeBitmap(toolkit::readPictureFile(QStringLiteral(":/res/help-glyph.bmp"))));
+    const QPixmap glyphPicture = toolkit::makeGlyph(helpGlyphBitmap());
     QIcon glyphIcon(glyphPicture);
     glyphIcon.addPixmap(doubledPixels(glyphPicture));
     ui.SpeedButton1->setIcon(glyphIcon);

@@ -9,6 +9,7 @@
 #include <QStatusBar>
 
 #include "Accessibility.h"
+#include "FocusKey.h"
 #include "Announcer.h"
 #include "Application.h"
 #include "FirstPaint.h"

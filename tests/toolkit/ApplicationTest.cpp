@@ -163,8 +163,21 @@ void ApplicationTest::plainDialogLook()
     QCOMPARE(ok->text(), QStringLiteral("OK"));
     QVERIFY(ok->isDefault());
     QCOMPARE(built->findChildren<QPushButton*>().size(), 1);
-    QVERIFY(qAbs(built->geometry().center().x() - screen.center().x()) <= 1);
-    QVERIFY(qAbs(built->geometry().center().y() - screen.center().y()) <= 1);
+
+    // Shown, it stands in the middle of its screen.
+    watchdog_.allow(true);
+    built->show();
+    QVERIFY(QTest::qWaitForWindowExposed(built.get()));
+    const QPoint middle = built->screen()->geometry().center();
+    const QPoint shown = built->frameGeometry().center();
+    QVERIFY2(qAbs(shown.x() - middle.x()) <= 1 && qAbs(shown.y() - middle.y()) <= 1,
+             qPrintable(QStringLiteral("at %1,%2, the screen's middle %3,%4")
+                            .arg(shown.x())
+                            .arg(shown.y())
+                            .arg(middle.x())
+                            .arg(middle.y())));
+    built->close();
+    watchdog_.allow(false);
 }
 
 void ApplicationTest::plainDialogCloses_data()

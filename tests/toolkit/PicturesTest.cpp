@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -105,9 +106,9 @@ QImage FakeDecode(QByteArrayView bytes)
     return image;
 }
 
-// A 19 x 18 bitmap of 4 bits per pixel, written as a BMP file by hand.
-// Palette entry 7 is the light grey background; entry 15 has the same
-// colour under another index.
+// A 19 x 18 bitmap of 16 colours, as the about button's glyph is. Palette
+// entry 7 is the light grey background; entry 15 has the same colour under
+// another index.
 constexpr int GlyphWidth = 19;
 constexpr int GlyphHeight = 18;
 constexpr QRgb GlyphPalette[16] = {
@@ -133,109 +134,14 @@ int glyphIndex(int x, int y)
     return 7;
 }
 
-QByteArray glyphBmp()
+QImage glyphBitmap()
 {
-    constexpr int rowBytes = ((GlyphWidth * 4 + 31) / 32) * 4;
-    constexpr int offset = 14 + 40 + 16 * 4;
-    constexpr int size = offset + rowBytes * GlyphHeight;
-    QByteArray bmp;
-    auto put16 = [&](int v) { bmp.append(char(v & 0xFF)).append(char((v >> 8) & 0xFF)); };
-    auto put32 = [&](std::uint32_t v) {
-        for (int i = 0; i < 4; ++i)
-            bmp.append(char((v >> (8 * i)) & 0xFF));
-    };
-    bmp.append("BM");
-    put32(size);
-    put32(0);
-    put32(offset);
-    put32(40);  // BITMAPINFOHEADER
-    put32(GlyphWidth);
-    put32(GlyphHeight);  // positive: bottom row first
-    put16(1);
-    put16(4);
-    put32(0);  // no compression
-    put32(rowBytes * GlyphHeight);
-    put32(0);
-    put32(0);
-    put32(16);
-    put32(0);
-    for (const QRgb c : GlyphPalette)
-        put32(std::uint32_t(qBlue(c)) | std::uint32_t(qGreen(c)) << 8 | std::uint32_t(qRed(c)) << 16);
-    for (int y = GlyphHeight - 1; y >= 0; --y) {
-        QByteArray row(rowBytes, '\0');
+    QImage bitmap(GlyphWidth, GlyphHeight, QImage::Format_Indexed8);
+    bitmap.setColorTable(QList<QRgb>(std::begin(GlyphPalette), std::end(GlyphPalette)));
+    for (int y = 0; y < GlyphHeight; ++y)
         for (int x = 0; x < GlyphWidth; ++x)
-            row[x / 2] = char(row[x / 2] | (glyphIndex(x, y) << (x % 2 == 0 ? 4 : 0)));
-        bmp.append(row);
-    }
-    Q_ASSERT(bmp.size() == size);
-    return bmp;
-}
-
-// The bitmap file Qt writes for an image: 1 bit for a mono image, 8 bits
-// with its palette for an indexed one, 24 bits otherwise.
-QByteArray qtBitmap(const QImage& image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "bmp");
-    if (!writer.write(image))
-        qFatal("cannot write a bitmap: %s", qPrintable(writer.errorString()));
-    return bytes;
-}
-
-// The same pixels stored top row first: the height negated and the rows
-// turned over.
-QByteArray topRowFirst(QByteArray bmp)
-{
-    const auto at = [&](int offset) {
-        std::uint32_t value = 0;
-        for (int i = 3; i >= 0; --i)
-            value = value << 8 | std::uint8_t(bmp[offset + i]);
-        return value;
-    };
-    const std::uint32_t pixels = at(10), width = at(18), height = at(22), depth = std::uint8_t(bmp[28]);
-    const int rowBytes = int((width * depth + 31) / 32 * 4);
-    const QByteArray rows = bmp.mid(pixels);
-    for (std::uint32_t row = 0; row < height; ++row)
-        bmp.replace(int(pixels + row * rowBytes), rowBytes, rows.mid(int((height - 1 - row) * rowBytes), rowBytes));
-    const std::uint32_t negated = 0u - height;
-    for (int i = 0; i < 4; ++i)
-        bmp[22 + i] = char(negated >> (8 * i) & 0xFF);
-    return bmp;
-}
-
-QImage noisePicture(int width, int height, QImage::Format format)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            image.setPixel(x, y, qRgb((x * 37 + y * 11) % 256, (x * 5 + y * 91) % 256, (x * y * 13) % 256));
-    return image.convertToFormat(format);
-}
-
-// A 32-bit bitmap file (Qt writes 24 bits): blue, green, red and a byte
-// left over for each pixel, bottom row first.
-QByteArray fourByteBitmap(const QImage& image)
-{
-    QByteArray bmp = qtBitmap(image.convertToFormat(QImage::Format_RGB32));
-    bmp.truncate(54);
-    for (int y = image.height() - 1; y >= 0; --y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb pixel = image.pixel(x, y);
-            bmp.append(char(qBlue(pixel))).append(char(qGreen(pixel))).append(char(qRed(pixel))).append('\x7f');
-        }
-    bmp[28] = 32;
-    bmp[10] = 54;
-    return bmp;
-}
-
-// A header field of a bitmap file changed.
-QByteArray withField(QByteArray bmp, int offset, std::uint32_t value, int size = 4)
-{
-    for (int i = 0; i < size; ++i)
-        bmp[offset + i] = char(value >> (8 * i) & 0xFF);
-    return bmp;
+            bitmap.setPixel(x, y, uint(glyphIndex(x, y)));
+    return bitmap;
 }
 
 }  // namespace
@@ -260,14 +166,10 @@ private slots:
     void decodeInvalidJpeg_data();
     void decodeInvalidJpeg();
 
-    void glyphFromFourBitBitmap();
+    void glyphFromSixteenColours();
     void glyphOfOtherFormats_data();
     void glyphOfOtherFormats();
     void glyphFailures();
-    void bitmapAsQtReadsIt_data();
-    void bitmapAsQtReadsIt();
-    void bitmapRefusals_data();
-    void bitmapRefusals();
 };
 
 void PicturesTest::findFormat_data()
@@ -558,12 +460,9 @@ void PicturesTest::decodeInvalidJpeg()
     QCOMPARE(decodeJpeg(encodeJpeg(twoColourPicture())).size(), QSize(ColourWidth, ColourHeight));
 }
 
-void PicturesTest::glyphFromFourBitBitmap()
+void PicturesTest::glyphFromSixteenColours()
 {
-    const QByteArray bmp = glyphBmp();
-    QCOMPARE(bmp.size(), 334);
-    const QImage bitmap = decodeBitmap(bmp);
-    QCOMPARE(bitmap.size(), QSize(GlyphWidth, GlyphHeight));
+    const QImage bitmap = glyphBitmap();
 
     const QImage glyph = makeGlyphImage(bitmap);
     QCOMPARE(glyph.size(), QSize(GlyphWidth, GlyphHeight));
@@ -638,68 +537,6 @@ void PicturesTest::glyphFailures()
 {
     QVERIFY(pictureErrorOf([] { makeGlyphImage(QImage()); }));
     QVERIFY(pictureErrorOf([] { makeGlyph(QImage()); }));
-
-}
-
-// Our reading of a bitmap file against Qt's own reader, pixel for pixel.
-void PicturesTest::bitmapAsQtReadsIt_data()
-{
-    QTest::addColumn<QByteArray>("bmp");
-    QTest::newRow("4 bits, the glyph") << glyphBmp();
-    QTest::newRow("4 bits, top row first") << topRowFirst(glyphBmp());
-    for (const QSize size : {QSize(1, 1), QSize(7, 3), QSize(33, 17)}) {
-        const auto name = [&](const char* kind) { return QStringLiteral("%1 %2x%3").arg(QLatin1String(kind)).arg(size.width()).arg(size.height()); };
-        const QByteArray mono = qtBitmap(noisePicture(size.width(), size.height(), QImage::Format_Mono));
-        const QByteArray indexed = qtBitmap(noisePicture(size.width(), size.height(), QImage::Format_Indexed8));
-        const QByteArray colour = qtBitmap(noisePicture(size.width(), size.height(), QImage::Format_RGB32));
-        QTest::newRow(qPrintable(name("1 bit"))) << mono;
-        QTest::newRow(qPrintable(name("8 bits"))) << indexed;
-        QTest::newRow(qPrintable(name("24 bits"))) << colour;
-        QTest::newRow(qPrintable(name("24 bits, top row first"))) << topRowFirst(colour);
-    }
-    QTest::newRow("32 bits") << fourByteBitmap(noisePicture(5, 3, QImage::Format_RGB32));
-}
-
-void PicturesTest::bitmapAsQtReadsIt()
-{
-    QFETCH(QByteArray, bmp);
-    const QImage expected = QImage::fromData(bmp, "BMP").convertToFormat(QImage::Format_RGB32);
-    QVERIFY(!expected.isNull());
-    const QImage decoded = decodeBitmap(bmp);
-    QCOMPARE(decoded.size(), expected.size());
-    QCOMPARE(decoded.convertToFormat(QImage::Format_RGB32), expected);
-}
-
-void PicturesTest::bitmapRefusals_data()
-{
-    QTest::addColumn<QByteArray>("bytes");
-    const QByteArray glyph = glyphBmp();
-    // Every shorter piece of a whole file.
-    for (const int length : {0, 1, 2, 13, 14, 30, 53, 54, 60, 117, 118, 200, int(glyph.size()) - 1})
-        QTest::addRow("first %d bytes", length) << glyph.left(length);
-    QTest::newRow("not BM") << withField(glyph, 0, 'X', 1);
-    QTest::newRow("old 12-byte header") << withField(glyph, 14, 12);
-    QTest::newRow("two planes") << withField(glyph, 26, 2, 2);
-    QTest::newRow("16 bits") << withField(glyph, 28, 16, 2);
-    QTest::newRow("run-length coded") << withField(glyph, 30, 2);
-    QTest::newRow("no width") << withField(glyph, 18, 0);
-    QTest::newRow("negative width") << withField(glyph, 18, 0xFFFFFFF0u);
-    QTest::newRow("no height") << withField(glyph, 22, 0);
-    QTest::newRow("wider than allowed") << withField(glyph, 18, 4097);
-    QTest::newRow("taller than allowed") << withField(glyph, 22, 0x80000000u);
-    QTest::newRow("more colours than 4 bits") << withField(glyph, 46, 17);
-    QTest::newRow("pixels past the end") << withField(glyph, 10, 200);
-    // Two colours in the palette, but the glyph's pixels name up to 15.
-    QTest::newRow("colour not in the palette") << withField(glyph, 46, 2);
-    QTest::newRow("not a bitmap at all") << QByteArray(334, 'x');
-}
-
-void PicturesTest::bitmapRefusals()
-{
-    QFETCH(QByteArray, bytes);
-    const auto error = pictureErrorOf([&] { decodeBitmap(bytes); });
-    QVERIFY(error);
-    QCOMPARE(*error, std::string("Invalid bitmap"));
 }
 
 QTEST_MAIN(PicturesTest)

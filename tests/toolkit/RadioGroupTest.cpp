@@ -3,7 +3,7 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
-#include "Controls.h"
+#include "RadioGroup.h"
 
 using namespace tempirel::toolkit;
 

@@ -186,10 +186,13 @@ void MainWindowAccessibilityTest::resultDescribedOnFirstVisitOnly()
     };
     result->setFocus(Qt::TabFocusReason);
     QCOMPARE(description(), hint);
-    // The window losing the focus is no leaving.
-    QFocusEvent deactivated(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
-    QApplication::sendEvent(result, &deactivated);
-    QCOMPARE(description(), hint);
+    // The window losing the focus, a popup or the menu bar opening lend the
+    // focus for a while: no leaving.
+    for (const Qt::FocusReason lent : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason, Qt::MenuBarFocusReason}) {
+        QFocusEvent focusOut(QEvent::FocusOut, lent);
+        QApplication::sendEvent(result, &focusOut);
+        QCOMPARE(description(), hint);
+    }
 
     child("EditTempoI")->setFocus(Qt::TabFocusReason);
     QCOMPARE(description(), QString());

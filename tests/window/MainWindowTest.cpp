@@ -24,7 +24,10 @@
 
 #include "AccessibleInterfaces.h"
 #include "Application.h"
-#include "Controls.h"
+#include "BevelLine.h"
+#include "ClickableLabel.h"
+#include "GroupBox.h"
+#include "RadioGroup.h"
 #include "ErrorBox.h"
 #include "ExpectedTexts.h"
 #include "MaskEdit.h"

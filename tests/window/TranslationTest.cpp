@@ -15,7 +15,7 @@
 #include <memory>
 
 #include "Application.h"
-#include "Controls.h"
+#include "RadioGroup.h"
 #include "ErrorBox.h"
 #include "FrameUnt.h"
 #include "Hints.h"

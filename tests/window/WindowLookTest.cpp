@@ -20,7 +20,8 @@
 #include <memory>
 
 #include "Application.h"
-#include "Controls.h"
+#include "GroupBox.h"
+#include "RadioGroup.h"
 #include "Hints.h"
 #include "MaskEdit.h"
 #include "ModalWatchdog.h"
@@ -367,6 +368,13 @@ void WindowLookTest::picturesSharpOnScreensAtTwice()
     QCOMPARE(logo->pixmap().deviceIndependentSize().toSize(), QSize(91, 47));
     QCOMPARE(banner->size(), QSize(468, 60));
     const QIcon glyph = child<QToolButton>("SpeedButton1")->icon();
+    // The glyph as drawn: its background see-through, its question mark
+    // yellow on the purple cover.
+    const QImage glyphShown = glyph.pixmap(QSize(19, 18), 1.0).toImage();
+    QCOMPARE(glyphShown.size(), QSize(19, 18));
+    QCOMPARE(qAlpha(glyphShown.pixel(0, 17)), 0);
+    QCOMPARE(glyphShown.pixel(7, 3), qRgb(255, 255, 0));
+    QCOMPARE(glyphShown.pixel(3, 3), qRgb(128, 0, 128));
     QTRY_VERIFY(!QApplication::windowIcon().isNull());
     const QIcon icon = QApplication::windowIcon();
     // The icon comes at every size a desktop asks for, the laid-out 32 px

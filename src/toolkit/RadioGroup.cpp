@@ -1,72 +1,11 @@
-#include "Controls.h"
+#include "RadioGroup.h"
 
 #include <QKeyEvent>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QProxyStyle>
 #include <QRadioButton>
 #include <algorithm>
 
 namespace tempirel::toolkit {
-
-ClickableLabel::ClickableLabel(QWidget* parent) : QLabel(parent) {}
-
-void ClickableLabel::mousePressEvent(QMouseEvent* event)
-{
-    pressed_ = event->button() == Qt::LeftButton;
-    QLabel::mousePressEvent(event);
-}
-
-void ClickableLabel::mouseReleaseEvent(QMouseEvent* event)
-{
-    // A click is a press and a release of the left button over the control.
-    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    pressed_ = false;
-    QLabel::mouseReleaseEvent(event);
-    if (click)
-        emit clicked();
-}
-
-BevelLine::BevelLine(QWidget* parent) : QWidget(parent)
-{
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-}
-
-void BevelLine::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    const int bottom = height() - 1;
-    painter.setPen(palette().color(QPalette::Dark));
-    painter.drawLine(0, bottom - 1, width() - 1, bottom - 1);
-    painter.setPen(palette().color(QPalette::Light));
-    painter.drawLine(0, bottom, width() - 1, bottom);
-}
-
-GroupBox::GroupBox(QWidget* parent) : QGroupBox(parent) {}
-
-int GroupBox::frameTop() const
-{
-    return fontMetrics().height() / 2 - 1;
-}
-
-void GroupBox::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    const int top = frameTop();
-    const int right = width() - 1, bottom = height() - 1;
-    // An etched line: the light one first, then the dark one up and left of
-    // it by a pixel.
-    painter.setPen(palette().color(QPalette::Light));
-    painter.drawRect(QRect(QPoint(1, top + 1), QPoint(right, bottom)).adjusted(0, 0, -1, -1));
-    painter.setPen(palette().color(QPalette::Dark));
-    painter.drawRect(QRect(QPoint(0, top), QPoint(right - 1, bottom - 1)).adjusted(0, 0, -1, -1));
-    if (title().isEmpty())
-        return;
-    const QRect caption(QPoint(8, 0), QSize(fontMetrics().horizontalAdvance(title()), fontMetrics().height()));
-    painter.fillRect(caption, palette().brush(QPalette::Window));
-    painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(caption, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, title());
-}
 
 namespace {
 

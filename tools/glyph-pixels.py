@@ -1,19 +1,17 @@
 #!/usr/bin/env python3
-"""Packs a small drawing into a 4-bit Windows bitmap.
+"""Writes a small drawing of the 16 classic colours as C++ pixel data.
 
-ImageMagick draws our glyph, but it picks the bit depth and the palette
-order of the BMP file itself. This packer writes it in the exact layout the
-program ships: 4 bits per pixel, uncompressed, and the
+ImageMagick draws the about button's glyph; this turns its pixels into a
+header that the program is built with: each pixel an index into the
 16-entry palette of the classic Windows colours, always in the same order,
-so that the file comes out byte for byte the same on every run.
+so that the header comes out byte for byte the same on every run.
 
-    pack-4bit.py bmp WIDTH HEIGHT PIXELS.rgba OUT.bmp
+    glyph-pixels.py WIDTH HEIGHT PIXELS.rgba OUT.h
 
 PIXELS.rgba holds 8-bit RGBA samples, row by row from the top. Every pixel
 must be opaque and one of the 16 palette colours.
 """
 
-import struct
 import sys
 
 # The 16 colours of the Windows system palette, in its usual order.
@@ -57,32 +55,43 @@ def read_pixels(path, width, height):
     return rows
 
 
-def colour_rows(rows):
-    """The 4-bit pixel rows, bottom row first, each padded to 32 bits."""
-    out = b""
-    for row in reversed(rows):
-        indices = row + [0] * (len(row) % 2)
-        packed = bytes((indices[i] << 4) | indices[i + 1] for i in range(0, len(indices), 2))
-        out += packed + b"\0" * (-len(packed) % 4)
-    return out
+def header(rows, width, height):
+    names = ["black", "maroon", "green", "olive", "navy", "purple", "teal", "silver",
+             "grey", "red", "lime", "yellow", "blue", "fuchsia", "aqua", "white"]
+    palette = "\n".join("    0xFF{:02X}{:02X}{:02X}, // {}".format(*rgb, name) for rgb, name in zip(PALETTE, names))
+    pixels = "\n".join("    {" + ", ".join(f"{i:2d}" for i in row) + "}," for row in rows)
+    return f"""#pragma once
 
+// The about button's glyph, {width} x {height} pixels, written by
+// tools/draw-artwork: each pixel an index into the palette, top row first.
+// Draw it again there rather than edit it here.
 
-def bmp(rows, width, height):
-    pixels = colour_rows(rows)
-    palette = b"".join(struct.pack("<BBBB", b, g, r, 0) for r, g, b in PALETTE)
-    offset = 14 + 40 + len(palette)
-    header = struct.pack("<2sIHHI", b"BM", offset + len(pixels), 0, 0, offset)
-    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 4, 0, len(pixels), 0, 0, len(PALETTE), 0)
-    return header + info + palette + pixels
+#include <QRgb>
+
+namespace tempirel::window::helpglyph {{
+
+inline constexpr int Width = {width};
+inline constexpr int Height = {height};
+
+inline constexpr QRgb Palette[16] = {{
+{palette}
+}};
+
+inline constexpr unsigned char Pixels[Height][Width] = {{
+{pixels}
+}};
+
+}} // namespace tempirel::window::helpglyph
+"""
 
 
 def main(argv):
-    if len(argv) != 6 or argv[1] != "bmp":
+    if len(argv) != 5:
         sys.exit(__doc__)
-    width, height, source, target = int(argv[2]), int(argv[3]), argv[4], argv[5]
-    data = bmp(read_pixels(source, width, height), width, height)
-    with open(target, "wb") as f:
-        f.write(data)
+    width, height, source, target = int(argv[1]), int(argv[2]), argv[3], argv[4]
+    text = header(read_pixels(source, width, height), width, height)
+    with open(target, "w") as f:
+        f.write(text)
 
 
 if __name__ == "__main__":
