@@ -116,6 +116,8 @@ std::optional<std::string_view> notANumberPiece(std::string_view message) noexce
 
 TimeCodeText::TimeCodeText(const TTimeCode& timeCode) noexcept
 {
+    // The fields are read one by one: a wide load of all four would wait for
+    // the stores of FramesToTimeCode, which has just written them one by one.
     const std::int32_t hours = timeCode.Hours, minutes = timeCode.Minutes, seconds = timeCode.Seconds,
                        frames = timeCode.Frames;
     // A negative duration, no field above zero and one below, is written as
