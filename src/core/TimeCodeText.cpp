@@ -50,20 +50,23 @@ std::array<std::string_view, TimeCodeFieldCount> splitPieces(std::string_view te
     return pieces;
 }
 
-// A field as the decimal text of its tens (value div 10) followed by that of
-// its units (value rem 10), both truncating toward zero. For a field of 0 or
-// more that is its own digits, at least two: 7 gives 07, 123 gives 123. A
-// negative field's tens and units each carry the sign: -15 gives -1-5, -5
-// gives 0-5, -10 gives -10.
-char* writeTensAndUnits(char* out, char* end, std::int64_t value) noexcept
+// One field as the decimal text of its tens (value div 10) followed by that
+// of its units (value rem 10), both truncating toward zero; in a negative
+// duration, its magnitude. For a value of 0 or more that is its own digits,
+// at least two: 7 gives 07, 123 gives 123. A negative field's tens and units
+// each carry the sign: -15 gives -1-5, -5 gives 0-5, -10 gives -10.
+char* writeField(char* out, char* end, std::int32_t field, bool negativeDuration) noexcept
 {
-    if (value >= 0) {
+    if (negativeDuration || field >= 0) {
+        // Taken on the unsigned value, so that -2147483648 has a magnitude.
+        const std::uint32_t value = negativeDuration ? 0u - static_cast<std::uint32_t>(field)
+                                                     : static_cast<std::uint32_t>(field);
         if (value < 10)
             *out++ = '0';
         return std::to_chars(out, end, value).ptr;
     }
-    out = std::to_chars(out, end, value / 10).ptr;
-    return std::to_chars(out, end, value % 10).ptr;
+    out = std::to_chars(out, end, field / 10).ptr;
+    return std::to_chars(out, end, field % 10).ptr;
 }
 
 } // namespace
@@ -124,19 +127,19 @@ TimeCodeText::TimeCodeText(const TTimeCode& timeCode) noexcept
     // its sign and then its magnitude.
     const bool anyNegative = hours < 0 || minutes < 0 || seconds < 0 || frames < 0;
     const bool anyPositive = hours > 0 || minutes > 0 || seconds > 0 || frames > 0;
-    const std::int64_t sign = anyNegative && !anyPositive ? -1 : 1;
+    const bool negativeDuration = anyNegative && !anyPositive;
 
     char* out = buffer_;
     char* const end = buffer_ + sizeof buffer_;
-    if (sign < 0)
+    if (negativeDuration)
         *out++ = '-';
-    out = writeTensAndUnits(out, end, sign * hours);
+    out = writeField(out, end, hours, negativeDuration);
     *out++ = TimeCodeSeparators[0];
-    out = writeTensAndUnits(out, end, sign * minutes);
+    out = writeField(out, end, minutes, negativeDuration);
     *out++ = TimeCodeSeparators[1];
-    out = writeTensAndUnits(out, end, sign * seconds);
+    out = writeField(out, end, seconds, negativeDuration);
     *out++ = TimeCodeSeparators[2];
-    out = writeTensAndUnits(out, end, sign * frames);
+    out = writeField(out, end, frames, negativeDuration);
     length_ = static_cast<unsigned char>(out - buffer_);
 }
 
