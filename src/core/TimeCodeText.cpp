@@ -1,5 +1,6 @@
 // Time code and text, both ways, and the tolerant reading of one piece.
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstddef>
@@ -15,10 +16,7 @@ namespace {
 
 bool isAscii(std::string_view text) noexcept
 {
-    unsigned char bits = 0;
-    for (const char c : text)
-        bits |= static_cast<unsigned char>(c);
-    return bits < 0x80;
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 bool isDecimalDigit(char c) noexcept { return c >= '0' && c <= '9'; }
