@@ -35,8 +35,8 @@ bool fitsTwoDigits(const TTimeCode& tc)
     return true;
 }
 
-// The text as written field by field with std::to_string, to hold the
-// writer's shortcuts against.
+// The text as written field by field with std::to_string, tens then units,
+// to hold the writer against.
 std::string referenceText(const TTimeCode& tc)
 {
     const std::int64_t fields[] = {tc.Hours, tc.Minutes, tc.Seconds, tc.Frames};

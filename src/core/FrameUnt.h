@@ -1,5 +1,8 @@
 #pragma once
 
+// The time code unit: the record, its frame count (TimeCodeFrames.cpp) and
+// its text (TimeCodeText.cpp). The text's layout is in TimeCodeLayout.h.
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,33 +23,40 @@ struct TTimeCode {
     friend bool operator==(const TTimeCode&, const TTimeCode&) = default;
 };
 
-// The conversions a calculate run makes are inline for their usual cases
-// (FrameUntInline.h), so that a run makes no call for them; the rest is out
-// of line.
-
 // Hours x 3600 x rate + Minutes x 60 x rate + Seconds x rate + Frames, each
 // step wrapping modulo 2^32. Never fails.
-inline std::int32_t TimeCodeToFrames(const TTimeCode& timeCode, std::int32_t rate) noexcept;
+std::int32_t TimeCodeToFrames(const TTimeCode& timeCode, std::int32_t rate) noexcept;
 
 // Splits a frame count into the fields of `timeCode`, Frames first, then
 // Seconds, Minutes and Hours, each stored as soon as it is known. Hours are
 // not reduced. Raises EDivByZero when a divisor (rate, rate x 60 or
 // rate x 3600, wrapped) is zero and EIntOverflow for -2147483648 at rate -1;
 // the fields stored before the failing step keep their new values.
-inline void FramesToTimeCode(std::int32_t count, std::int32_t rate, TTimeCode& timeCode);
+void FramesToTimeCode(std::int32_t count, std::int32_t rate, TTimeCode& timeCode);
 
 // Reads the UTF-8 time code text "HH:MM'SS\"FF" by character position: the
 // pieces at 1-2, 4-5, 7-8 and 10-11 go through StrToIntOrZero in the order
 // Hours, Minutes, Seconds, Frames, each field stored as soon as it is read.
 // The separators and anything after the eleventh character are not looked
 // at. A text shorter than eleven characters gives shorter (or empty) pieces.
-inline void TextToTimeCode(std::string_view text, TTimeCode& timeCode, base::MessageDialog& dialog);
+void TextToTimeCode(std::string_view text, TTimeCode& timeCode, base::MessageDialog& dialog);
 
-// The text of a time code, held in a buffer of its own: it allocates
-// nothing, and callers pass it on or copy it.
+// A negative duration: no field above zero and at least one below.
+constexpr bool isNegativeDuration(const TTimeCode& timeCode) noexcept
+{
+    const bool anyNegative = timeCode.Hours < 0 || timeCode.Minutes < 0 || timeCode.Seconds < 0 || timeCode.Frames < 0;
+    const bool anyPositive = timeCode.Hours > 0 || timeCode.Minutes > 0 || timeCode.Seconds > 0 || timeCode.Frames > 0;
+    return anyNegative && !anyPositive;
+}
+
+// The text of a time code, written as "HH:MM'SS\"FF", each field as the
+// decimal text of its tens followed by that of its units. A negative
+// duration is written as "-" and the text of its magnitude (-00:00'01"15),
+// the way time code tools show negative durations. Held in a buffer of its
+// own: it allocates nothing, and callers pass it on or copy it.
 class TimeCodeText {
 public:
-    inline explicit TimeCodeText(const TTimeCode& timeCode) noexcept;
+    explicit TimeCodeText(const TTimeCode& timeCode) noexcept;
     std::string_view view() const noexcept { return {buffer_, length_}; }
 
 private:
@@ -55,21 +65,7 @@ private:
     unsigned char length_;
 };
 
-// A negative duration: every field zero or negative, at least one negative.
-constexpr bool isNegativeDuration(const TTimeCode& timeCode) noexcept
-{
-    return (timeCode.Hours | timeCode.Minutes | timeCode.Seconds | timeCode.Frames) < 0 && timeCode.Hours <= 0 &&
-           timeCode.Minutes <= 0 && timeCode.Seconds <= 0 && timeCode.Frames <= 0;
-}
-
-// Writes a time code as "HH:MM'SS\"FF", each field as the decimal text of its
-// tens followed by that of its units. A negative duration is written as "-"
-// and the text of its magnitude (-00:00'01"15), the way time code tools show
-// negative durations.
-inline TimeCodeText TimeCodeToText(const TTimeCode& timeCode) noexcept
-{
-    return TimeCodeText(timeCode);
-}
+inline TimeCodeText TimeCodeToText(const TTimeCode& timeCode) noexcept { return TimeCodeText(timeCode); }
 
 // The tolerant conversion of one piece of a time code text: an empty text or
 // a single blank gives 0; a text that TextToInteger refuses is reported with
@@ -89,5 +85,3 @@ std::string notANumberMessage(std::string_view piece);
 std::optional<std::string_view> notANumberPiece(std::string_view message) noexcept;
 
 } // namespace tempirel::core
-
-#include "FrameUntInline.h"

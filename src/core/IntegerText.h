@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <string_view>
+// An integer and its text, both ways, as the platform's runtime converts
+// them.
 
-#include "DigitPairs.h"
+#include <cstdint>
+#include <string_view>
 
 namespace tempirel::core {
 
@@ -18,40 +18,19 @@ bool tryTextToInteger(std::string_view text, std::int32_t& value) noexcept;
 
 // As tryTextToInteger, but a refused text raises EConvertError with the
 // message "'<text>' is not a valid integer value", quoting the whole text.
-// Inline for the usual frame rate, two plain digits, the head of every
-// calculate run; any other text is read out of line.
-inline std::int32_t TextToInteger(std::string_view text);
-
-// TextToInteger for a text of any form.
-std::int32_t textToIntegerOfAnyForm(std::string_view text);
+std::int32_t TextToInteger(std::string_view text);
 
 // The decimal text of an integer: a minus sign when negative, then the
 // digits without leading zeros. Held in a buffer of its own, for callers
-// that pass it on without keeping it. Inline, as writeDigitsBefore.
+// that pass it on without keeping it.
 class DecimalText {
 public:
-    [[gnu::always_inline]] explicit DecimalText(std::int32_t value) noexcept
-    {
-        char* begin = writeDigitsBefore(buffer_ + sizeof buffer_, magnitudeOf(value));
-        if (value < 0)
-            *--begin = '-';
-        begin_ = static_cast<unsigned char>(begin - buffer_);
-    }
-    std::string_view view() const noexcept { return {buffer_ + begin_, sizeof buffer_ - begin_}; }
+    explicit DecimalText(std::int32_t value) noexcept;
+    std::string_view view() const noexcept { return {buffer_, length_}; }
 
 private:
-    char buffer_[11]; // "-2147483648"; the text ends at the end of the buffer
-    unsigned char begin_;
+    char buffer_[11]; // "-2147483648"
+    unsigned char length_;
 };
-
-inline std::int32_t TextToInteger(std::string_view text)
-{
-    if (text.size() == 2) {
-        const std::uint32_t tens = decimalDigitValue(text[0]), units = decimalDigitValue(text[1]);
-        if (tens <= 9 && units <= 9)
-            return static_cast<std::int32_t>(tens * 10 + units);
-    }
-    return textToIntegerOfAnyForm(text);
-}
 
 } // namespace tempirel::core

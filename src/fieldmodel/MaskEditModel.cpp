@@ -48,20 +48,9 @@ std::string MaskEditModel::selectedText() const
     return text_.substr(static_cast<std::size_t>(selStart()), static_cast<std::size_t>(selLength()));
 }
 
-bool MaskEditModel::isDigitPosition(int position) noexcept
-{
-    return position >= 0 && position < Length && position % 3 != 2;
-}
+bool MaskEditModel::isDigitPosition(int position) noexcept { return core::isTimeCodeDigitPosition(position); }
 
-char MaskEditModel::separatorAt(int position) noexcept
-{
-    switch (position) {
-    case 2: return ':';
-    case 5: return '\'';
-    case 8: return '"';
-    default: return '\0';
-    }
-}
+char MaskEditModel::separatorAt(int position) noexcept { return core::timeCodeSeparatorAt(position); }
 
 int MaskEditModel::firstDigitFrom(int position) noexcept
 {

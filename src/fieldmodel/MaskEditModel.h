@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "TimeCodeLayout.h"
+
 namespace tempirel::field {
 
 // The edit behind a time code field, free of any window code: the shown text
@@ -22,7 +24,7 @@ namespace tempirel::field {
 // (and the tests) tell that a beep is due.
 class MaskEditModel {
 public:
-    static constexpr int Length = 11;
+    static constexpr int Length = core::TimeCodeLength;
     static constexpr int End = Length;
     // What an empty digit position shows.
     static constexpr char EmptyMark = '_';

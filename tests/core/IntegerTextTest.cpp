@@ -85,16 +85,18 @@ TEST(DecimalText, WritesSignAndDigitsWithoutLeadingZeros)
         EXPECT_EQ(DecimalText(value).view(), standardText(value));
 }
 
-// The digits after the first pair come from a scaled product; one rounded
-// the wrong way shows in only some values of a length, so many of each.
-TEST(DecimalText, EveryLengthAgreesWithTheStandardText)
+// Every length and sign, sampled: the text is the standard library's, and
+// the strict conversion reads it back as the same value.
+TEST(DecimalText, ReadsBackThroughTextToInteger)
 {
     std::mt19937 random(16122026);
     for (std::int64_t low = 1; low <= 1000000000; low *= 10) {
         std::uniform_int_distribution<std::int64_t> any(low == 1 ? 0 : low, std::min<std::int64_t>(low * 10 - 1, INT32_MAX));
         for (int i = 0; i < 20000; ++i) {
             const auto value = static_cast<std::int32_t>(any(random) * (i % 2 ? -1 : 1));
-            ASSERT_EQ(DecimalText(value).view(), standardText(value));
+            const DecimalText text(value);
+            ASSERT_EQ(text.view(), standardText(value));
+            ASSERT_EQ(TextToInteger(text.view()), value);
         }
     }
 }

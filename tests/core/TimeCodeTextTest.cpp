@@ -4,10 +4,12 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "FrameUnt.h"
 #include "RecordingDialog.h"
+#include "TimeCodeLayout.h"
 #include "TimeCodePrinter.h"
 
 using namespace tempirel::base;
@@ -168,6 +170,25 @@ TEST(TimeCodeText, WrittenTextReadsBack)
         EXPECT_EQ(read, tc);
         EXPECT_TRUE(dialog.messages.empty());
     }
+}
+
+// The layout the reader, the writer and the time code field share, held
+// against the text it describes, and one position past it at either end.
+TEST(TimeCodeLayout, DigitsAndSeparatorsStandWhereTheTextHasThem)
+{
+    const std::string_view text = "12:34'56\"78";
+    ASSERT_EQ(TimeCodeLength, static_cast<int>(text.size()));
+    for (int position = -1; position <= TimeCodeLength; ++position) {
+        const bool inside = position >= 0 && position < TimeCodeLength;
+        const char c = inside ? text[static_cast<std::size_t>(position)] : '\0';
+        const bool digit = c >= '0' && c <= '9';
+        EXPECT_EQ(isTimeCodeDigitPosition(position), digit) << "position " << position;
+        EXPECT_EQ(timeCodeSeparatorAt(position), digit ? '\0' : c) << "position " << position;
+    }
+    for (int field = 0; field < TimeCodeFieldCount; ++field)
+        EXPECT_EQ(text.substr(static_cast<std::size_t>(timeCodePieceStart(field)), TimeCodePieceLength),
+                  std::to_string(12 + 22 * field))
+            << "field " << field;
 }
 
 } // namespace

@@ -1,0 +1,34 @@
+#pragma once
+
+// The layout of a time code text, "HH:MM'SS\"FF": a two-character piece for
+// each field, in the order hours, minutes, seconds, frames, and a separator
+// after each piece but the last. Positions count characters from 0. The
+// reader, the writer and the time code field all take it from here.
+
+namespace tempirel::core {
+
+inline constexpr int TimeCodeFieldCount = 4;
+inline constexpr int TimeCodePieceLength = 2;
+inline constexpr char TimeCodeSeparators[TimeCodeFieldCount - 1] = {':', '\'', '"'};
+inline constexpr int TimeCodeLength = TimeCodeFieldCount * TimeCodePieceLength + TimeCodeFieldCount - 1;
+
+// Where the piece of a field (0 hours to 3 frames) starts: each piece and
+// the separator after it take three characters.
+constexpr int timeCodePieceStart(int field) noexcept { return field * (TimeCodePieceLength + 1); }
+
+// The separator at `position`, or '\0' at a digit position or outside the
+// text.
+constexpr char timeCodeSeparatorAt(int position) noexcept
+{
+    for (int i = 0; i < TimeCodeFieldCount - 1; ++i)
+        if (position == timeCodePieceStart(i) + TimeCodePieceLength)
+            return TimeCodeSeparators[i];
+    return '\0';
+}
+
+constexpr bool isTimeCodeDigitPosition(int position) noexcept
+{
+    return position >= 0 && position < TimeCodeLength && timeCodeSeparatorAt(position) == '\0';
+}
+
+} // namespace tempirel::core
