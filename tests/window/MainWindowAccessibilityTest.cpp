@@ -8,7 +8,7 @@
 #include <QtTest>
 
 #include "AccessibleInterfaces.h"
-#include "Controls.h"
+#include "RadioGroup.h"
 #include "ExpectedTexts.h"
 #include "Hints.h"
 #include "MaskEdit.h"
