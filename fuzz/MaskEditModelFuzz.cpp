@@ -56,8 +56,8 @@ void checkInvariant(const MaskEditModel& model)
     const int start = model.selStart();
     const int length = model.selLength();
     FUZZ_CHECK(start >= 0 && length >= 0 && start + length <= MaskEditModel::Length);
-    FUZZ_CHECK(model.selectedText() == model.shownText().substr(static_cast<std::size_t>(start),
-                                                           static_cast<std::size_t>(length)));
+    FUZZ_CHECK(model.selectedText() ==
+               model.shownText().substr(static_cast<std::size_t>(start), static_cast<std::size_t>(length)));
 
     std::string read = model.shownText();
     std::replace(read.begin(), read.end(), MaskEditModel::EmptyMark, ' ');

@@ -70,10 +70,8 @@ private:
 class ArgumentSource final : public core::CalcSource {
 public:
     ArgumentSource(std::string frameRate, std::string first, std::string second, std::int32_t operation)
-        : frameRate_(std::move(frameRate)), first_(std::move(first)), second_(std::move(second)),
-          operation_(operation)
-    {
-    }
+        : frameRate_(std::move(frameRate)), first_(std::move(first)), second_(std::move(second)), operation_(operation)
+    {}
     std::string_view frameRateText() override { return frameRate_; }
     std::string_view firstTimeCodeText() override { return first_; }
     std::string_view secondTimeCodeText() override { return second_; }
@@ -157,7 +155,8 @@ int calculate(const QStringList& operands, const QString& frameRate, bool allOut
         return usageError(err, "'" + first + "' is not a time code");
     const auto operation = operationOf(operands[1]);
     if (!operation)
-        return usageError(err, QStringLiteral("'%1' is not an operation: use + - x or /").arg(operands[1]).toStdString());
+        return usageError(err,
+                          QStringLiteral("'%1' is not an operation: use + - x or /").arg(operands[1]).toStdString());
     const auto secondText = windowTimeCode(second);
     if (!secondText)
         return usageError(err, "'" + second + "' is not a time code");
@@ -183,9 +182,20 @@ int calculate(const QStringList& operands, const QString& frameRate, bool allOut
 // here so that they still work, and not shown in the help.
 void addQtOptions(QCommandLineParser& parser)
 {
-    static constexpr std::array WithValue{"platform", "platformpluginpath", "platformtheme", "plugin",
-                                          "qwindowgeometry", "geometry", "qwindowicon", "qwindowtitle",
-                                          "title", "display", "name", "style", "stylesheet", "session",
+    static constexpr std::array WithValue{"platform",
+                                          "platformpluginpath",
+                                          "platformtheme",
+                                          "plugin",
+                                          "qwindowgeometry",
+                                          "geometry",
+                                          "qwindowicon",
+                                          "qwindowtitle",
+                                          "title",
+                                          "display",
+                                          "name",
+                                          "style",
+                                          "stylesheet",
+                                          "session",
                                           "qmljsdebugger"};
     static constexpr std::array Flags{"reverse", "widgetcount", "nograb", "dograb", "sync"};
     for (const char* name : WithValue) {
@@ -230,8 +240,7 @@ std::optional<int> runCommandLine(const QStringList& arguments, std::ostream& ou
     if (parser.isSet(fps) || parser.isSet(frames))
         return usageError(err, "--fps and --frames go with --calc");
     if (!parser.positionalArguments().isEmpty())
-        return usageError(err, "unexpected argument '" + parser.positionalArguments().constFirst().toStdString() +
-                                   "'");
+        return usageError(err, "unexpected argument '" + parser.positionalArguments().constFirst().toStdString() + "'");
     return std::nullopt;
 }
 

@@ -14,8 +14,7 @@ namespace {
 // would show a plainly wrong time code.
 std::int32_t checked(std::int64_t exact)
 {
-    if (exact < std::numeric_limits<std::int32_t>::min() ||
-        exact > std::numeric_limits<std::int32_t>::max())
+    if (exact < std::numeric_limits<std::int32_t>::min() || exact > std::numeric_limits<std::int32_t>::max())
         throw base::EIntOverflow();
     return static_cast<std::int32_t>(exact);
 }
@@ -24,16 +23,11 @@ std::int32_t combine(std::int32_t operation, std::int32_t first, std::int32_t se
 {
     const std::int64_t a = first, b = second;
     switch (operation) {
-    case OpAdd:
-        return checked(a + b);
-    case OpSubtract:
-        return checked(a - b);
-    case OpMultiply:
-        return checked(a * b);
-    case OpDivide:
-        return intDiv(first, second);
-    default:
-        return 0;
+    case OpAdd: return checked(a + b);
+    case OpSubtract: return checked(a - b);
+    case OpMultiply: return checked(a * b);
+    case OpDivide: return intDiv(first, second);
+    default: return 0;
     }
 }
 

@@ -19,10 +19,10 @@ enum CalcOperation : std::int32_t { OpAdd = 0, OpSubtract = 1, OpMultiply = 2, O
 // the same function is called again.
 class CalcSource {
 public:
-    virtual std::string_view frameRateText() = 0;      // "30" at start
-    virtual std::string_view firstTimeCodeText() = 0;  // 11 characters from the window
+    virtual std::string_view frameRateText() = 0;     // "30" at start
+    virtual std::string_view firstTimeCodeText() = 0; // 11 characters from the window
     virtual std::string_view secondTimeCodeText() = 0;
-    virtual std::int32_t operation() = 0;          // a CalcOperation, or anything else
+    virtual std::int32_t operation() = 0; // a CalcOperation, or anything else
 
 protected:
     ~CalcSource() = default;

@@ -57,8 +57,8 @@ char* writeField(char* out, char* end, std::int32_t field, bool negativeDuration
 {
     if (negativeDuration || field >= 0) {
         // Taken on the unsigned value, so that -2147483648 has a magnitude.
-        const std::uint32_t value = negativeDuration ? 0u - static_cast<std::uint32_t>(field)
-                                                     : static_cast<std::uint32_t>(field);
+        const std::uint32_t value =
+            negativeDuration ? 0u - static_cast<std::uint32_t>(field) : static_cast<std::uint32_t>(field);
         if (value < 10)
             *out++ = '0';
         return std::to_chars(out, end, value).ptr;

@@ -296,8 +296,7 @@ bool MaskEdit::event(QEvent* event)
         }
         break;
     }
-    default:
-        break;
+    default: break;
     }
     return QWidget::event(event);
 }
@@ -310,12 +309,9 @@ bool MaskEdit::wantsKey(const QKeyEvent& key) const
     switch (MaskEditKeys::action(key)) {
     case Action::None:
     case Action::Leave:
-    case Action::Check:
-        return false;
-    case Action::Escape:
-        return model_.isChanged();
-    default:
-        return true;
+    case Action::Check: return false;
+    case Action::Escape: return model_.isChanged();
+    default: return true;
     }
 }
 
@@ -336,20 +332,11 @@ bool MaskEdit::handleKey(const QKeyEvent& key)
     };
     switch (MaskEditKeys::action(key)) {
     case Action::None:
-    case Action::Leave:
-        return false;
-    case Action::Copy:
-        copy();
-        return true;
-    case Action::Cut:
-        cut();
-        return true;
-    case Action::Paste:
-        paste();
-        return true;
-    case Action::SelectAll:
-        selectAll();
-        return true;
+    case Action::Leave: return false;
+    case Action::Copy: copy(); return true;
+    case Action::Cut: cut(); return true;
+    case Action::Paste: paste(); return true;
+    case Action::SelectAll: selectAll(); return true;
     case Action::Check:
         // Enter in a field that passes its check is the window's.
         if (!checkFails())
@@ -361,12 +348,8 @@ bool MaskEdit::handleKey(const QKeyEvent& key)
             return false;
         applyEdit([this] { model_.escape(); });
         return true;
-    case Action::Delete:
-        applyEdit([this] { model_.deleteForward(); });
-        return true;
-    case Action::Backspace:
-        applyEdit([this] { model_.backspace(); });
-        return true;
+    case Action::Delete: applyEdit([this] { model_.deleteForward(); }); return true;
+    case Action::Backspace: applyEdit([this] { model_.backspace(); }); return true;
     case Action::Left: return move(Move::Left, false);
     case Action::Right: return move(Move::Right, false);
     case Action::Home: return move(Move::Home, false);
@@ -446,7 +429,8 @@ void MaskEdit::takeFocusBack()
     setFocus(Qt::OtherFocusReason);
     model_.failCheck();
     changed();
-    QMetaObject::invokeMethod(this, [this] { reportFailure(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { reportFailure(); }, Qt::QueuedConnection);
 }
 
 void MaskEdit::mousePressEvent(QMouseEvent* event)

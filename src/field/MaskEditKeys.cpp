@@ -59,10 +59,8 @@ MaskEditKeys::Action MaskEditKeys::action(const QKeyEvent& key)
     case Qt::Key_Enter:
         // Ctrl+Enter is the window's: it calculates on the text as shown.
         return command ? Action::None : Action::Check;
-    case Qt::Key_Escape:
-        return modifiers == Qt::NoModifier ? Action::Escape : Action::None;
-    default:
-        break;
+    case Qt::Key_Escape: return modifiers == Qt::NoModifier ? Action::Escape : Action::None;
+    default: break;
     }
     if (const Action editing = editingAction(key.key(), modifiers == Qt::ShiftModifier); editing != Action::None)
         return modifiers & ~Qt::ShiftModifier ? Action::None : editing;

@@ -18,8 +18,8 @@ public:
         Cut,
         Paste,
         SelectAll,
-        Leave, // Tab or Shift+Tab, along the tab chain
-        Check, // Enter: checks a changed field
+        Leave,  // Tab or Shift+Tab, along the tab chain
+        Check,  // Enter: checks a changed field
         Escape, // restores a changed field
         Delete,
         Backspace,

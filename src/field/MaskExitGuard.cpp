@@ -105,8 +105,7 @@ bool MaskExitGuard::eventFilter(QObject* watched, QEvent* event)
         release->accept();
         return true;
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 

@@ -10,10 +10,7 @@ constexpr int LastDigit = MaskEditModel::Length - 1;
 
 bool isDigit(char32_t c) noexcept { return c >= U'0' && c <= U'9'; }
 
-bool isBlank(char c) noexcept
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
-}
+bool isBlank(char c) noexcept { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
 
 // What may stand between two pairs of a pasted time code: a blank or any
 // ASCII punctuation, so that the usual spellings (":", ";", ".", "'", "\"")
@@ -141,12 +138,8 @@ void MaskEditModel::move(CaretMove move, bool extend) noexcept
     // start or past its end.
     const bool wide = selLength() > 1;
     switch (move) {
-    case CaretMove::Left:
-        collapse(wide ? firstDigitFrom(selStart()) : std::max(previousDigit(caret_), 0));
-        break;
-    case CaretMove::Right:
-        collapse(firstDigitFrom(wide ? selStart() + selLength() : caret_ + 1));
-        break;
+    case CaretMove::Left: collapse(wide ? firstDigitFrom(selStart()) : std::max(previousDigit(caret_), 0)); break;
+    case CaretMove::Right: collapse(firstDigitFrom(wide ? selStart() + selLength() : caret_ + 1)); break;
     case CaretMove::Home: collapse(0); break;
     case CaretMove::ToEnd: collapse(End); break;
     }

@@ -33,8 +33,7 @@ std::vector<std::filesystem::path> pluginFolders()
             folders.push_back(std::filesystem::path(extra.substr(start, end - start)) / "platforms");
         start = end + 1;
     }
-    folders.push_back(std::filesystem::path(QLibraryInfo::path(QLibraryInfo::PluginsPath).toStdString()) /
-                      "platforms");
+    folders.push_back(std::filesystem::path(QLibraryInfo::path(QLibraryInfo::PluginsPath).toStdString()) / "platforms");
     return folders;
 }
 

@@ -8,9 +8,9 @@ namespace tempirel::program {
 // -platform argument or QT_QPA_PLATFORM), the display variables, and which
 // of Qt's platform plugins are installed.
 struct DisplaySettings {
-    std::string platform;        // empty: ours to choose
-    std::string display;         // DISPLAY
-    std::string waylandDisplay;  // WAYLAND_DISPLAY
+    std::string platform;       // empty: ours to choose
+    std::string display;        // DISPLAY
+    std::string waylandDisplay; // WAYLAND_DISPLAY
     bool xcbPlugin = true;
     bool waylandPlugin = true;
     // The Wayland display's socket is there (or one was handed over), so a

@@ -9,10 +9,7 @@ namespace tempirel::program {
 
 namespace {
 
-bool isWayland(const std::string& entry)
-{
-    return entry.starts_with("wayland");
-}
+bool isWayland(const std::string& entry) { return entry.starts_with("wayland"); }
 
 // What keeps one entry from opening the window, and what cures it: a
 // package to install, a display the user named to look at, or a variable
@@ -34,7 +31,8 @@ Obstacle obstacle(const std::string& entry, const DisplaySettings& settings)
             return {.reason = "DISPLAY is not set", .variable = "DISPLAY"};
         if (!settings.xcbPlugin)
             return {.reason = "Qt's X11 platform plugin is missing", .package = "qt6-qpa-plugins"};
-        return {.reason = "the X display '" + settings.display + "' cannot be reached", .known = false,
+        return {.reason = "the X display '" + settings.display + "' cannot be reached",
+                .known = false,
                 .display = settings.display};
     }
     if (isWayland(entry)) {
@@ -46,7 +44,8 @@ Obstacle obstacle(const std::string& entry, const DisplaySettings& settings)
         if (settings.waylandDisplay.empty() && !settings.waylandSocket)
             return {.reason = "WAYLAND_DISPLAY is not set", .variable = "WAYLAND_DISPLAY"};
         const std::string name = waylandDisplayName(settings);
-        return {.reason = "the Wayland display '" + name + "' cannot be reached", .known = !settings.waylandSocket,
+        return {.reason = "the Wayland display '" + name + "' cannot be reached",
+                .known = !settings.waylandSocket,
                 .display = name};
     }
     return {.reason = "Qt's platform '" + entry + "' cannot be started", .known = false};

@@ -37,8 +37,7 @@ class ClickableAccessible final : public QAccessibleWidget {
 public:
     explicit ClickableAccessible(ClickableLabel* label)
         : QAccessibleWidget(label, label->pixmap().isNull() ? QAccessible::Link : QAccessible::Graphic)
-    {
-    }
+    {}
 
     QString text(QAccessible::Text kind) const override { return textOf(this, kind); }
 

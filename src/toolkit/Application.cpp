@@ -9,10 +9,7 @@
 
 namespace tempirel::toolkit {
 
-Application::Application(QString title, ErrorBox& errorBox)
-    : title_(std::move(title)), errorBox_(errorBox)
-{
-}
+Application::Application(QString title, ErrorBox& errorBox) : title_(std::move(title)), errorBox_(errorBox) {}
 
 void Application::run(const std::function<void()>& handler) noexcept
 {

@@ -4,10 +4,7 @@
 
 namespace tempirel::toolkit {
 
-BevelLine::BevelLine(QWidget* parent) : QWidget(parent)
-{
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-}
+BevelLine::BevelLine(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
 
 void BevelLine::paintEvent(QPaintEvent*)
 {

@@ -22,7 +22,8 @@ public:
             boundary_.run([this] {
                 widget_.removeEventFilter(this);
                 // Queued, so that the paint under way reaches the screen first.
-                QTimer::singleShot(0, &widget_, [&boundary = boundary_, work = std::move(work_)] { boundary.run(work); });
+                QTimer::singleShot(0, &widget_,
+                                   [&boundary = boundary_, work = std::move(work_)] { boundary.run(work); });
                 deleteLater();
             });
         }

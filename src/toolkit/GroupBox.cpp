@@ -6,10 +6,7 @@ namespace tempirel::toolkit {
 
 GroupBox::GroupBox(QWidget* parent) : QGroupBox(parent) {}
 
-int GroupBox::frameTop() const
-{
-    return fontMetrics().height() / 2 - 1;
-}
+int GroupBox::frameTop() const { return fontMetrics().height() / 2 - 1; }
 
 void GroupBox::paintEvent(QPaintEvent*)
 {

@@ -30,8 +30,7 @@ constexpr int TipAbovePointer = 4;
 // It never takes the mouse, so the pointer stays over the control beneath.
 class HintWindow final : public QLabel {
 public:
-    HintWindow()
-        : QLabel(nullptr, Qt::ToolTip | Qt::BypassGraphicsProxyWidget | Qt::WindowTransparentForInput)
+    HintWindow() : QLabel(nullptr, Qt::ToolTip | Qt::BypassGraphicsProxyWidget | Qt::WindowTransparentForInput)
     {
         setObjectName(QStringLiteral("HintWindow"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -117,20 +116,11 @@ HintManager::~HintManager()
         app->removeEventFilter(this);
 }
 
-bool HintManager::tipShown() const
-{
-    return tip_ && tip_->isVisible();
-}
+bool HintManager::tipShown() const { return tip_ && tip_->isVisible(); }
 
-QString HintManager::tipText() const
-{
-    return tipShown() ? tip_->text() : QString();
-}
+QString HintManager::tipText() const { return tipShown() ? tip_->text() : QString(); }
 
-QRect HintManager::tipGeometry() const
-{
-    return tipShown() ? tip_->geometry() : QRect();
-}
+QRect HintManager::tipGeometry() const { return tipShown() ? tip_->geometry() : QRect(); }
 
 bool HintManager::eventFilter(QObject* watched, QEvent* event)
 {
@@ -140,18 +130,14 @@ bool HintManager::eventFilter(QObject* watched, QEvent* event)
         return watched->isWidgetType();
     case QEvent::MouseMove:
     case QEvent::Enter:
-    case QEvent::MouseButtonRelease:
-        pointerAt(watched, event);
-        break;
+    case QEvent::MouseButtonRelease: pointerAt(watched, event); break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::Wheel:
         pointerAt(watched, event);
         cancelTip();
         break;
-    case QEvent::Leave:
-        pointerLeft(watched);
-        break;
+    case QEvent::Leave: pointerLeft(watched); break;
     case QEvent::NonClientAreaMouseMove:
         // Over a window's frame: no control is under the pointer.
         under_ = nullptr;
@@ -159,11 +145,8 @@ bool HintManager::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::KeyPress:
     case QEvent::Shortcut:
-    case QEvent::WindowDeactivate:
-        cancelTip();
-        break;
-    default:
-        break;
+    case QEvent::WindowDeactivate: cancelTip(); break;
+    default: break;
     }
     return false;
 }
@@ -200,7 +183,7 @@ void HintManager::pointerAt(QObject* receiver, QEvent* event)
         under_ = controlAt(top, pos);
         pointerGlobal_ = top->mapToGlobal(pos);
     } else {
-        under_ = nullptr;  // a window that is not one of our widgets
+        under_ = nullptr; // a window that is not one of our widgets
     }
     scheduleUpdate();
 }
@@ -247,7 +230,7 @@ void HintManager::update()
     if (shortPart.isEmpty())
         hideTip();
     else if (tipShown())
-        showTip(shortPart);  // moving on while a tooltip is up: no new pause
+        showTip(shortPart); // moving on while a tooltip is up: no new pause
     else
         pauseTimer_->start();
 }

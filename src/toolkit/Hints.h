@@ -57,7 +57,6 @@ QString hintOf(const QWidget* widget);
 class HintManager : public QObject {
     Q_OBJECT
 public:
-
     // Receives each new current hint; it should not throw (an exception from
     // it is logged and dropped so that it never leaves into Qt).
     using StatusWriter = std::function<void(const QString&)>;
@@ -101,10 +100,10 @@ private:
     QPoint pointerGlobal_;         // last known pointer position, for placing the tooltip
     QPointer<QWidget> tipControl_; // the control the tooltip logic last saw the pointer on
 
-    QTimer idleTimer_;   // zero timeout: runs once the pending events are handled
-    std::unique_ptr<HintTimer> pauseTimer_;  // pointer at rest on a control
-    std::unique_ptr<HintTimer> hideTimer_;   // tooltip on screen
-    std::unique_ptr<QLabel> tip_;  // made on first use
+    QTimer idleTimer_;                      // zero timeout: runs once the pending events are handled
+    std::unique_ptr<HintTimer> pauseTimer_; // pointer at rest on a control
+    std::unique_ptr<HintTimer> hideTimer_;  // tooltip on screen
+    std::unique_ptr<QLabel> tip_;           // made on first use
 };
 
 } // namespace tempirel::toolkit

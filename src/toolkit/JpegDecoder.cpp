@@ -36,17 +36,14 @@ constexpr int MaxScans = 32;
 // the step that called libjpeg; the exception is thrown only once libjpeg's
 // frames are gone and its state is destroyed.
 struct ErrorManager {
-    jpeg_error_mgr pub;  // first, so libjpeg's pointer to it is a pointer to us
+    jpeg_error_mgr pub; // first, so libjpeg's pointer to it is a pointer to us
     std::jmp_buf jump;
     char message[JMSG_LENGTH_MAX];
 };
 
 static_assert(std::is_standard_layout_v<ErrorManager>);
 
-ErrorManager& errorsOf(j_common_ptr cinfo)
-{
-    return *reinterpret_cast<ErrorManager*>(cinfo->err);
-}
+ErrorManager& errorsOf(j_common_ptr cinfo) { return *reinterpret_cast<ErrorManager*>(cinfo->err); }
 
 [[noreturn]] void onError(j_common_ptr cinfo)
 {
@@ -145,8 +142,8 @@ QImage decode(ErrorManager& errors, QByteArrayView bytes)
         return {};
 
     if (cinfo.image_width > MaxPictureSide || cinfo.image_height > MaxPictureSide) {
-        std::snprintf(errors.message, sizeof errors.message, "Picture too large (%u x %u)",
-                      cinfo.image_width, cinfo.image_height);
+        std::snprintf(errors.message, sizeof errors.message, "Picture too large (%u x %u)", cinfo.image_width,
+                      cinfo.image_height);
         return {};
     }
     const bool gray = cinfo.jpeg_color_space == JCS_GRAYSCALE;
@@ -167,8 +164,8 @@ QImage decode(ErrorManager& errors, QByteArrayView bytes)
     const auto height = static_cast<int>(cinfo.output_height);
     QImage image(width, height, gray ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
     if (image.isNull()) {
-        std::snprintf(errors.message, sizeof errors.message, "Cannot allocate a picture of %u x %u",
-                      cinfo.output_width, cinfo.output_height);
+        std::snprintf(errors.message, sizeof errors.message, "Cannot allocate a picture of %u x %u", cinfo.output_width,
+                      cinfo.output_height);
         return {};
     }
 
@@ -189,14 +186,14 @@ QImage decode(ErrorManager& errors, QByteArrayView bytes)
     if (!decoded)
         return {};
     if (stalled) {
-        std::snprintf(errors.message, sizeof errors.message, "No data for row %u of %u",
-                      cinfo.output_scanline, cinfo.output_height);
+        std::snprintf(errors.message, sizeof errors.message, "No data for row %u of %u", cinfo.output_scanline,
+                      cinfo.output_height);
         return {};
     }
     return image;
 }
 
-}  // namespace
+} // namespace
 
 QImage decodeJpeg(QByteArrayView bytes)
 {

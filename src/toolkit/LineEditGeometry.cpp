@@ -31,10 +31,7 @@ QRect lineEditTextRect(const QWidget& control, bool hasFrame, const QMargins& te
         .marginsRemoved(textMargins + LineEditTextMargins);
 }
 
-QRect lineEditTextRect(const QLineEdit& edit)
-{
-    return lineEditTextRect(edit, edit.hasFrame(), edit.textMargins());
-}
+QRect lineEditTextRect(const QLineEdit& edit) { return lineEditTextRect(edit, edit.hasFrame(), edit.textMargins()); }
 
 QSize lineEditSizeForText(const QWidget& control, QSize text)
 {

@@ -28,7 +28,7 @@ QString normalExtension(QStringView extension)
     throw PictureError("Unknown picture file extension (." + extension.toStdString() + ")");
 }
 
-}  // namespace
+} // namespace
 
 void PictureFormats::add(QStringView extension, QString description, PictureDecoder decoder)
 {
@@ -40,7 +40,7 @@ void PictureFormats::add(QStringView extension, QString description, PictureDeco
 
     PictureFormat format{std::move(key), std::move(description), std::move(decoder)};
     const auto known = std::find_if(formats_.begin(), formats_.end(),
-        [&](const PictureFormat& f) { return f.extension == format.extension; });
+                                    [&](const PictureFormat& f) { return f.extension == format.extension; });
     if (known != formats_.end())
         *known = std::move(format);
     else
@@ -50,8 +50,8 @@ void PictureFormats::add(QStringView extension, QString description, PictureDeco
 std::optional<PictureFormat> PictureFormats::find(QStringView extension) const
 {
     const QString key = normalExtension(extension);
-    const auto known = std::find_if(formats_.begin(), formats_.end(),
-        [&](const PictureFormat& f) { return f.extension == key; });
+    const auto known =
+        std::find_if(formats_.begin(), formats_.end(), [&](const PictureFormat& f) { return f.extension == key; });
     if (known == formats_.end())
         return std::nullopt;
     return *known;

@@ -19,8 +19,8 @@ namespace tempirel::toolkit {
 using PictureDecoder = std::function<QImage(QByteArrayView bytes)>;
 
 struct PictureFormat {
-    QString extension;    // lower case, without the dot: "jpg"
-    QString description;  // "JPEG Image File"
+    QString extension;   // lower case, without the dot: "jpg"
+    QString description; // "JPEG Image File"
     PictureDecoder decoder;
 };
 

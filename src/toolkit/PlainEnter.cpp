@@ -30,9 +30,6 @@ protected:
 
 } // namespace
 
-void answerPlainEnterOnly(QAbstractButton& button)
-{
-    button.installEventFilter(new PlainEnterFilter(&button));
-}
+void answerPlainEnterOnly(QAbstractButton& button) { button.installEventFilter(new PlainEnterFilter(&button)); }
 
 } // namespace tempirel::toolkit

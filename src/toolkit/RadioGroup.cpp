@@ -107,15 +107,10 @@ bool RadioGroup::eventFilter(QObject* watched, QEvent* event)
         return false;
     switch (key->key()) {
     case Qt::Key_Right:
-    case Qt::Key_Down:
-        moveChoice(from, 1);
-        return true;
+    case Qt::Key_Down: moveChoice(from, 1); return true;
     case Qt::Key_Left:
-    case Qt::Key_Up:
-        moveChoice(from, -1);
-        return true;
-    default:
-        return false;
+    case Qt::Key_Up: moveChoice(from, -1); return true;
+    default: return false;
     }
 }
 
@@ -141,8 +136,8 @@ void RadioGroup::arrange()
     for (int i = 0; i < buttons_.size(); ++i) {
         const int column = i / rows, row = i % rows;
         const int height = std::min(rowHeight, buttons_[i]->sizeHint().height());
-        buttons_[i]->setGeometry(8 + column * columnWidth,
-                                 area.y() + row * rowHeight + (rowHeight - height) / 2, columnWidth, height);
+        buttons_[i]->setGeometry(8 + column * columnWidth, area.y() + row * rowHeight + (rowHeight - height) / 2,
+                                 columnWidth, height);
     }
 }
 

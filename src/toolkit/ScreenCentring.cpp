@@ -85,11 +85,11 @@ private:
         xcb_connection_t* connection = x11Connection();
         if (!connection)
             return std::nullopt;
-        xcb_get_property_reply_t* reply = xcb_get_property_reply(
-            connection,
-            xcb_get_property(connection, 0, static_cast<xcb_window_t>(window_.internalWinId()), frameExtents_,
-                             XCB_ATOM_CARDINAL, 0, 4),
-            nullptr);
+        xcb_get_property_reply_t* reply =
+            xcb_get_property_reply(connection,
+                                   xcb_get_property(connection, 0, static_cast<xcb_window_t>(window_.internalWinId()),
+                                                    frameExtents_, XCB_ATOM_CARDINAL, 0, 4),
+                                   nullptr);
         std::optional<QMargins> margins;
         if (reply && reply->type == XCB_ATOM_CARDINAL && reply->format == 32 &&
             xcb_get_property_value_length(reply) == 16) {
@@ -173,9 +173,6 @@ FrameNews windowSystemFrameNews()
             [](QObject& context, std::function<void()> over) { QTimer::singleShot(5000, &context, std::move(over)); }};
 }
 
-void centreOnScreen(QWidget& window, const FrameNews& news)
-{
-    window.installEventFilter(new Centring(window, news));
-}
+void centreOnScreen(QWidget& window, const FrameNews& news) { window.installEventFilter(new Centring(window, news)); }
 
 } // namespace tempirel::toolkit

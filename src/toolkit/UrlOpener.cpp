@@ -5,9 +5,6 @@
 
 namespace tempirel::toolkit {
 
-void DesktopUrlOpener::open(const QString& address)
-{
-    QDesktopServices::openUrl(QUrl(address, QUrl::StrictMode));
-}
+void DesktopUrlOpener::open(const QString& address) { QDesktopServices::openUrl(QUrl(address, QUrl::StrictMode)); }
 
 } // namespace tempirel::toolkit

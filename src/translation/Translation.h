@@ -28,8 +28,7 @@ class TranslatedMessages final : public base::MessageDialog {
 public:
     explicit TranslatedMessages(base::MessageDialog& dialog, const QTranslator* translator = nullptr)
         : dialog_(dialog), translator_(translator)
-    {
-    }
+    {}
     void showMessage(std::string_view text) override;
 
     static QString translated(std::string_view text, const QTranslator* translator = nullptr);

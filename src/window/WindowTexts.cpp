@@ -7,10 +7,7 @@
 
 namespace tempirel::window {
 
-QString WebSiteHost()
-{
-    return QStringLiteral(TEMPIREL_WEB_SITE_HOST);
-}
+QString WebSiteHost() { return QStringLiteral(TEMPIREL_WEB_SITE_HOST); }
 
 std::string aboutText()
 {
@@ -37,7 +34,8 @@ std::span<const AccessibleText> accessibleTexts()
         {"EditTempoI", QT_TRANSLATE_NOOP("TPrinc", "Primeiro tempo"), ""},
         {"EditTempoF", QT_TRANSLATE_NOOP("TPrinc", "Segundo tempo"), ""},
         {"RGOp", QT_TRANSLATE_NOOP("TPrinc", "Operação"), ""},
-        {"ButCalc", QT_TRANSLATE_NOOP("TPrinc", "Calcular"), QT_TRANSLATE_NOOP("TPrinc", "Calcular o resultado (Ctrl+ENTER)")},
+        {"ButCalc", QT_TRANSLATE_NOOP("TPrinc", "Calcular"),
+         QT_TRANSLATE_NOOP("TPrinc", "Calcular o resultado (Ctrl+ENTER)")},
         {"EditResultado", QT_TRANSLATE_NOOP("TPrinc", "Resultado"), ""},
         {"SpeedButton1", QT_TRANSLATE_NOOP("TPrinc", "Sobre o Tempirel"), QT_TRANSLATE_NOOP("TPrinc", "Tecla F1")},
         {"EditFPS", "", QT_TRANSLATE_NOOP("TPrinc", "Número de frames por segundo (FPS); tecla Alt+F")},
@@ -60,16 +58,10 @@ QString frameCountName(FrameCount count, const QString& number)
 
 namespace {
 
-QString translated(const char* text)
-{
-    return QCoreApplication::translate("TPrinc", text);
-}
+QString translated(const char* text) { return QCoreApplication::translate("TPrinc", text); }
 
 // What is said of a negative amount: "menos" before its magnitude.
-QString negated(const QString& said)
-{
-    return translated(QT_TRANSLATE_NOOP("TPrinc", "menos %1")).arg(said);
-}
+QString negated(const QString& said) { return translated(QT_TRANSLATE_NOOP("TPrinc", "menos %1")).arg(said); }
 
 // The units of a time code's pieces, in the order they are said.
 enum class Unit { Hour, Minute, Second, Frame };
@@ -105,9 +97,10 @@ QString spokenTimeCode(const core::TTimeCode& timeCode)
         return translated(QT_TRANSLATE_NOOP("TPrinc", "zero"));
     // "a, b e c": commas between the pieces, the last one joined by "e".
     const QString last = pieces.takeLast();
-    const QString said = pieces.isEmpty() ? last
-                                          : translated(QT_TRANSLATE_NOOP("TPrinc", "%1 e %2"))
-                                                .arg(pieces.join(QStringLiteral(", ")), last);
+    const QString said =
+        pieces.isEmpty()
+            ? last
+            : translated(QT_TRANSLATE_NOOP("TPrinc", "%1 e %2")).arg(pieces.join(QStringLiteral(", ")), last);
     return negative ? negated(said) : said;
 }
 

@@ -83,7 +83,8 @@ TPrinc::TPrinc(toolkit::Application& application, base::MessageDialog& messages,
     announcer_ = new toolkit::Announcer(this);
     announcer_->setObjectName(QStringLiteral("ResultAnnouncer"));
 
-    hints_ = std::make_unique<toolkit::HintManager>([this](const QString& text) { ui_->StatusBar1->showMessage(text); });
+    hints_ =
+        std::make_unique<toolkit::HintManager>([this](const QString& text) { ui_->StatusBar1->showMessage(text); });
     ui_->StatusBar1->showMessage(QCoreApplication::translate(
         "TPrinc", "Conheça o Lantorra, software de cadastro, registro e pesquisa para decupagem de fitas"));
     ui_->EditTempoI->setFocus(Qt::OtherFocusReason);
@@ -194,15 +195,9 @@ void TPrinc::focusFrameRate()
         ui_->EditFPS->setFocus(Qt::ShortcutFocusReason);
 }
 
-void TPrinc::Label3Click()
-{
-    urls_.open(QStringLiteral("http://") + WebSiteHost());
-}
+void TPrinc::Label3Click() { urls_.open(QStringLiteral("http://") + WebSiteHost()); }
 
-void TPrinc::SpeedButton1Click()
-{
-    messages_.showMessage(aboutText());
-}
+void TPrinc::SpeedButton1Click() { messages_.showMessage(aboutText()); }
 
 namespace {
 
@@ -216,43 +211,27 @@ std::string_view utf8Text(const QString& text, QByteArray& store)
 
 } // namespace
 
-std::string_view TPrinc::frameRateText()
-{
-    return utf8Text(ui_->EditFPS->text(), frameRateUtf8_);
-}
+std::string_view TPrinc::frameRateText() { return utf8Text(ui_->EditFPS->text(), frameRateUtf8_); }
 
-std::string_view TPrinc::firstTimeCodeText()
-{
-    return utf8Text(ui_->EditTempoI->text(), firstTimeCodeUtf8_);
-}
+std::string_view TPrinc::firstTimeCodeText() { return utf8Text(ui_->EditTempoI->text(), firstTimeCodeUtf8_); }
 
-std::string_view TPrinc::secondTimeCodeText()
-{
-    return utf8Text(ui_->EditTempoF->text(), secondTimeCodeUtf8_);
-}
+std::string_view TPrinc::secondTimeCodeText() { return utf8Text(ui_->EditTempoF->text(), secondTimeCodeUtf8_); }
 
-std::int32_t TPrinc::operation()
-{
-    return ui_->RGOp->itemIndex();
-}
+std::int32_t TPrinc::operation() { return ui_->RGOp->itemIndex(); }
 
 void TPrinc::setFrameCount(FrameCount count, const QString& number)
 {
-    QLabel* label = count == FrameCount::First ? ui_->TotalFr1 : count == FrameCount::Second ? ui_->TotalFr2 : ui_->TotalFr3;
+    QLabel* label = count == FrameCount::First    ? ui_->TotalFr1
+                    : count == FrameCount::Second ? ui_->TotalFr2
+                                                  : ui_->TotalFr3;
     label->setText(number);
     label->adjustSize(); // widens to fit its number
     label->setAccessibleName(frameCountName(count, number));
 }
 
-void TPrinc::setFirstFrames(std::string_view text)
-{
-    setFrameCount(FrameCount::First, QString::fromUtf8(text));
-}
+void TPrinc::setFirstFrames(std::string_view text) { setFrameCount(FrameCount::First, QString::fromUtf8(text)); }
 
-void TPrinc::setSecondFrames(std::string_view text)
-{
-    setFrameCount(FrameCount::Second, QString::fromUtf8(text));
-}
+void TPrinc::setSecondFrames(std::string_view text) { setFrameCount(FrameCount::Second, QString::fromUtf8(text)); }
 
 void TPrinc::setResultTimeCode(const core::TTimeCode& timeCode, std::string_view text)
 {
@@ -261,9 +240,6 @@ void TPrinc::setResultTimeCode(const core::TTimeCode& timeCode, std::string_view
     toolkit::setTextShownWhole(*ui_->EditResultado, QString::fromUtf8(text), resultFont_);
 }
 
-void TPrinc::setResultFrames(std::string_view text)
-{
-    setFrameCount(FrameCount::Result, QString::fromUtf8(text));
-}
+void TPrinc::setResultFrames(std::string_view text) { setFrameCount(FrameCount::Result, QString::fromUtf8(text)); }
 
 } // namespace tempirel::window

@@ -24,7 +24,7 @@ class Announcer;
 class HintManager;
 class PictureFormats;
 class UrlOpener;
-}
+} // namespace tempirel::toolkit
 
 namespace tempirel::window {
 

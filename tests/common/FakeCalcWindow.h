@@ -58,15 +58,27 @@ public:
     std::string_view secondTimeCodeText() override { return note(Step::ReadSecond), second; }
     std::int32_t operation() override { return note(Step::ReadOperation), op; }
 
-    void setFirstFrames(std::string_view text) override { note(Step::FirstFrames); totalFr1.set(text); }
-    void setSecondFrames(std::string_view text) override { note(Step::SecondFrames); totalFr2.set(text); }
+    void setFirstFrames(std::string_view text) override
+    {
+        note(Step::FirstFrames);
+        totalFr1.set(text);
+    }
+    void setSecondFrames(std::string_view text) override
+    {
+        note(Step::SecondFrames);
+        totalFr2.set(text);
+    }
     void setResultTimeCode(const tempirel::core::TTimeCode& timeCode, std::string_view text) override
     {
         note(Step::ResultTimeCode);
         resultFields = timeCode;
         resultado.set(text);
     }
-    void setResultFrames(std::string_view text) override { note(Step::ResultFrames); totalFr3.set(text); }
+    void setResultFrames(std::string_view text) override
+    {
+        note(Step::ResultFrames);
+        totalFr3.set(text);
+    }
 
     void showMessage(std::string_view text) override
     {

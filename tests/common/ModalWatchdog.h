@@ -16,8 +16,7 @@ public:
         timer_.setInterval(20);
         connect(&timer_, &QTimer::timeout, this, [this] {
             if (QWidget* modal = QApplication::activeModalWidget(); modal && !allowed_) {
-                unexpected_ << modal->metaObject()->className() + QStringLiteral(" \"") + modal->windowTitle() +
-                                   u'"';
+                unexpected_ << modal->metaObject()->className() + QStringLiteral(" \"") + modal->windowTitle() + u'"';
                 modal->close();
             }
         });

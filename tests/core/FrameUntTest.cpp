@@ -61,12 +61,12 @@ TEST(TimeCodeToFrames, UsesFieldsAsTheyStandAndWrapsSilently)
         std::int32_t count;
     };
     const Row rows[] = {
-        {{0, 0, 0, 45}, 30, 45},                // frames above the rate
-        {{0, 90, 0, 0}, 30, 162000},            // minutes above 59
-        {{1, 2, 3, 4}, 0, 4},                   // only the frames count at rate 0
+        {{0, 0, 0, 45}, 30, 45},     // frames above the rate
+        {{0, 90, 0, 0}, 30, 162000}, // minutes above 59
+        {{1, 2, 3, 4}, 0, 4},        // only the frames count at rate 0
         {{0, 0, 1, 0}, -30, -30},
         {{-1, -2, -3, -4}, 30, -111694},
-        {{19885, 0, 0, 0}, 30, -2147387296},    // past the wrap, no error
+        {{19885, 0, 0, 0}, 30, -2147387296}, // past the wrap, no error
         {{INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN}, INT32_MIN, INT32_MIN},
         {{INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX}, INT32_MAX, -2147479988},
     };
@@ -96,12 +96,12 @@ TEST(FramesToTimeCode, FailsAtTheStepWhoseDivisorIsZeroOrTooSmall)
         TTimeCode after;
     };
     const Row rows[] = {
-        {0, 0, false, before},                          // step 1, count 0 included
+        {0, 0, false, before}, // step 1, count 0 included
         {5, 0, false, before},
-        {INT32_MIN, -1, true, before},                  // step 1: quotient does not fit
-        {1000, 268435456, false, {7, 0, 0, 1000}},      // step 4: rate x 3600 wraps to 0
+        {INT32_MIN, -1, true, before},             // step 1: quotient does not fit
+        {1000, 268435456, false, {7, 0, 0, 1000}}, // step 4: rate x 3600 wraps to 0
         {-5, -268435456, false, {7, 0, 0, -5}},
-        {1000, 1073741824, false, {7, 7, 0, 1000}},     // step 3: rate x 60 wraps to 0
+        {1000, 1073741824, false, {7, 7, 0, 1000}}, // step 3: rate x 60 wraps to 0
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(testing::Message() << "count " << row.count << ", rate " << row.rate);
@@ -162,8 +162,8 @@ TEST(TimeCodeConversion, FramesToTimeCodeThenBackGivesTheCount)
         FramesToTimeCode(count, rate, tc);
         ASSERT_EQ(TimeCodeToFrames(tc, rate), count) << "rate " << rate;
         if (rate > 0 && count >= 0) {
-            EXPECT_TRUE(tc.Frames >= 0 && tc.Frames < rate && tc.Seconds >= 0 && tc.Seconds < 60 &&
-                        tc.Minutes >= 0 && tc.Minutes < 60 && tc.Hours >= 0)
+            EXPECT_TRUE(tc.Frames >= 0 && tc.Frames < rate && tc.Seconds >= 0 && tc.Seconds < 60 && tc.Minutes >= 0 &&
+                        tc.Minutes < 60 && tc.Hours >= 0)
                 << "count " << count << ", rate " << rate;
         }
     };

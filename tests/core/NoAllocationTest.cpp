@@ -42,12 +42,9 @@ TEST(calcExecute, AllocatesNothingOnTheUsualPath)
     // Short and long results, negative ones, and the written-out forms of the
     // frame rate.
     const Row rows[] = {
-        {"30", "00:01'00\"00", OpAdd, "00:00'30\"00"},
-        {"30", "99:59'59\"29", OpAdd, "99:59'59\"29"},
-        {"24", "00:00'01\"15", OpSubtract, "00:00'03\"00"},
-        {"-1", "00:00'00\"05", OpSubtract, "00:00'01\"00"},
-        {"$1E", "00:00'02\"00", OpMultiply, "00:00'00\"03"},
-        {" 60", "00:01'00\"00", OpDivide, "00:00'00\"07"},
+        {"30", "00:01'00\"00", OpAdd, "00:00'30\"00"},       {"30", "99:59'59\"29", OpAdd, "99:59'59\"29"},
+        {"24", "00:00'01\"15", OpSubtract, "00:00'03\"00"},  {"-1", "00:00'00\"05", OpSubtract, "00:00'01\"00"},
+        {"$1E", "00:00'02\"00", OpMultiply, "00:00'00\"03"}, {" 60", "00:01'00\"00", OpDivide, "00:00'00\"07"},
         {"2147483647", "00:00'00\"01", -1, "00:00'00\"01"},
     };
     for (const Row& row : rows) {

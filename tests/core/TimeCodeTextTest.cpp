@@ -42,35 +42,38 @@ TEST_P(TextToTimeCodeReads, FieldsAndMessages)
 
 INSTANTIATE_TEST_SUITE_P(
     Pieces, TextToTimeCodeReads,
-    testing::Values(
-        Reading{"00:01'30\"00", {0, 1, 30, 0}, {}},
-        Reading{"12:34'56\"78", {12, 34, 56, 78}, {}},   // no range check
-        Reading{"99:99'99\"99", {99, 99, 99, 99}, {}},
-        Reading{"00.00.00.00", {0, 0, 0, 0}, {}},        // separators are not looked at
-        Reading{"0/:00'00\"0:", {0, 0, 0, 0}, {"0/", "0:"}}, // the bytes around the digits
-        Reading{"12é34'56\"78", {12, 34, 56, 78}, {}},   // a two-byte separator
-        Reading{"01:02'03\"04 and more", {1, 2, 3, 4}, {}},
-        Reading{"1234567890a", {12, 45, 78, 0}, {"0a"}},
-        Reading{"  :  '  \"  ", {0, 0, 0, 0}, {"  ", "  ", "  ", "  "}},
-        Reading{" 5:5 '00\"00", {5, 0, 0, 0}, {"5 "}},    // blank then digit reads silently
-        Reading{"12:3 '  \"  ", {12, 0, 0, 0}, {"3 ", "  ", "  "}},
-        Reading{"-1:-2'-3\"-4", {-1, -2, -3, -4}, {}},
-        Reading{"+1:+2'00\"00", {1, 2, 0, 0}, {}},
-        Reading{"$F:xA'0X\"+9", {15, 10, 0, 9}, {"0X"}},
-        Reading{"Xf:$0'0x\"ab", {15, 0, 0, 0}, {"0x", "ab"}},
-        // A character counts once whatever its bytes: "é" is one character.
-        Reading{"é1:00'00\"00", {0, 0, 0, 0}, {"é1"}},
-        Reading{"01:02'03\"0€", {1, 2, 3, 0}, {"0€"}},
-        Reading{"ééééééééééé", {0, 0, 0, 0}, {"éé", "éé", "éé", "éé"}},
-        Reading{"1€:2€'3€\"45", {0, 0, 0, 45}, {"1€", "2€", "3€"}},
-        // A byte that starts no UTF-8 character counts as one character.
-        Reading{"\xFF" "1:00'00\"12", {0, 0, 0, 12}, {"\xFF" "1"}},
-        Reading{"\xC3" "1:00'00\"12", {0, 0, 0, 12}, {"\xC3" "1"}},
-        Reading{"01:02'03\"0\xE2\x82", {1, 2, 3, 0}, {"0\xE2"}},   // truncated character
-        // Shorter texts give shorter pieces; an empty piece reads silently.
-        Reading{"12:3", {12, 3, 0, 0}, {}},
-        Reading{"", {0, 0, 0, 0}, {}},
-        Reading{"12:34'56\"7", {12, 34, 56, 7}, {}}));
+    testing::Values(Reading{"00:01'30\"00", {0, 1, 30, 0}, {}},
+                    Reading{"12:34'56\"78", {12, 34, 56, 78}, {}}, // no range check
+                    Reading{"99:99'99\"99", {99, 99, 99, 99}, {}},
+                    Reading{"00.00.00.00", {0, 0, 0, 0}, {}},            // separators are not looked at
+                    Reading{"0/:00'00\"0:", {0, 0, 0, 0}, {"0/", "0:"}}, // the bytes around the digits
+                    Reading{"12é34'56\"78", {12, 34, 56, 78}, {}},       // a two-byte separator
+                    Reading{"01:02'03\"04 and more", {1, 2, 3, 4}, {}}, Reading{"1234567890a", {12, 45, 78, 0}, {"0a"}},
+                    Reading{"  :  '  \"  ", {0, 0, 0, 0}, {"  ", "  ", "  ", "  "}},
+                    Reading{" 5:5 '00\"00", {5, 0, 0, 0}, {"5 "}}, // blank then digit reads silently
+                    Reading{"12:3 '  \"  ", {12, 0, 0, 0}, {"3 ", "  ", "  "}},
+                    Reading{"-1:-2'-3\"-4", {-1, -2, -3, -4}, {}}, Reading{"+1:+2'00\"00", {1, 2, 0, 0}, {}},
+                    Reading{"$F:xA'0X\"+9", {15, 10, 0, 9}, {"0X"}},
+                    Reading{"Xf:$0'0x\"ab", {15, 0, 0, 0}, {"0x", "ab"}},
+                    // A character counts once whatever its bytes: "é" is one character.
+                    Reading{"é1:00'00\"00", {0, 0, 0, 0}, {"é1"}}, Reading{"01:02'03\"0€", {1, 2, 3, 0}, {"0€"}},
+                    Reading{"ééééééééééé", {0, 0, 0, 0}, {"éé", "éé", "éé", "éé"}},
+                    Reading{"1€:2€'3€\"45", {0, 0, 0, 45}, {"1€", "2€", "3€"}},
+                    // A byte that starts no UTF-8 character counts as one character.
+                    Reading{"\xFF"
+                            "1:00'00\"12",
+                            {0, 0, 0, 12},
+                            {"\xFF"
+                             "1"}},
+                    Reading{"\xC3"
+                            "1:00'00\"12",
+                            {0, 0, 0, 12},
+                            {"\xC3"
+                             "1"}},
+                    Reading{"01:02'03\"0\xE2\x82", {1, 2, 3, 0}, {"0\xE2"}}, // truncated character
+                    // Shorter texts give shorter pieces; an empty piece reads silently.
+                    Reading{"12:3", {12, 3, 0, 0}, {}}, Reading{"", {0, 0, 0, 0}, {}},
+                    Reading{"12:34'56\"7", {12, 34, 56, 7}, {}}));
 
 // An error raised while a message is shown ends the reading at that piece:
 // the fields before it are stored, the later ones are left alone.
@@ -91,7 +94,7 @@ TEST(StrToIntOrZero, EmptyAndSingleBlankAreSilentZeros)
         std::int32_t value;
         bool message;
     };
-    const Row rows[] = {{"", 0, false},  {" ", 0, false},  {"  ", 0, true}, {"-3", -3, false},
+    const Row rows[] = {{"", 0, false},    {" ", 0, false}, {"  ", 0, true}, {"-3", -3, false},
                         {"$A", 10, false}, {"ab", 0, true}, {"5 ", 0, true}};
     for (const auto& row : rows) {
         RecordingDialog dialog;
@@ -106,8 +109,7 @@ TEST(StrToIntOrZero, MessageQuotesThePieceUnchanged)
     RecordingDialog dialog;
     StrToIntOrZero("ab", dialog);
     ASSERT_EQ(dialog.messages.size(), 1u);
-    EXPECT_EQ(dialog.messages[0],
-              "A seqüência \"ab\" não é um valor inteiro válido. O valor considerado foi zero.");
+    EXPECT_EQ(dialog.messages[0], "A seqüência \"ab\" não é um valor inteiro válido. O valor considerado foi zero.");
 }
 
 TEST(NotANumberPiece, FindsThePieceOfTheMessageOnly)
@@ -133,7 +135,7 @@ TEST(TimeCodeToText, WritesTensAndUnitsOfEachField)
         {{0, 1, 30, 0}, "00:01'30\"00"},
         {{1, 2, 3, 4}, "01:02'03\"04"},
         {{99, 59, 59, 29}, "99:59'59\"29"},
-        {{100, 0, 0, 0}, "100:00'00\"00"},          // hours are not reduced
+        {{100, 0, 0, 0}, "100:00'00\"00"}, // hours are not reduced
         {{199, 59, 59, 28}, "199:59'59\"28"},
         {{0, 75, 0, 0}, "00:75'00\"00"},
         {{19884, 6, 28, 7}, "19884:06'28\"07"},
@@ -162,8 +164,8 @@ TEST(TimeCodeToText, WritesTensAndUnitsOfEachField)
 // What is written reads back as the same fields while they fit two digits.
 TEST(TimeCodeText, WrittenTextReadsBack)
 {
-    for (const TTimeCode tc : {TTimeCode{0, 0, 0, 0}, TTimeCode{1, 2, 3, 4}, TTimeCode{99, 59, 59, 29},
-                               TTimeCode{10, 0, 9, 90}}) {
+    for (const TTimeCode tc :
+         {TTimeCode{0, 0, 0, 0}, TTimeCode{1, 2, 3, 4}, TTimeCode{99, 59, 59, 29}, TTimeCode{10, 0, 9, 90}}) {
         RecordingDialog dialog;
         TTimeCode read;
         TextToTimeCode(TimeCodeToText(tc).view(), read, dialog);

@@ -25,8 +25,7 @@ public:
     {
         try {
             handler();
-        } catch (...) {
-        }
+        } catch (...) {}
     }
 };
 
@@ -170,11 +169,16 @@ private slots:
         QTest::addColumn<bool>("changed");
 
         const QString zero = QStringLiteral("00:00'00\"00");
-        QTest::newRow("insert digits") << "insert" << 3 << 3 << "45" << "00:45'00\"00" << 0 << true;
-        QTest::newRow("insert over a separator") << "insert" << 0 << 0 << "123" << "12:30'00\"00" << 0 << true;
-        QTest::newRow("replace a range") << "replace" << 6 << 11 << "1" << "00:00'1_\"__" << 0 << true;
-        QTest::newRow("delete a range") << "delete" << 0 << 5 << "" << "__:__'00\"00" << 0 << true;
-        QTest::newRow("delete one character") << "delete" << 3 << 4 << "" << "00:_0'00\"00" << 0 << true;
+        QTest::newRow("insert digits") << "insert" << 3 << 3 << "45"
+                                       << "00:45'00\"00" << 0 << true;
+        QTest::newRow("insert over a separator") << "insert" << 0 << 0 << "123"
+                                                 << "12:30'00\"00" << 0 << true;
+        QTest::newRow("replace a range") << "replace" << 6 << 11 << "1"
+                                         << "00:00'1_\"__" << 0 << true;
+        QTest::newRow("delete a range") << "delete" << 0 << 5 << ""
+                                        << "__:__'00\"00" << 0 << true;
+        QTest::newRow("delete one character") << "delete" << 3 << 4 << ""
+                                              << "00:_0'00\"00" << 0 << true;
         QTest::newRow("letters refused") << "insert" << 0 << 0 << "ab" << zero << 1 << false;
         // Nothing to put in and nothing to take out: no edit at all, so the
         // field can still be left.
@@ -189,12 +193,14 @@ private slots:
         QTest::newRow("delete before the start") << "delete" << -1 << 0 << "" << zero << 0 << false;
         QTest::newRow("delete far before the start") << "delete" << -5 << 0 << "" << zero << 0 << false;
         QTest::newRow("delete past the end") << "delete" << 11 << 14 << "" << zero << 0 << false;
-        QTest::newRow("delete a digit and the separator after it")
-            << "delete" << 1 << 3 << "" << "0_:00'00\"00" << 0 << true;
-        QTest::newRow("delete a separator and the digit after it")
-            << "delete" << 5 << 7 << "" << "00:00'_0\"00" << 0 << true;
-        QTest::newRow("delete from before the start") << "delete" << -3 << 2 << "" << "__:00'00\"00" << 0 << true;
-        QTest::newRow("delete to past the end") << "delete" << 9 << 20 << "" << "00:00'00\"__" << 0 << true;
+        QTest::newRow("delete a digit and the separator after it") << "delete" << 1 << 3 << ""
+                                                                   << "0_:00'00\"00" << 0 << true;
+        QTest::newRow("delete a separator and the digit after it") << "delete" << 5 << 7 << ""
+                                                                   << "00:00'_0\"00" << 0 << true;
+        QTest::newRow("delete from before the start") << "delete" << -3 << 2 << ""
+                                                      << "__:00'00\"00" << 0 << true;
+        QTest::newRow("delete to past the end") << "delete" << 9 << 20 << ""
+                                                << "00:00'00\"__" << 0 << true;
     }
 
     void editsGoThroughTheFieldsRules()
@@ -233,8 +239,10 @@ private slots:
         QTest::addColumn<bool>("beeps");
 
         const QString zero = QStringLiteral("00:00'00\"00");
-        QTest::newRow("a digit replaced") << "replace" << 3 << 4 << "7" << "00:70'00\"00" << false;
-        QTest::newRow("a time code inserted") << "insert" << 0 << 0 << "12345678" << "12:34'56\"78" << false;
+        QTest::newRow("a digit replaced") << "replace" << 3 << 4 << "7"
+                                          << "00:70'00\"00" << false;
+        QTest::newRow("a time code inserted") << "insert" << 0 << 0 << "12345678"
+                                              << "12:34'56\"78" << false;
         QTest::newRow("digits deleted") << "delete" << 0 << 2 << "" << zero << true;
         QTest::newRow("a range replaced by one digit") << "replace" << 0 << 5 << "1" << zero << true;
         QTest::newRow("a letter") << "insert" << 0 << 0 << "a" << zero << true;
@@ -259,7 +267,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&window));
         other.setFocus(Qt::TabFocusReason);
 
-        QAccessibleEditableTextInterface* editable = QAccessible::queryAccessibleInterface(field)->editableTextInterface();
+        QAccessibleEditableTextInterface* editable =
+            QAccessible::queryAccessibleInterface(field)->editableTextInterface();
         if (operation == "insert")
             editable->insertText(start, text);
         else if (operation == "replace")

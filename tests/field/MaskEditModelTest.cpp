@@ -233,9 +233,9 @@ TEST(MaskEditModel, SetTextKeepsOnlyDigitsAtDigitPositions)
     struct Row {
         std::string_view in, shown;
     };
-    for (const Row& row : {Row{"01:02'03\"04", "01:02'03\"04"}, Row{"01.02.03.04", "01:02'03\"04"},
-                           Row{"0102", "01:2_'__\"__"}, Row{"", "__:__'__\"__"},
-                           Row{"ab:12'x3\"45 and more", "__:12'_3\"45"}}) {
+    for (const Row& row :
+         {Row{"01:02'03\"04", "01:02'03\"04"}, Row{"01.02.03.04", "01:02'03\"04"}, Row{"0102", "01:2_'__\"__"},
+          Row{"", "__:__'__\"__"}, Row{"ab:12'x3\"45 and more", "__:12'_3\"45"}}) {
         MaskEditModel model;
         model.setText(row.in);
         EXPECT_EQ(model.shownText(), row.shown) << row.in;

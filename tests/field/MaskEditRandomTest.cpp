@@ -62,28 +62,39 @@ struct Key {
 };
 
 const std::array Keys{
-    Key{.key = Qt::Key_unknown, .text = '0'}, Key{.key = Qt::Key_unknown, .text = '1'},
-    Key{.key = Qt::Key_unknown, .text = '5'}, Key{.key = Qt::Key_unknown, .text = '9'},
-    Key{.key = Qt::Key_unknown, .text = 'a'}, Key{.key = Qt::Key_unknown, .text = ':'},
-    Key{.key = Qt::Key_unknown, .text = '\''}, Key{.key = Qt::Key_Delete},
-    Key{.key = Qt::Key_Backspace}, Key{.key = Qt::Key_Left},
-    Key{.key = Qt::Key_Right}, Key{.key = Qt::Key_Home},
-    Key{.key = Qt::Key_End}, Key{.key = Qt::Key_Left, .modifiers = Qt::ShiftModifier},
-    Key{.key = Qt::Key_Right, .modifiers = Qt::ShiftModifier}, Key{.key = Qt::Key_Escape},
-    Key{.key = Qt::Key_Tab}, Key{.key = Qt::Key_Backtab, .modifiers = Qt::ShiftModifier},
-    Key{.key = Qt::Key_Return}, Key{.key = Qt::Key_A, .modifiers = Qt::ControlModifier},
-    Key{.key = Qt::Key_X, .modifiers = Qt::ControlModifier}, Key{.key = Qt::Key_V, .modifiers = Qt::ControlModifier},
+    Key{.key = Qt::Key_unknown, .text = '0'},
+    Key{.key = Qt::Key_unknown, .text = '1'},
+    Key{.key = Qt::Key_unknown, .text = '5'},
+    Key{.key = Qt::Key_unknown, .text = '9'},
+    Key{.key = Qt::Key_unknown, .text = 'a'},
+    Key{.key = Qt::Key_unknown, .text = ':'},
+    Key{.key = Qt::Key_unknown, .text = '\''},
+    Key{.key = Qt::Key_Delete},
+    Key{.key = Qt::Key_Backspace},
+    Key{.key = Qt::Key_Left},
+    Key{.key = Qt::Key_Right},
+    Key{.key = Qt::Key_Home},
+    Key{.key = Qt::Key_End},
+    Key{.key = Qt::Key_Left, .modifiers = Qt::ShiftModifier},
+    Key{.key = Qt::Key_Right, .modifiers = Qt::ShiftModifier},
+    Key{.key = Qt::Key_Escape},
+    Key{.key = Qt::Key_Tab},
+    Key{.key = Qt::Key_Backtab, .modifiers = Qt::ShiftModifier},
+    Key{.key = Qt::Key_Return},
+    Key{.key = Qt::Key_A, .modifiers = Qt::ControlModifier},
+    Key{.key = Qt::Key_X, .modifiers = Qt::ControlModifier},
+    Key{.key = Qt::Key_V, .modifiers = Qt::ControlModifier},
     Key{.key = Qt::Key_Return, .modifiers = Qt::ControlModifier},
 };
 
 const std::array Clips{QStringLiteral("01:02:03:04"), QStringLiteral("12"), QStringLiteral("junk"),
                        QStringLiteral("12:34'__\"__"), QString()};
-const std::array Texts{QString(), QStringLiteral("1"), QStringLiteral("12"), QStringLiteral("12345678"),
+const std::array Texts{QString(),           QStringLiteral("1"), QStringLiteral("12"), QStringLiteral("12345678"),
                        QStringLiteral("a"), QStringLiteral("9x")};
 // The reasons a focus request comes with: assistive technology's and
 // code's (Other), a dialog's (ActiveWindow), and the rest Qt has.
-const std::array Reasons{Qt::OtherFocusReason, Qt::ActiveWindowFocusReason, Qt::MouseFocusReason,
-                         Qt::TabFocusReason, Qt::PopupFocusReason};
+const std::array Reasons{Qt::OtherFocusReason, Qt::ActiveWindowFocusReason, Qt::MouseFocusReason, Qt::TabFocusReason,
+                         Qt::PopupFocusReason};
 
 } // namespace
 
@@ -186,8 +197,8 @@ class MaskEditRandomTest : public QObject {
             QVERIFY2(field == focused() || !field->checkFails(),
                      qPrintable(where_ + QStringLiteral("a field left changed and incomplete")));
         }
-        QVERIFY2(app()->maxDepth <= 2, qPrintable(where_ + QStringLiteral("focus events nested %1 deep")
-                                                               .arg(app()->maxDepth)));
+        QVERIFY2(app()->maxDepth <= 2,
+                 qPrintable(where_ + QStringLiteral("focus events nested %1 deep").arg(app()->maxDepth)));
         QVERIFY2(log_.events.count(CheckMessage) - reportsBefore <= 1, qPrintable(where_ + log_.events.join(u',')));
     }
 

@@ -280,7 +280,7 @@ void MaskEditTest::clickOnAFocusTakerIsEaten()
 {
     QFETCH(ClickPath, path);
     QFETCH(QString, target);
-    QWidget* widget = target == QLatin1String("button") ? static_cast<QWidget*>(&window_->button)
+    QWidget* widget = target == QLatin1String("button")  ? static_cast<QWidget*>(&window_->button)
                       : target == QLatin1String("radio") ? static_cast<QWidget*>(&window_->radio)
                                                          : static_cast<QWidget*>(&window_->second);
     QSignalSpy clicked(&window_->button, &QPushButton::clicked);

@@ -93,15 +93,24 @@ void ApplicationTest::reportText_data()
 {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("letter") << "Division by zero" << "Division by zero.";
-    QTest::newRow("period") << "Done." << "Done.";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("exclamation") << "Stop!" << "Stop!";
-    QTest::newRow("bracket") << "(two blanks)" << "(two blanks)";
-    QTest::newRow("quote") << "'ab' is not a valid integer value" << "'ab' is not a valid integer value.";
-    QTest::newRow("accented") << "não é válido" << "não é válido.";
-    QTest::newRow("slash") << "a/" << "a/.";
-    QTest::newRow("digit") << "error 3" << "error 3.";
+    QTest::newRow("letter") << "Division by zero"
+                            << "Division by zero.";
+    QTest::newRow("period") << "Done."
+                            << "Done.";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("exclamation") << "Stop!"
+                                 << "Stop!";
+    QTest::newRow("bracket") << "(two blanks)"
+                             << "(two blanks)";
+    QTest::newRow("quote") << "'ab' is not a valid integer value"
+                           << "'ab' is not a valid integer value.";
+    QTest::newRow("accented") << "não é válido"
+                              << "não é válido.";
+    QTest::newRow("slash") << "a/"
+                           << "a/.";
+    QTest::newRow("digit") << "error 3"
+                           << "error 3.";
 }
 
 void ApplicationTest::reportText()
@@ -118,8 +127,8 @@ void ApplicationTest::errorBoundary()
     application_->run([] { throw EDivByZero(); });
     application_->run([] { throw std::runtime_error("plain failure"); });
     application_->run([] { throw 42; });
-    QCOMPARE(errors_.shown, QStringList({"Tempirel|Division by zero.", "Tempirel|plain failure.",
-                                         "Tempirel|Unknown error."}));
+    QCOMPARE(errors_.shown,
+             QStringList({"Tempirel|Division by zero.", "Tempirel|plain failure.", "Tempirel|Unknown error."}));
 
     // A mouse grab in progress is released before the report.
     QWidget window;

@@ -23,8 +23,7 @@ const QString FramesHint = QStringLiteral("Frames|Total de frames");
 const QString CalcHint = QStringLiteral("Calcular|Calcular o resultado");
 const QString OpHint = QStringLiteral("Operação|Escolha uma das operações");
 const QString AuthorHint = QStringLiteral("|Feita pela Selvaro Informática (by Juvi)");
-const QString ResultHint =
-    QStringLiteral("Você pode copiar e colar o resultado da operação diretamente no Lantorra");
+const QString ResultHint = QStringLiteral("Você pode copiar e colar o resultado da operação diretamente no Lantorra");
 const QString DisabledHint = QStringLiteral("Desligado|Controle desligado");
 
 // The manager's two pauses as timers that the tests run out by hand, so that
@@ -143,12 +142,8 @@ public:
             at = target->rect().center();
         QWidget& top = window_.window();
         switch (driver_) {
-        case Driver::Window:
-            QTest::mouseMove(top.windowHandle(), target->mapTo(&top, at));
-            break;
-        case Driver::Cursor:
-            QTest::mouseMove(target, at);
-            break;
+        case Driver::Window: QTest::mouseMove(top.windowHandle(), target->mapTo(&top, at)); break;
+        case Driver::Cursor: QTest::mouseMove(target, at); break;
         case Driver::Direct: {
             if (last_ && last_ != target && !last_->isAncestorOf(target))
                 sendLeave(last_);
@@ -173,9 +168,7 @@ public:
             QCoreApplication::sendEvent(window_.window().windowHandle(), &leave);
             break;
         }
-        case Driver::Cursor:
-            QCursor::setPos(Outside);
-            break;
+        case Driver::Cursor: QCursor::setPos(Outside); break;
         case Driver::Direct:
             if (last_ && last_ != &window_.window())
                 sendLeave(last_);
@@ -198,10 +191,7 @@ private:
 };
 
 // Lets the idle update run.
-void settle()
-{
-    QTest::qWait(5);
-}
+void settle() { QTest::qWait(5); }
 
 } // namespace
 
@@ -265,7 +255,9 @@ private slots:
         const Row rows[] = {
             {.tag = "both parts", .hint = FramesHint, .shortPart = "Frames", .longPart = "Total de frames"},
             {.tag = "no bar: whole text both", .hint = ResultHint, .shortPart = ResultHint, .longPart = ResultHint},
-            {.tag = "empty short part", .hint = AuthorHint, .shortPart = "",
+            {.tag = "empty short part",
+             .hint = AuthorHint,
+             .shortPart = "",
              .longPart = "Feita pela Selvaro Informática (by Juvi)"},
             {.tag = "empty long part", .hint = "Calcular|", .shortPart = "Calcular", .longPart = ""},
             {.tag = "several bars", .hint = "a|b|c||", .shortPart = "a", .longPart = "b|c||"},
@@ -290,13 +282,20 @@ private slots:
         QTest::addColumn<QString>("widget");
         QTest::addColumn<QString>("hint");
 
-        QTest::newRow("own hint") << "own" << "Own|own";
-        QTest::newRow("radio takes its group's") << "radio" << "Group|group";
-        QTest::newRow("nearest ancestor wins") << "deep" << "Inner|inner";
-        QTest::newRow("empty own hint falls through") << "blank" << "Group|group";
-        QTest::newRow("no hint up to the window") << "plain" << "";
-        QTest::newRow("not across windows") << "dialog" << "";
-        QTest::newRow("no widget") << "" << "";
+        QTest::newRow("own hint") << "own"
+                                  << "Own|own";
+        QTest::newRow("radio takes its group's") << "radio"
+                                                 << "Group|group";
+        QTest::newRow("nearest ancestor wins") << "deep"
+                                               << "Inner|inner";
+        QTest::newRow("empty own hint falls through") << "blank"
+                                                      << "Group|group";
+        QTest::newRow("no hint up to the window") << "plain"
+                                                  << "";
+        QTest::newRow("not across windows") << "dialog"
+                                            << "";
+        QTest::newRow("no widget") << ""
+                                   << "";
     }
 
     void hintOfTakesOwnOrNearestAncestors()
@@ -328,7 +327,7 @@ private slots:
     void eachControlShowsItsHints_data()
     {
         QTest::addColumn<QString>("control");
-        QTest::addColumn<QPoint>("at");  // null: the centre
+        QTest::addColumn<QPoint>("at"); // null: the centre
         QTest::addColumn<QString>("tip");
         QTest::addColumn<QString>("status");
 
@@ -342,7 +341,9 @@ private slots:
         const Row rows[] = {
             {.tag = "label", .control = "Frames", .tip = "Frames", .status = "Total de frames"},
             {.tag = "button", .control = "Calc", .tip = "Calcular", .status = "Calcular o resultado"},
-            {.tag = "group", .control = "Group", .at = {120, 80},
+            {.tag = "group",
+             .control = "Group",
+             .at = {120, 80},
              .tip = "Operação",
              .status = "Escolha uma das operações"},
             {.tag = "radio in group", .control = "Plus", .tip = "Operação", .status = "Escolha uma das operações"},
@@ -390,7 +391,7 @@ private slots:
         Pointer pointer(driver, *w_);
 
         struct Step {
-            const char* where;  // nullptr: out of the window
+            const char* where; // nullptr: out of the window
             QPoint at;
             QStringList written;
         };
@@ -398,12 +399,12 @@ private slots:
         const QString op = longHint(OpHint);
         const QString calc = longHint(CalcHint);
         const Step steps[] = {
-            {"Time", {}, {}},  // no hint yet: the status bar keeps its text
+            {"Time", {}, {}}, // no hint yet: the status bar keeps its text
             {"Window", {300, 220}, {}},
             {"Frames", {}, {frames}},
-            {"Frames", {5, 5}, {frames}},  // same control, nothing new
+            {"Frames", {5, 5}, {frames}}, // same control, nothing new
             {"Plus", {}, {frames, op}},
-            {"Minus", {}, {frames, op}},  // other control, same hint
+            {"Minus", {}, {frames, op}}, // other control, same hint
             {"Group", {120, 80}, {frames, op}},
             {"Time", {}, {frames, op, ""}},
             {"Window", {300, 220}, {frames, op, ""}},
@@ -444,8 +445,7 @@ private slots:
         // Just below the pointer.
         const QPoint pointerAt = w_->get("Frames")->mapToGlobal(w_->get("Frames")->rect().center());
         const QRect tip = hints_->tipGeometry();
-        QVERIFY2(tip.top() > pointerAt.y() && tip.top() - pointerAt.y() <= 40 &&
-                     qAbs(tip.left() - pointerAt.x()) <= 40,
+        QVERIFY2(tip.top() > pointerAt.y() && tip.top() - pointerAt.y() <= 40 && qAbs(tip.left() - pointerAt.x()) <= 40,
                  qPrintable(QStringLiteral("tip at %1,%2").arg(tip.left()).arg(tip.top())));
 
         clock.restart();
@@ -460,7 +460,7 @@ private slots:
 
     void tipGoesWhenPointerLeaves_data()
     {
-        QTest::addColumn<QString>("to");  // empty: out of the window
+        QTest::addColumn<QString>("to"); // empty: out of the window
         QTest::addColumn<QPoint>("at");
 
         QTest::newRow("bare window area") << "Window" << QPoint(300, 220);
@@ -483,7 +483,7 @@ private slots:
         else
             pointer.moveTo(to, at);
         settle();
-        QVERIFY(!hints_->tipShown());  // at once, not after a pause
+        QVERIFY(!hints_->tipShown()); // at once, not after a pause
         timers_.runOut(HintPause::Show);
         QVERIFY(!hints_->tipShown());
     }
@@ -500,7 +500,7 @@ private slots:
         for (const auto& move : moves) {
             pointer.moveTo(QString::fromLatin1(move.control));
             settle();
-            QVERIFY2(!timers_.running(HintPause::Show), move.control);  // no new pause
+            QVERIFY2(!timers_.running(HintPause::Show), move.control); // no new pause
             QCOMPARE(hints_->tipText(), QString::fromUtf8(move.tip));
             const QWidget* control = w_->get(QString::fromLatin1(move.control));
             const QPoint pointerAt = control->mapToGlobal(control->rect().center());
@@ -531,7 +531,8 @@ private slots:
 
         QWidget* frames = w_->get("Frames");
         if (click)
-            QTest::mouseClick(w_->window().windowHandle(), Qt::LeftButton, {}, frames->mapTo(&w_->window(), QPoint(6, 6)));
+            QTest::mouseClick(w_->window().windowHandle(), Qt::LeftButton, {},
+                              frames->mapTo(&w_->window(), QPoint(6, 6)));
         else
             QTest::keyClick(&w_->window(), Qt::Key_A);
         settle();

@@ -53,7 +53,8 @@ void HostilePicturesTest::refused_data()
     QTest::addColumn<QString>("message");
 
     // 16384 x 16384 in a few bytes: 768 MiB decoded, refused by its size.
-    QTest::newRow("huge baseline") << "hostile-huge-baseline.jpg" << "JPEG error: Picture too large (16384 x 16384)";
+    QTest::newRow("huge baseline") << "hostile-huge-baseline.jpg"
+                                   << "JPEG error: Picture too large (16384 x 16384)";
     QTest::newRow("huge progressive") << "hostile-huge-progressive.jpg"
                                       << "JPEG error: Picture too large (16384 x 16384)";
     // Within the largest size, but its coefficients need 96 MiB: libjpeg's
@@ -61,7 +62,8 @@ void HostilePicturesTest::refused_data()
     QTest::newRow("large progressive") << "hostile-large-progressive.jpg"
                                        << "JPEG error: Picture needs more than 16 MiB to decode";
     // A valid picture of 100 scans: stopped at the 33rd.
-    QTest::newRow("many scans") << "hostile-many-scans.jpg" << "JPEG error: Picture has more than 32 scans";
+    QTest::newRow("many scans") << "hostile-many-scans.jpg"
+                                << "JPEG error: Picture has more than 32 scans";
 }
 
 void HostilePicturesTest::refused()

@@ -77,7 +77,7 @@ QImage noisePicture()
 // Offset of the first marker segment FF <marker> before the scan, or -1.
 qsizetype findSegment(const QByteArray& jpeg, std::uint8_t marker)
 {
-    qsizetype pos = 2;  // after SOI
+    qsizetype pos = 2; // after SOI
     while (pos + 4 <= jpeg.size()) {
         if (std::uint8_t(jpeg[pos]) != 0xFF)
             return -1;
@@ -93,8 +93,7 @@ qsizetype findSegment(const QByteArray& jpeg, std::uint8_t marker)
 
 int channelDistance(QRgb a, QRgb b)
 {
-    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                     std::abs(qBlue(a) - qBlue(b))});
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
 }
 
 QImage FakeDecode(QByteArrayView bytes)
@@ -112,9 +111,9 @@ QImage FakeDecode(QByteArrayView bytes)
 constexpr int GlyphWidth = 19;
 constexpr int GlyphHeight = 18;
 constexpr QRgb GlyphPalette[16] = {
-    qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
-    qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
-    qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
+    qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),     qRgb(128, 128, 0),
+    qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128),   qRgb(192, 192, 192),
+    qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),     qRgb(255, 255, 0),
     qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(255, 255, 255), qRgb(192, 192, 192),
 };
 
@@ -144,7 +143,7 @@ QImage glyphBitmap()
     return bitmap;
 }
 
-}  // namespace
+} // namespace
 
 class PicturesTest : public QObject {
     Q_OBJECT
@@ -175,19 +174,30 @@ private slots:
 void PicturesTest::findFormat_data()
 {
     QTest::addColumn<QString>("query");
-    QTest::addColumn<QString>("expected");  // empty: not found
+    QTest::addColumn<QString>("expected"); // empty: not found
 
-    QTest::newRow("jpg") << "jpg" << "jpg";
-    QTest::newRow("jpeg") << "jpeg" << "jpeg";
-    QTest::newRow("upper case") << "JPG" << "jpg";
-    QTest::newRow("mixed case with dot") << ".JpEg" << "jpeg";
-    QTest::newRow("with dot") << ".jpg" << "jpg";
-    QTest::newRow("two dots") << "..jpg" << "";
-    QTest::newRow("unknown") << "png" << "";
-    QTest::newRow("prefix only") << "jp" << "";
-    QTest::newRow("longer") << "jpgx" << "";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("dot only") << "." << "";
+    QTest::newRow("jpg") << "jpg"
+                         << "jpg";
+    QTest::newRow("jpeg") << "jpeg"
+                          << "jpeg";
+    QTest::newRow("upper case") << "JPG"
+                                << "jpg";
+    QTest::newRow("mixed case with dot") << ".JpEg"
+                                         << "jpeg";
+    QTest::newRow("with dot") << ".jpg"
+                              << "jpg";
+    QTest::newRow("two dots") << "..jpg"
+                              << "";
+    QTest::newRow("unknown") << "png"
+                             << "";
+    QTest::newRow("prefix only") << "jp"
+                                 << "";
+    QTest::newRow("longer") << "jpgx"
+                            << "";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("dot only") << "."
+                              << "";
 }
 
 void PicturesTest::findFormat()
@@ -282,7 +292,7 @@ void PicturesTest::loadFailures_data()
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<bool>("create");
     QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<QString>("message");  // "%1" stands for the full path
+    QTest::addColumn<QString>("message"); // "%1" stands for the full path
 
     const QByteArray jpeg = encodeJpeg(twoColourPicture());
     struct Row {
@@ -293,18 +303,33 @@ void PicturesTest::loadFailures_data()
         QString message; // "%1" stands for the full path
     };
     const Row rows[] = {
-        {.tag = "unknown extension", .fileName = "picture.xyz", .create = true, .content = jpeg,
+        {.tag = "unknown extension",
+         .fileName = "picture.xyz",
+         .create = true,
+         .content = jpeg,
          .message = "Unknown picture file extension (.xyz)"},
-        {.tag = "extension in upper case", .fileName = "picture.PNG", .create = true, .content = jpeg,
+        {.tag = "extension in upper case",
+         .fileName = "picture.PNG",
+         .create = true,
+         .content = jpeg,
          .message = "Unknown picture file extension (.png)"},
-        {.tag = "no extension", .fileName = "picture", .create = true, .content = jpeg,
+        {.tag = "no extension",
+         .fileName = "picture",
+         .create = true,
+         .content = jpeg,
          .message = "Unknown picture file extension (.)"},
         {.tag = "missing file", .fileName = "missing.jpg", .create = false, .message = "Cannot read picture file %1: "},
         {.tag = "directory", .fileName = "folder.jpg", .create = false, .message = "Cannot read picture file %1: "},
         {.tag = "empty file", .fileName = "empty.jpg", .create = true, .message = "JPEG error: "},
-        {.tag = "corrupt picture", .fileName = "cut.jpg", .create = true, .content = jpeg.left(jpeg.size() / 2),
+        {.tag = "corrupt picture",
+         .fileName = "cut.jpg",
+         .create = true,
+         .content = jpeg.left(jpeg.size() / 2),
          .message = "JPEG error: "},
-        {.tag = "decoder gives nothing", .fileName = "picture.none", .create = true, .content = jpeg,
+        {.tag = "decoder gives nothing",
+         .fileName = "picture.none",
+         .create = true,
+         .content = jpeg,
          .message = "Invalid picture data (.none)"},
     };
     for (const Row& row : rows)
@@ -367,7 +392,7 @@ void PicturesTest::decodeGrayscaleJpeg()
     const QByteArray jpeg = encodeJpeg(source, 95);
     const qsizetype frame = findSegment(jpeg, 0xC0);
     QVERIFY(frame > 0);
-    QCOMPARE(int(jpeg[frame + 9]), 1);  // the file really has one component
+    QCOMPARE(int(jpeg[frame + 9]), 1); // the file really has one component
 
     const QImage image = decodeJpeg(jpeg);
     QCOMPARE(image.format(), QImage::Format_Grayscale8);
@@ -382,7 +407,7 @@ void PicturesTest::decodeTruncatedJpeg_data()
     QTest::addColumn<QByteArray>("bytes");
 
     const QByteArray jpeg = encodeJpeg(noisePicture());
-    const qsizetype scan = findSegment(jpeg, 0xC4);  // the Huffman tables, just before the scan
+    const qsizetype scan = findSegment(jpeg, 0xC4); // the Huffman tables, just before the scan
     QVERIFY(scan > 0);
     for (const qsizetype cut : {qsizetype{1}, qsizetype{2}, qsizetype{20}, scan, scan + 30, jpeg.size() / 2,
                                 jpeg.size() - 100, jpeg.size() - 2, jpeg.size() - 1})
@@ -433,7 +458,7 @@ void PicturesTest::decodeInvalidJpeg_data()
     QTest::newRow("component count against segment length") << components << "JPEG error: ";
 
     QByteArray noQuantTable = jpeg;
-    noQuantTable[tables + 4] = '\x03';  // the first table is stored as table 3
+    noQuantTable[tables + 4] = '\x03'; // the first table is stored as table 3
     QTest::newRow("missing quantization table") << noQuantTable << "JPEG error: Quantization table 0x00";
 
     // An end-of-image marker in the middle of the scan.
@@ -442,7 +467,7 @@ void PicturesTest::decodeInvalidJpeg_data()
     earlyEnd[jpeg.size() / 2 + 1] = '\xD9';
     QTest::newRow("marker inside the scan") << earlyEnd << "JPEG error: ";
 
-    QByteArray huge = jpeg;  // 60000 x 60000
+    QByteArray huge = jpeg; // 60000 x 60000
     huge[frame + 5] = huge[frame + 7] = '\xEA';
     huge[frame + 6] = huge[frame + 8] = '\x60';
     QTest::newRow("too large") << huge << "JPEG error: Picture too large (60000 x 60000)";
@@ -495,13 +520,13 @@ void PicturesTest::glyphOfOtherFormats_data()
 {
     QTest::addColumn<QImage>("bitmap");
 
-    for (const auto format : {QImage::Format_RGB32, QImage::Format_RGB888, QImage::Format_ARGB32,
-                              QImage::Format_Indexed8}) {
+    for (const auto format :
+         {QImage::Format_RGB32, QImage::Format_RGB888, QImage::Format_ARGB32, QImage::Format_Indexed8}) {
         QImage image(4, 3, QImage::Format_RGB32);
         image.fill(qRgb(255, 255, 255));
-        image.setPixel(0, 2, qRgb(10, 20, 30));  // bottom-left: the background
+        image.setPixel(0, 2, qRgb(10, 20, 30)); // bottom-left: the background
         image.setPixel(3, 0, qRgb(10, 20, 30));
-        image.setPixel(1, 1, qRgb(10, 20, 31));  // one step off: kept
+        image.setPixel(1, 1, qRgb(10, 20, 31)); // one step off: kept
         QTest::addRow("format %d", int(format)) << image.convertToFormat(format);
     }
     // Alpha plays no part in the comparison, and kept pixels become opaque.

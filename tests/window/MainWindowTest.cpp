@@ -122,10 +122,7 @@ private:
     int calculations() const { return child<QLabel>("TotalFr1")->text() == "1800" ? 1 : 0; }
 };
 
-void MainWindowTest::initTestCase()
-{
-    installAccessibleInterfaces();
-}
+void MainWindowTest::initTestCase() { installAccessibleInterfaces(); }
 
 void MainWindowTest::init()
 {
@@ -133,10 +130,7 @@ void MainWindowTest::init()
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
 }
 
-void MainWindowTest::cleanup()
-{
-    closeWindow();
-}
+void MainWindowTest::cleanup() { closeWindow(); }
 
 void MainWindowTest::components_data()
 {
@@ -169,29 +163,59 @@ void MainWindowTest::components_data()
         {.name = "Label5", .className = "QLabel", .geometry = {2, 0, 136, 24}, .text = "Tempirel 2.0"},
         {.name = "Image1", .className = "ClickableLabel", .geometry = {0, 176, 468, 60}, .hint = visit + Lantorra},
         {.name = "StatusBar1", .className = "QStatusBar", .geometry = {0, 234, 469, 19}, .text = Lantorra},
-        {.name = "EditResultado", .className = "LineEdit", .geometry = {69, 136, 91, 21},
-         .text = zero, .hint = "Você pode copiar e colar o resultado da operação diretamente no Lantorra"},
-        {.name = "RGOp", .className = "RadioGroup", .geometry = {50, 61, 122, 33},
+        {.name = "EditResultado",
+         .className = "LineEdit",
+         .geometry = {69, 136, 91, 21},
+         .text = zero,
+         .hint = "Você pode copiar e colar o resultado da operação diretamente no Lantorra"},
+        {.name = "RGOp",
+         .className = "RadioGroup",
+         .geometry = {50, 61, 122, 33},
          .hint = "Operação|Escolha uma das operações"},
-        {.name = "ButCalc", .className = "QPushButton", .geometry = {33, 137, 32, 20},
-         .text = "=", .hint = "Calcular|Calcular o resultado"},
+        {.name = "ButCalc",
+         .className = "QPushButton",
+         .geometry = {33, 137, 32, 20},
+         .text = "=",
+         .hint = "Calcular|Calcular o resultado"},
         {.name = "GroupBox1", .className = "GroupBox", .geometry = {274, 2, 191, 166}, .text = "Outros"},
-        {.name = "GroupFPS", .className = "GroupBox", .parent = "GroupBox1", .geometry = {7, 15, 92, 44},
+        {.name = "GroupFPS",
+         .className = "GroupBox",
+         .parent = "GroupBox1",
+         .geometry = {7, 15, 92, 44},
          .text = "Configurações"},
-        {.name = "Label1", .className = "QLabel", .parent = "GroupFPS", .geometry = {8, 21, 47, 13},
+        {.name = "Label1",
+         .className = "QLabel",
+         .parent = "GroupFPS",
+         .geometry = {8, 21, 47, 13},
          .text = "Frames/s:"},
-        {.name = "EditFPS", .className = "LineEdit", .parent = "GroupFPS", .geometry = {61, 18, 21, 21},
-         .text = "30", .hint = "FPS|Número de frames por segundo (FPS)"},
-        {.name = "GroupBox2", .className = "GroupBox", .parent = "GroupBox1", .geometry = {7, 61, 178, 101},
+        {.name = "EditFPS",
+         .className = "LineEdit",
+         .parent = "GroupFPS",
+         .geometry = {61, 18, 21, 21},
+         .text = "30",
+         .hint = "FPS|Número de frames por segundo (FPS)"},
+        {.name = "GroupBox2",
+         .className = "GroupBox",
+         .parent = "GroupBox1",
+         .geometry = {7, 61, 178, 101},
          .text = "Sobre"},
-        {.name = "Label2", .className = "QLabel", .parent = "GroupBox2", .geometry = {8, 15, 135, 13},
+        {.name = "Label2",
+         .className = "QLabel",
+         .parent = "GroupBox2",
+         .geometry = {8, 15, 135, 13},
          .text = "Calculadora de Frames"},
-        {.name = "Label3", .className = "ClickableLabel", .parent = "GroupBox2", .geometry = {12, 83, 89, 13},
-         .text = Host, .hint = "|Feita pela Selvaro Informática (by Juvi)"},
+        {.name = "Label3",
+         .className = "ClickableLabel",
+         .parent = "GroupBox2",
+         .geometry = {12, 83, 89, 13},
+         .text = Host,
+         .hint = "|Feita pela Selvaro Informática (by Juvi)"},
         {.name = "SpeedButton1", .className = "QToolButton", .parent = "GroupBox2", .geometry = {128, 48, 33, 33}},
-        {.name = "Panel1", .className = "QLabel", .parent = "GroupBox2", .geometry = {9, 31, 95, 51},
-         .text = "Panel1"},
-        {.name = "Image2", .className = "ClickableLabel", .parent = "Panel1", .geometry = {2, 2, 91, 47},
+        {.name = "Panel1", .className = "QLabel", .parent = "GroupBox2", .geometry = {9, 31, 95, 51}, .text = "Panel1"},
+        {.name = "Image2",
+         .className = "ClickableLabel",
+         .parent = "Panel1",
+         .geometry = {2, 2, 91, 47},
          .hint = visit + "Feita pela Selvaro (by Juvi)"},
         {.name = "EditTempoI", .className = "MaskEdit", .geometry = {70, 39, 76, 21}, .text = zero},
         {.name = "EditTempoF", .className = "MaskEdit", .geometry = {70, 100, 76, 21}, .text = zero},
@@ -270,16 +294,22 @@ void MainWindowTest::hints_data()
     QTest::newRow("TotalFr1") << frames << total;
     QTest::newRow("TotalFr3") << frames << total;
     QTest::newRow("Label8") << frames << total;
-    QTest::newRow("RGOp") << "Operação" << "Escolha uma das operações";
-    QTest::newRow("ButCalc") << "Calcular" << "Calcular o resultado";
+    QTest::newRow("RGOp") << "Operação"
+                          << "Escolha uma das operações";
+    QTest::newRow("ButCalc") << "Calcular"
+                             << "Calcular o resultado";
     const QString result = "Você pode copiar e colar o resultado da operação diretamente no Lantorra";
     QTest::newRow("EditResultado") << result << result;
-    QTest::newRow("EditFPS") << "FPS" << "Número de frames por segundo (FPS)";
-    QTest::newRow("Label3") << "" << "Feita pela Selvaro Informática (by Juvi)";
-    QTest::newRow("Image2") << "Clique para visitar o site" << "Feita pela Selvaro (by Juvi)";
+    QTest::newRow("EditFPS") << "FPS"
+                             << "Número de frames por segundo (FPS)";
+    QTest::newRow("Label3") << ""
+                            << "Feita pela Selvaro Informática (by Juvi)";
+    QTest::newRow("Image2") << "Clique para visitar o site"
+                            << "Feita pela Selvaro (by Juvi)";
     QTest::newRow("Image1") << "Clique para visitar o site" << Lantorra;
     for (const char* none : {"SpeedButton1", "EditTempoI", "GroupBox1", "Label4", "Panel1", "StatusBar1"})
-        QTest::newRow(none) << "" << "";
+        QTest::newRow(none) << ""
+                            << "";
 }
 
 void MainWindowTest::hints()
@@ -341,37 +371,76 @@ void MainWindowTest::keyboard_data()
     };
     const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
     const Row rows[] = {
-        {.tag = "Ctrl+Return in a time code", .focus = "EditTempoI", .key = Qt::Key_Return, .modifiers = ctrl,
+        {.tag = "Ctrl+Return in a time code",
+         .focus = "EditTempoI",
+         .key = Qt::Key_Return,
+         .modifiers = ctrl,
          .calculates = true},
-        {.tag = "Ctrl+keypad Enter", .focus = "EditTempoI", .key = Qt::Key_Enter,
-         .modifiers = ctrl | Qt::KeypadModifier, .calculates = true},
-        {.tag = "Ctrl+Return in the frame rate", .focus = "EditFPS", .key = Qt::Key_Return, .modifiers = ctrl,
+        {.tag = "Ctrl+keypad Enter",
+         .focus = "EditTempoI",
+         .key = Qt::Key_Enter,
+         .modifiers = ctrl | Qt::KeypadModifier,
          .calculates = true},
-        {.tag = "Ctrl+Return on the result", .focus = "EditResultado", .key = Qt::Key_Return, .modifiers = ctrl,
+        {.tag = "Ctrl+Return in the frame rate",
+         .focus = "EditFPS",
+         .key = Qt::Key_Return,
+         .modifiers = ctrl,
          .calculates = true},
-        {.tag = "Ctrl+Shift+Return", .focus = "EditTempoI", .key = Qt::Key_Return,
-         .modifiers = ctrl | Qt::ShiftModifier, .calculates = false},
-        {.tag = "Ctrl+Alt+Return", .focus = "EditTempoI", .key = Qt::Key_Return, .modifiers = ctrl | Qt::AltModifier,
+        {.tag = "Ctrl+Return on the result",
+         .focus = "EditResultado",
+         .key = Qt::Key_Return,
+         .modifiers = ctrl,
+         .calculates = true},
+        {.tag = "Ctrl+Shift+Return",
+         .focus = "EditTempoI",
+         .key = Qt::Key_Return,
+         .modifiers = ctrl | Qt::ShiftModifier,
+         .calculates = false},
+        {.tag = "Ctrl+Alt+Return",
+         .focus = "EditTempoI",
+         .key = Qt::Key_Return,
+         .modifiers = ctrl | Qt::AltModifier,
          .calculates = false},
         {.tag = "Return in a time code", .focus = "EditTempoI", .key = Qt::Key_Return, .calculates = false},
         {.tag = "Return on the result", .focus = "EditResultado", .key = Qt::Key_Return, .calculates = false},
         {.tag = "Return on =", .focus = "ButCalc", .key = Qt::Key_Return, .calculates = true},
-        {.tag = "keypad Enter on =", .focus = "ButCalc", .key = Qt::Key_Enter, .modifiers = Qt::KeypadModifier,
+        {.tag = "keypad Enter on =",
+         .focus = "ButCalc",
+         .key = Qt::Key_Enter,
+         .modifiers = Qt::KeypadModifier,
          .calculates = true},
         {.tag = "Space on =", .focus = "ButCalc", .key = Qt::Key_Space, .calculates = true},
         {.tag = "Ctrl+Return on =", .focus = "ButCalc", .key = Qt::Key_Return, .modifiers = ctrl, .calculates = true},
         // A push button would take these as a plain Enter.
-        {.tag = "Shift+Return on =", .focus = "ButCalc", .key = Qt::Key_Return, .modifiers = Qt::ShiftModifier,
+        {.tag = "Shift+Return on =",
+         .focus = "ButCalc",
+         .key = Qt::Key_Return,
+         .modifiers = Qt::ShiftModifier,
          .calculates = false},
-        {.tag = "Alt+Return on =", .focus = "ButCalc", .key = Qt::Key_Return, .modifiers = Qt::AltModifier,
+        {.tag = "Alt+Return on =",
+         .focus = "ButCalc",
+         .key = Qt::Key_Return,
+         .modifiers = Qt::AltModifier,
          .calculates = false},
-        {.tag = "Shift+keypad Enter on =", .focus = "ButCalc", .key = Qt::Key_Enter,
-         .modifiers = Qt::ShiftModifier | Qt::KeypadModifier, .calculates = false},
-        {.tag = "Ctrl+Shift+Return on =", .focus = "ButCalc", .key = Qt::Key_Return,
-         .modifiers = ctrl | Qt::ShiftModifier, .calculates = false},
-        {.tag = "Ctrl+Alt+Return on =", .focus = "ButCalc", .key = Qt::Key_Return, .modifiers = ctrl | Qt::AltModifier,
+        {.tag = "Shift+keypad Enter on =",
+         .focus = "ButCalc",
+         .key = Qt::Key_Enter,
+         .modifiers = Qt::ShiftModifier | Qt::KeypadModifier,
          .calculates = false},
-        {.tag = "Alt+letter", .focus = "EditTempoI", .key = Qt::Key_C, .modifiers = Qt::AltModifier,
+        {.tag = "Ctrl+Shift+Return on =",
+         .focus = "ButCalc",
+         .key = Qt::Key_Return,
+         .modifiers = ctrl | Qt::ShiftModifier,
+         .calculates = false},
+        {.tag = "Ctrl+Alt+Return on =",
+         .focus = "ButCalc",
+         .key = Qt::Key_Return,
+         .modifiers = ctrl | Qt::AltModifier,
+         .calculates = false},
+        {.tag = "Alt+letter",
+         .focus = "EditTempoI",
+         .key = Qt::Key_C,
+         .modifiers = Qt::AltModifier,
          .calculates = false},
     };
     for (const Row& row : rows)
@@ -409,9 +478,9 @@ void MainWindowTest::calculate_data()
     QTest::addColumn<QString>("first");
     QTest::addColumn<int>("operation");
     QTest::addColumn<QString>("second");
-    QTest::addColumn<QStringList>("outputs"); // TotalFr1, TotalFr2, EditResultado, TotalFr3
+    QTest::addColumn<QStringList>("outputs");  // TotalFr1, TotalFr2, EditResultado, TotalFr3
     QTest::addColumn<QStringList>("reported"); // what the error box and the message dialog showed
-    QTest::addColumn<QString>("announced"); // told to a screen reader; a failure has its error box
+    QTest::addColumn<QString>("announced");    // told to a screen reader; a failure has its error box
 
     // The arithmetic is the core's: these rows show the controls read, the
     // operation taken from the radio group, the four outputs written, an
@@ -436,13 +505,16 @@ void MainWindowTest::calculate_data()
          .announced = "Resultado: menos 1 segundo e 15 frames, menos 45 frames"},
         {.tag = "/",
          .given = {.rate = "30", .first = "00:01'00\"00", .operation = 3, .second = "00:00'00\"07"},
-         .outputs = {"1800", "7", "00:00'08\"17", "257"}, .announced = "Resultado: 8 segundos e 17 frames, 257 frames"},
+         .outputs = {"1800", "7", "00:00'08\"17", "257"},
+         .announced = "Resultado: 8 segundos e 17 frames, 257 frames"},
         {.tag = "/ by 0",
          .given = {.rate = "30", .first = "00:01'00\"00", .operation = 3, .second = zero},
-         .outputs = {"1800", "0", zero, "0"}, .reported = {"Tempirel|Division by zero."}},
+         .outputs = {"1800", "0", zero, "0"},
+         .reported = {"Tempirel|Division by zero."}},
         {.tag = "rate ab",
          .given = {.rate = "ab", .first = "00:01'00\"00", .operation = 0, .second = zero},
-         .outputs = {"0", "0", zero, "0"}, .reported = {"Tempirel|'ab' is not a valid integer value."}},
+         .outputs = {"0", "0", zero, "0"},
+         .reported = {"Tempirel|'ab' is not a valid integer value."}},
         {.tag = "blank piece",
          .given = {.rate = "30", .first = "00:5 '00\"00", .operation = 0, .second = "00:00'30\"00"},
          .outputs = {"0", "900", "00:00'30\"00", "900"},
@@ -666,8 +738,7 @@ void MainWindowTest::webSite()
 
 namespace {
 
-const QString CheckError =
-    QStringLiteral("Tempirel|Invalid input value.  Use escape key to abandon changes.");
+const QString CheckError = QStringLiteral("Tempirel|Invalid input value.  Use escape key to abandon changes.");
 
 // Brings the focus into the first field by the keyboard and types digits
 // over its selected text.
@@ -765,13 +836,28 @@ void MainWindowTest::randomKeysAndClicksLeaveTheWindowWorking()
         Qt::KeyboardModifiers modifiers;
     };
     const Key keys[] = {
-        {Qt::Key_0, {}},         {Qt::Key_5, {}},          {Qt::Key_9, {}},        {Qt::Key_A, {}},
-        {Qt::Key_Colon, {}},     {Qt::Key_Apostrophe, {}}, {Qt::Key_Minus, {}},    {Qt::Key_Dollar, {}},
-        {Qt::Key_Space, {}},     {Qt::Key_Tab, {}},        {Qt::Key_Backtab, Qt::ShiftModifier},
-        {Qt::Key_Return, {}},    {Qt::Key_Escape, {}},     {Qt::Key_Delete, {}},   {Qt::Key_Backspace, {}},
-        {Qt::Key_Left, {}},      {Qt::Key_Right, Qt::ShiftModifier},               {Qt::Key_Home, {}},
-        {Qt::Key_Return, Qt::ControlModifier},             {Qt::Key_V, Qt::ControlModifier},
-        {Qt::Key_X, Qt::ControlModifier},                  {Qt::Key_C, Qt::ControlModifier},
+        {Qt::Key_0, {}},
+        {Qt::Key_5, {}},
+        {Qt::Key_9, {}},
+        {Qt::Key_A, {}},
+        {Qt::Key_Colon, {}},
+        {Qt::Key_Apostrophe, {}},
+        {Qt::Key_Minus, {}},
+        {Qt::Key_Dollar, {}},
+        {Qt::Key_Space, {}},
+        {Qt::Key_Tab, {}},
+        {Qt::Key_Backtab, Qt::ShiftModifier},
+        {Qt::Key_Return, {}},
+        {Qt::Key_Escape, {}},
+        {Qt::Key_Delete, {}},
+        {Qt::Key_Backspace, {}},
+        {Qt::Key_Left, {}},
+        {Qt::Key_Right, Qt::ShiftModifier},
+        {Qt::Key_Home, {}},
+        {Qt::Key_Return, Qt::ControlModifier},
+        {Qt::Key_V, Qt::ControlModifier},
+        {Qt::Key_X, Qt::ControlModifier},
+        {Qt::Key_C, Qt::ControlModifier},
     };
     const char* clipboards[] = {"01:02:03:04", "garbage", "", "99999999", "\xff\xfe"};
     std::mt19937 random(4242);

@@ -34,10 +34,7 @@ void ResultAnnouncementTest::initTestCase()
     QVERIFY(tempirel::translation::loadTranslation(english_, QLocale(QStringLiteral("en_US"))));
 }
 
-void ResultAnnouncementTest::cleanup()
-{
-    QCoreApplication::removeTranslator(&english_);
-}
+void ResultAnnouncementTest::cleanup() { QCoreApplication::removeTranslator(&english_); }
 
 void ResultAnnouncementTest::inWords_data()
 {

@@ -56,15 +56,9 @@ private:
     QTranslator translator_;
 };
 
-void TranslationTest::initTestCase()
-{
-    QVERIFY(loadTranslation(translator_, QLocale(QStringLiteral("en_US"))));
-}
+void TranslationTest::initTestCase() { QVERIFY(loadTranslation(translator_, QLocale(QStringLiteral("en_US")))); }
 
-void TranslationTest::install()
-{
-    QVERIFY(QCoreApplication::installTranslator(&translator_));
-}
+void TranslationTest::install() { QVERIFY(QCoreApplication::installTranslator(&translator_)); }
 
 void TranslationTest::makeWindow()
 {
@@ -105,20 +99,42 @@ void TranslationTest::windowInEnglish_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("hint");
-    QTest::newRow("Label2") << "Label2" << "Frame Calculator" << "";
-    QTest::newRow("GroupBox1") << "GroupBox1" << "Other" << "";
-    QTest::newRow("GroupFPS") << "GroupFPS" << "Settings" << "";
-    QTest::newRow("GroupBox2") << "GroupBox2" << "About" << "";
-    QTest::newRow("TotalFr1") << "TotalFr1" << "0" << "Frames|Total frames";
-    QTest::newRow("Label9") << "Label9" << "=" << "Frames|Total frames";
-    QTest::newRow("RGOp") << "RGOp" << "" << "Operation|Choose one of the operations";
-    QTest::newRow("ButCalc") << "ButCalc" << "=" << "Calculate|Calculate the result";
-    QTest::newRow("EditFPS") << "EditFPS" << "30" << "FPS|Number of frames per second (FPS)";
-    QTest::newRow("EditResultado") << "EditResultado" << "00:00'00\"00"
+    QTest::newRow("Label2") << "Label2"
+                            << "Frame Calculator"
+                            << "";
+    QTest::newRow("GroupBox1") << "GroupBox1"
+                               << "Other"
+                               << "";
+    QTest::newRow("GroupFPS") << "GroupFPS"
+                              << "Settings"
+                              << "";
+    QTest::newRow("GroupBox2") << "GroupBox2"
+                               << "About"
+                               << "";
+    QTest::newRow("TotalFr1") << "TotalFr1"
+                              << "0"
+                              << "Frames|Total frames";
+    QTest::newRow("Label9") << "Label9"
+                            << "="
+                            << "Frames|Total frames";
+    QTest::newRow("RGOp") << "RGOp"
+                          << ""
+                          << "Operation|Choose one of the operations";
+    QTest::newRow("ButCalc") << "ButCalc"
+                             << "="
+                             << "Calculate|Calculate the result";
+    QTest::newRow("EditFPS") << "EditFPS"
+                             << "30"
+                             << "FPS|Number of frames per second (FPS)";
+    QTest::newRow("EditResultado") << "EditResultado"
+                                   << "00:00'00\"00"
                                    << "You can copy and paste the result of the operation straight into Lantorra";
     QTest::newRow("Label3") << "Label3" << TEMPIREL_WEB_SITE_HOST << "|Made by Selvaro Informática (by Juvi)";
-    QTest::newRow("Image2") << "Image2" << "" << "Click to visit the web site|Made by Selvaro (by Juvi)";
-    QTest::newRow("Image1") << "Image1" << ""
+    QTest::newRow("Image2") << "Image2"
+                            << ""
+                            << "Click to visit the web site|Made by Selvaro (by Juvi)";
+    QTest::newRow("Image1") << "Image1"
+                            << ""
                             << "Click to visit the web site|Meet Lantorra, software for cataloguing, logging and "
                                "searching tapes";
 }
@@ -240,8 +256,8 @@ void TranslationTest::otherTextsPassUnchanged()
     install();
     const std::string message = core::notANumberMessage("ab");
     const std::string_view cut = std::string_view(message).substr(0, message.size() - 1);
-    for (const std::string_view text : {std::string_view(), core::NotANumberBefore, std::string_view("Division by zero"),
-                                        cut, std::string_view("Olá, mundo")})
+    for (const std::string_view text : {std::string_view(), core::NotANumberBefore,
+                                        std::string_view("Division by zero"), cut, std::string_view("Olá, mundo")})
         QCOMPARE(TranslatedMessages::translated(text), QString::fromUtf8(text));
 }
 

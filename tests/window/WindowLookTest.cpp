@@ -72,8 +72,8 @@ QPalette darkPalette()
 // Where a label draws its text, in its parent's coordinates.
 QRect textPlace(const QLabel& label)
 {
-    const QRect contents = label.contentsRect().marginsRemoved(QMargins(label.margin(), label.margin(),
-                                                                         label.margin(), label.margin()));
+    const QRect contents =
+        label.contentsRect().marginsRemoved(QMargins(label.margin(), label.margin(), label.margin(), label.margin()));
     const QSize size = label.fontMetrics().size(0, label.text());
     return QStyle::alignedRect(label.layoutDirection(), label.alignment(), size, contents).translated(label.pos());
 }
@@ -103,10 +103,7 @@ private:
     void makeWindow();
 };
 
-void WindowLookTest::init()
-{
-    makeWindow();
-}
+void WindowLookTest::init() { makeWindow(); }
 
 void WindowLookTest::makeWindow()
 {
@@ -136,7 +133,8 @@ void WindowLookTest::timeCodeFieldsKeepTheirHeight()
         // Within the 70 pixels inside the frame and the margins.
         QVERIFY(QFontMetrics(shown).horizontalAdvance(field->shownText()) <= 70);
     }
-    QCOMPARE(child<QLineEdit>("EditResultado")->font().pixelSize(), narrow ? 15 : child<MaskEdit>("EditTempoI")->shownFont().pixelSize());
+    QCOMPARE(child<QLineEdit>("EditResultado")->font().pixelSize(),
+             narrow ? 15 : child<MaskEdit>("EditTempoI")->shownFont().pixelSize());
 }
 
 void WindowLookTest::groupBoxCaptionsInterruptTheirFrame_data()
@@ -222,10 +220,9 @@ void WindowLookTest::operationCaptionsKeepClearOfTheNextCircle()
         option.initFrom(next);
         const int nextCircle =
             next->x() + next->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, next).x();
-        QVERIFY2(nextCircle - captionEnd >= 3, qPrintable(QString("item %1: caption ends at %2, next circle at %3")
-                                                               .arg(i)
-                                                               .arg(captionEnd)
-                                                               .arg(nextCircle)));
+        QVERIFY2(nextCircle - captionEnd >= 3,
+                 qPrintable(
+                     QString("item %1: caption ends at %2, next circle at %3").arg(i).arg(captionEnd).arg(nextCircle)));
         // The caption is not cut by its own item.
         QVERIFY(contents.x() + item->fontMetrics().horizontalAdvance(item->text()) <= item->width());
     }
@@ -322,8 +319,7 @@ void WindowLookTest::layoutWholeInAnyFont()
 
     for (const char* name : {"Image1", "Image2"}) {
         const auto* picture = child<QLabel>(QString::fromLatin1(name));
-        QVERIFY2(picture->hasScaledContents() ||
-                     picture->pixmap().deviceIndependentSize().toSize() == picture->size(),
+        QVERIFY2(picture->hasScaledContents() || picture->pixmap().deviceIndependentSize().toSize() == picture->size(),
                  name);
     }
 
