@@ -179,7 +179,9 @@ void MaskEditModel::typeChar(char32_t c) noexcept
     }
     // The separator after the caret's pair skips the rest of the pair.
     const int from = selLength() > 1 ? firstDigitFrom(selStart()) : caret_;
-    const int separator = from / 3 * 3 + 2;
+    int separator = from;
+    while (separator < Length && !separatorAt(separator))
+        ++separator;
     if (from < End && separator < Length && c == static_cast<unsigned char>(separatorAt(separator))) {
         collapse(separator + 1);
         return;
