@@ -35,10 +35,13 @@ class MaskEditAccessibleTest : public QObject {
     Q_OBJECT
 
     DroppingBoundary boundary_;
-    std::unique_ptr<MaskEdit> field_;
+    // The field, and beside it another control that can hold the focus.
+    std::unique_ptr<QWidget> window_;
+    QLineEdit* other_ = nullptr;
+    MaskEdit* field_ = nullptr;
     int beeps_ = 0;
 
-    QAccessibleInterface* iface() const { return QAccessible::queryAccessibleInterface(field_.get()); }
+    QAccessibleInterface* iface() const { return QAccessible::queryAccessibleInterface(field_); }
     QAccessibleTextInterface* text() const { return iface()->textInterface(); }
     QAccessibleEditableTextInterface* editable() const { return iface()->editableTextInterface(); }
 
@@ -47,17 +50,19 @@ private slots:
 
     void init()
     {
-        field_ = std::make_unique<MaskEdit>(boundary_);
-        field_->setGeometry(10, 10, 100, 24);
+        window_ = std::make_unique<QWidget>();
+        other_ = new QLineEdit(window_.get());
+        field_ = new MaskEdit(boundary_, window_.get());
+        field_->setGeometry(10, 40, 100, 24);
         field_->setAccessibleName(QStringLiteral("Primeiro tempo"));
         beeps_ = 0;
         field_->setBeeper([this] { ++beeps_; });
-        field_->show();
-        field_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(field_.get()));
+        window_->show();
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     }
 
-    void cleanup() { field_.reset(); }
+    void cleanup() { window_.reset(); }
 
     void isEditableTextWithItsName()
     {
@@ -132,32 +137,26 @@ private slots:
         QFETCH(int, end);
         QFETCH(int, caret);
 
-        QWidget window;
-        QLineEdit other(&window);
-        auto* field = new MaskEdit(boundary_, &window);
-        field->move(0, 40);
-        window.show();
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        field->setFocus(Qt::TabFocusReason);
-        QTest::keyClicks(field, typed);
+        field_->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(field_, typed);
         if (key)
-            QTest::keyClick(field, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+            QTest::keyClick(field_, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         if (!focused)
-            other.setFocus(Qt::TabFocusReason);
+            other_->setFocus(Qt::TabFocusReason);
 
-        QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(field)->textInterface();
         int from = -1, to = -1;
-        text->selection(0, &from, &to);
-        QCOMPARE(text->selectionCount(), start == end ? 0 : 1);
+        text()->selection(0, &from, &to);
+        QCOMPARE(text()->selectionCount(), start == end ? 0 : 1);
         QCOMPARE(from, start);
         QCOMPARE(to, end);
-        QCOMPARE(text->cursorPosition(), caret);
+        QCOMPARE(text()->cursorPosition(), caret);
     }
 
     // Edits from assistive technology follow the field's rules, as typing
     // would: digits fill digit positions, the separators stay, anything
-    // else is refused.
+    // else is refused. A field the user is not in cannot be left changed
+    // and incomplete, where no check would stop the user: there an edit is
+    // taken whole, as the program's own text, or refused.
     void editsGoThroughTheFieldsRules_data()
     {
         QTest::addColumn<QString>("operation");
@@ -165,42 +164,59 @@ private slots:
         QTest::addColumn<int>("end");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shown");
-        QTest::addColumn<int>("beeps");
+        QTest::addColumn<bool>("beeps");
         QTest::addColumn<bool>("changed");
+        QTest::addColumn<bool>("inField");
 
+        struct Row {
+            const char* tag;
+            const char* operation; // insert, replace or delete
+            int start;
+            int end;
+            QString text = {};
+            QString shown;
+            bool beeps = false;
+            bool changed = false;
+            bool inField = true; // the user is in the field
+        };
         const QString zero = QStringLiteral("00:00'00\"00");
-        QTest::newRow("insert digits") << "insert" << 3 << 3 << "45"
-                                       << "00:45'00\"00" << 0 << true;
-        QTest::newRow("insert over a separator") << "insert" << 0 << 0 << "123"
-                                                 << "12:30'00\"00" << 0 << true;
-        QTest::newRow("replace a range") << "replace" << 6 << 11 << "1"
-                                         << "00:00'1_\"__" << 0 << true;
-        QTest::newRow("delete a range") << "delete" << 0 << 5 << ""
-                                        << "__:__'00\"00" << 0 << true;
-        QTest::newRow("delete one character") << "delete" << 3 << 4 << ""
-                                              << "00:_0'00\"00" << 0 << true;
-        QTest::newRow("letters refused") << "insert" << 0 << 0 << "ab" << zero << 1 << false;
-        // Nothing to put in and nothing to take out: no edit at all, so the
-        // field can still be left.
-        QTest::newRow("insert nothing") << "insert" << 3 << 3 << "" << zero << 0 << false;
-        QTest::newRow("delete an empty range") << "delete" << 3 << 3 << "" << zero << 0 << false;
-        QTest::newRow("replace an empty range with nothing") << "replace" << 3 << 3 << "" << zero << 0 << false;
-        QTest::newRow("delete a reversed range") << "delete" << 5 << 3 << "" << zero << 0 << false;
-        // A range is clamped to the text, and only its digit positions are
-        // emptied: a separator is no digit to blank, nor is the one after it.
-        QTest::newRow("delete a separator") << "delete" << 2 << 3 << "" << zero << 0 << false;
-        QTest::newRow("delete the last separator") << "delete" << 8 << 9 << "" << zero << 0 << false;
-        QTest::newRow("delete before the start") << "delete" << -1 << 0 << "" << zero << 0 << false;
-        QTest::newRow("delete far before the start") << "delete" << -5 << 0 << "" << zero << 0 << false;
-        QTest::newRow("delete past the end") << "delete" << 11 << 14 << "" << zero << 0 << false;
-        QTest::newRow("delete a digit and the separator after it") << "delete" << 1 << 3 << ""
-                                                                   << "0_:00'00\"00" << 0 << true;
-        QTest::newRow("delete a separator and the digit after it") << "delete" << 5 << 7 << ""
-                                                                   << "00:00'_0\"00" << 0 << true;
-        QTest::newRow("delete from before the start") << "delete" << -3 << 2 << ""
-                                                      << "__:00'00\"00" << 0 << true;
-        QTest::newRow("delete to past the end") << "delete" << 9 << 20 << ""
-                                                << "00:00'00\"__" << 0 << true;
+        // A row a line, read as a table.
+        // clang-format off
+        const Row rows[] = {
+            {.tag = "insert digits", .operation = "insert", .start = 3, .end = 3, .text = "45", .shown = "00:45'00\"00", .changed = true},
+            {.tag = "insert over a separator", .operation = "insert", .start = 0, .end = 0, .text = "123", .shown = "12:30'00\"00", .changed = true},
+            {.tag = "replace a range", .operation = "replace", .start = 6, .end = 11, .text = "1", .shown = "00:00'1_\"__", .changed = true},
+            {.tag = "delete a range", .operation = "delete", .start = 0, .end = 5, .shown = "__:__'00\"00", .changed = true},
+            {.tag = "delete one character", .operation = "delete", .start = 3, .end = 4, .shown = "00:_0'00\"00", .changed = true},
+            {.tag = "letters refused", .operation = "insert", .start = 0, .end = 0, .text = "ab", .shown = zero, .beeps = true},
+            // Nothing to put in and nothing to take out: no edit at all, so the
+            // field can still be left.
+            {.tag = "insert nothing", .operation = "insert", .start = 3, .end = 3, .shown = zero},
+            {.tag = "delete an empty range", .operation = "delete", .start = 3, .end = 3, .shown = zero},
+            {.tag = "replace an empty range with nothing", .operation = "replace", .start = 3, .end = 3, .shown = zero},
+            {.tag = "delete a reversed range", .operation = "delete", .start = 5, .end = 3, .shown = zero},
+            // A range is clamped to the text, and only its digit positions are
+            // emptied: a separator is no digit to blank, nor is the one after it.
+            {.tag = "delete a separator", .operation = "delete", .start = 2, .end = 3, .shown = zero},
+            {.tag = "delete the last separator", .operation = "delete", .start = 8, .end = 9, .shown = zero},
+            {.tag = "delete before the start", .operation = "delete", .start = -1, .end = 0, .shown = zero},
+            {.tag = "delete far before the start", .operation = "delete", .start = -5, .end = 0, .shown = zero},
+            {.tag = "delete past the end", .operation = "delete", .start = 11, .end = 14, .shown = zero},
+            {.tag = "delete a digit and the separator after it", .operation = "delete", .start = 1, .end = 3, .shown = "0_:00'00\"00", .changed = true},
+            {.tag = "delete a separator and the digit after it", .operation = "delete", .start = 5, .end = 7, .shown = "00:00'_0\"00", .changed = true},
+            {.tag = "delete from before the start", .operation = "delete", .start = -3, .end = 2, .shown = "__:00'00\"00", .changed = true},
+            {.tag = "delete to past the end", .operation = "delete", .start = 9, .end = 20, .shown = "00:00'00\"__", .changed = true},
+            // In a field the user is not in.
+            {.tag = "a digit replaced", .operation = "replace", .start = 3, .end = 4, .text = "7", .shown = "00:70'00\"00", .inField = false},
+            {.tag = "a time code inserted", .operation = "insert", .start = 0, .end = 0, .text = "12345678", .shown = "12:34'56\"78", .inField = false},
+            {.tag = "digits deleted", .operation = "delete", .start = 0, .end = 2, .shown = zero, .beeps = true, .inField = false},
+            {.tag = "a range replaced by one digit", .operation = "replace", .start = 0, .end = 5, .text = "1", .shown = zero, .beeps = true, .inField = false},
+            {.tag = "a letter", .operation = "insert", .start = 0, .end = 0, .text = "a", .shown = zero, .beeps = true, .inField = false},
+        };
+        // clang-format on
+        for (const Row& row : rows)
+            QTest::newRow(row.tag) << QString::fromLatin1(row.operation) << row.start << row.end << row.text
+                                   << row.shown << row.beeps << row.changed << row.inField;
     }
 
     void editsGoThroughTheFieldsRules()
@@ -210,10 +226,12 @@ private slots:
         QFETCH(int, end);
         QFETCH(QString, text);
         QFETCH(QString, shown);
-        QFETCH(int, beeps);
+        QFETCH(bool, beeps);
         QFETCH(bool, changed);
+        QFETCH(bool, inField);
 
-        field_->setFocus();
+        QWidget* focused = inField ? static_cast<QWidget*>(field_) : other_;
+        focused->setFocus(Qt::TabFocusReason);
         if (operation == "insert")
             editable()->insertText(start, text);
         else if (operation == "replace")
@@ -221,65 +239,11 @@ private slots:
         else
             editable()->deleteText(start, end);
         QCOMPARE(field_->shownText(), shown);
-        QCOMPARE(beeps_ > 0, beeps > 0);
-        QCOMPARE(field_->isChanged(), changed);
-        QCOMPARE(this->text()->characterCount(), 11);
-    }
-
-    // Assistive technology may edit a field the user is not in. It cannot be
-    // left changed and incomplete there, where no check would stop the user:
-    // the edit is taken whole, as the program's own text, or refused.
-    void editsOfAFieldTheUserIsNotIn_data()
-    {
-        QTest::addColumn<QString>("operation");
-        QTest::addColumn<int>("start");
-        QTest::addColumn<int>("end");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("shown");
-        QTest::addColumn<bool>("beeps");
-
-        const QString zero = QStringLiteral("00:00'00\"00");
-        QTest::newRow("a digit replaced") << "replace" << 3 << 4 << "7"
-                                          << "00:70'00\"00" << false;
-        QTest::newRow("a time code inserted") << "insert" << 0 << 0 << "12345678"
-                                              << "12:34'56\"78" << false;
-        QTest::newRow("digits deleted") << "delete" << 0 << 2 << "" << zero << true;
-        QTest::newRow("a range replaced by one digit") << "replace" << 0 << 5 << "1" << zero << true;
-        QTest::newRow("a letter") << "insert" << 0 << 0 << "a" << zero << true;
-    }
-
-    void editsOfAFieldTheUserIsNotIn()
-    {
-        QFETCH(QString, operation);
-        QFETCH(int, start);
-        QFETCH(int, end);
-        QFETCH(QString, text);
-        QFETCH(QString, shown);
-        QFETCH(bool, beeps);
-
-        QWidget window;
-        QLineEdit other(&window);
-        auto* field = new MaskEdit(boundary_, &window);
-        field->move(0, 40);
-        field->setBeeper([this] { ++beeps_; });
-        window.show();
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        other.setFocus(Qt::TabFocusReason);
-
-        QAccessibleEditableTextInterface* editable =
-            QAccessible::queryAccessibleInterface(field)->editableTextInterface();
-        if (operation == "insert")
-            editable->insertText(start, text);
-        else if (operation == "replace")
-            editable->replaceText(start, end, text);
-        else
-            editable->deleteText(start, end);
-        QCOMPARE(field->shownText(), shown);
         QCOMPARE(beeps_ > 0, beeps);
-        QVERIFY(!field->isChanged());
-        QVERIFY(!field->checkFails());
-        QCOMPARE(QApplication::focusWidget(), &other);
+        QCOMPARE(field_->isChanged(), changed);
+        QVERIFY(inField || !field_->checkFails());
+        QCOMPARE(QApplication::focusWidget(), focused);
+        QCOMPARE(this->text()->characterCount(), 11);
     }
 
     void charactersHaveTheirPlaces()
