@@ -34,8 +34,10 @@ MaskEdit::MaskEdit(base::ErrorBoundary* boundary, QWidget* parent)
     setAttribute(Qt::WA_InputMethodEnabled, false);
     setCursor(Qt::IBeamCursor);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusMoved(now); });
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusMoved(now); });
 }
+
+MaskEdit::~MaskEdit() { disconnect(focusWatch_); }
 
 QString MaskEdit::text() const { return QString::fromLatin1(model_.readText()); }
 

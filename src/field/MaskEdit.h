@@ -58,6 +58,7 @@ public:
     // or a failing key handler without one is a fault of the program, logged
     // with qCritical, and never reaches Qt.
     explicit MaskEdit(QWidget* parent = nullptr);
+    ~MaskEdit() override;
 
     void setErrorBoundary(base::ErrorBoundary& boundary) { boundary_ = &boundary; }
 
@@ -183,6 +184,9 @@ private:
     bool selectedOnEntry_ = false;
 
     MaskEditAnnouncer announcer_;
+    // To the application's focus changes. Ended before QWidget's destructor
+    // gives the focus up, which is a focus change too.
+    QMetaObject::Connection focusWatch_;
 };
 
 } // namespace tempirel::field
