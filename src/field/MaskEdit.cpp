@@ -93,13 +93,9 @@ void MaskEdit::replace(int start, int end, const QString& text)
     end = std::clamp(end, start, MaskEditModel::Length);
     // The digit positions within the range; the separators at its ends are
     // no part of the edit.
-    int first = start;
-    while (first < end && !MaskEditModel::isDigitPosition(first))
-        ++first;
-    int last = end - 1;
-    while (last >= first && !MaskEditModel::isDigitPosition(last))
-        --last;
-    const bool holdsDigits = first <= last;
+    const int first = MaskEditModel::firstDigitFrom(start);
+    const int last = MaskEditModel::previousDigit(end);
+    const bool holdsDigits = first < end;
     if (text.isEmpty() && !holdsDigits)
         return;
 

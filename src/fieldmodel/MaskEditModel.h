@@ -52,6 +52,10 @@ public:
     int beeps() const noexcept { return beeps_; }
 
     static bool isDigitPosition(int position) noexcept;
+    // The first digit position from `position` on, or End.
+    static int firstDigitFrom(int position) noexcept;
+    // The last digit position before `position`, or -1.
+    static int previousDigit(int position) noexcept;
     // The separator that the mask puts at `position`, or '\0' at a digit one.
     static char separatorAt(int position) noexcept;
 
@@ -109,8 +113,6 @@ public:
     static std::optional<std::array<char, 8>> pastedDigits(std::string_view clip) noexcept;
 
 private:
-    static int firstDigitFrom(int position) noexcept;
-    static int previousDigit(int position) noexcept;
     void clearRange(int start, int end) noexcept;
     void collapse(int position) noexcept;
     // Empties the selection when it spans several characters; returns where

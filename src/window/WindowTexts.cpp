@@ -1,5 +1,7 @@
 #include "WindowTexts.h"
 
+#include <iterator>
+
 #include <QCoreApplication>
 #include <QStringList>
 
@@ -90,7 +92,7 @@ QString spokenTimeCode(const core::TTimeCode& timeCode)
     const bool negative = core::isNegativeDuration(timeCode);
     const std::int64_t fields[] = {timeCode.Hours, timeCode.Minutes, timeCode.Seconds, timeCode.Frames};
     QStringList pieces;
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < static_cast<int>(std::size(fields)); ++i)
         if (fields[i] != 0)
             pieces.append(spokenAmount(negative ? -fields[i] : fields[i], static_cast<Unit>(i)));
     if (pieces.isEmpty())
