@@ -19,7 +19,9 @@ std::int32_t checked(std::int64_t exact)
     return static_cast<std::int32_t>(exact);
 }
 
-std::int32_t combine(std::int32_t operation, std::int32_t first, std::int32_t second)
+} // namespace
+
+std::int32_t combineFrames(std::int32_t operation, std::int32_t first, std::int32_t second)
 {
     const std::int64_t a = first, b = second;
     switch (operation) {
@@ -30,8 +32,6 @@ std::int32_t combine(std::int32_t operation, std::int32_t first, std::int32_t se
     default: return 0;
     }
 }
-
-} // namespace
 
 void calcExecute(CalcSource& source, CalcSink& sink, base::MessageDialog& dialog)
 {
@@ -46,7 +46,7 @@ void calcExecute(CalcSource& source, CalcSink& sink, base::MessageDialog& dialog
     sink.setFirstFrames(DecimalText(firstFrames).view());
     sink.setSecondFrames(DecimalText(secondFrames).view());
 
-    const std::int32_t result = combine(source.operation(), firstFrames, secondFrames);
+    const std::int32_t result = combineFrames(source.operation(), firstFrames, secondFrames);
 
     TTimeCode resultTimeCode;
     FramesToTimeCode(result, rate, resultTimeCode);

@@ -42,6 +42,12 @@ protected:
     ~CalcSink() = default;
 };
 
+// The window's combination of two frame counts: the exact sum, difference
+// or product, raising EIntOverflow when it leaves 32 bits; the quotient
+// truncated toward zero (EDivByZero for 0, EIntOverflow for -2147483648 / -1);
+// 0 for any other operation.
+std::int32_t combineFrames(std::int32_t operation, std::int32_t first, std::int32_t second);
+
 // One run of the calculation: the frame rate (strict conversion), the two
 // time codes (each piece that is not a number reported through `dialog` and
 // read as 0), their frame counts written, the counts combined, the result
