@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """The program's command line, run as a process with no display at all:
---version, --help, usage errors, and --calc over a table of cases that
-includes the calculation's failures.
+--version, --help, usage errors, --calc and --sum over tables of cases
+(arguments and standard input in; exit code, standard output and standard
+error out) that include the calculation's failures, and a check that the
+program itself links no Qt library.
 
     command-line-test.py PATH_TO_TEMPIREL VERSION
 """
@@ -19,6 +21,9 @@ env["LANG"] = "C.UTF-8"
 
 NOT_A_NUMBER = 'A seqüência "{}" não é um valor inteiro válido. O valor considerado foi zero.\n'
 TRY_HELP = "Try 'tempirel --help' for more information.\n"
+CALC_USAGE = "--calc takes TIMECODE OP TIMECODE [OP TIMECODE]..."
+DF_RATES = "30, 60 or 120 (29.97, 59.94 or 119.88 frames a second)"
+SKIPS = "is not a drop-frame label: drop-frame skips frames 00 to {:02} at the start of each minute not a multiple of ten.\n"
 
 # (arguments, exit code, standard output, standard error); None: not checked.
 CASES = [
@@ -31,11 +36,24 @@ CASES = [
     (["-x"], 2, "", "tempirel: Unknown option 'x'.\n" + TRY_HELP),
     (["--fps"], 2, "", "tempirel: Missing value after '--fps'.\n" + TRY_HELP),
     (["file.txt"], 2, "", "tempirel: unexpected argument 'file.txt'\n" + TRY_HELP),
-    (["--fps", "25"], 2, "", "tempirel: --fps and --frames go with --calc\n" + TRY_HELP),
-    (["--frames"], 2, "", "tempirel: --fps and --frames go with --calc\n" + TRY_HELP),
-    (["--calc", "00:00:01:00", "+"], 2, "", "tempirel: --calc takes three arguments: TIMECODE1 OP TIMECODE2\n" + TRY_HELP),
-    (["--calc", "00:00:01:00", "+", "00:00:01:00", "9"], 2, "",
-     "tempirel: --calc takes three arguments: TIMECODE1 OP TIMECODE2\n" + TRY_HELP),
+    (["--fps", "25"], 2, "", "tempirel: '--fps' goes with --calc or --sum\n" + TRY_HELP),
+    (["--frames"], 2, "", "tempirel: '--frames' goes with --calc or --sum\n" + TRY_HELP),
+    (["-real-time", "--drop-frame"], 2, "", "tempirel: '-real-time' goes with --calc or --sum\n" + TRY_HELP),
+    (["--frames=yes", "--calc"], 2, "", "tempirel: Unexpected value after '--frames'.\n" + TRY_HELP),
+    (["--calc", "00:00:01:00", "+"], 2, "", f"tempirel: {CALC_USAGE}\n" + TRY_HELP),
+    (["--calc", "00:00:01:00", "+", "00:00:01:00", "9"], 2, "", f"tempirel: {CALC_USAGE}\n" + TRY_HELP),
+    (["--calc", "00:00:01:00", "+", "00:00:01:00", "x"], 2, "", f"tempirel: {CALC_USAGE}\n" + TRY_HELP),
+    (["--calc", "--sum"], 2, "", "tempirel: --calc and --sum do not go together\n" + TRY_HELP),
+    (["--sum", "times.txt"], 2, "",
+     "tempirel: --sum reads its time codes from standard input; unexpected argument 'times.txt'\n" + TRY_HELP),
+    (["--calc", "00:00:01;00", "+", "00:00:01;00", "--drop-frame", "--fps", "25"], 2, "",
+     f"tempirel: --drop-frame takes --fps {DF_RATES}, not '25'\n" + TRY_HELP),
+    (["--calc", "00:00:01;00", "+", "00:00:01;00", "--drop-frame", "--fps", "29.97"], 2, "",
+     f"tempirel: --drop-frame takes --fps {DF_RATES}, not '29.97'\n" + TRY_HELP),
+    (["--sum", "--to-drop-frame"], 2, "", "tempirel: --to-drop-frame goes with --to-fps\n" + TRY_HELP),
+    (["--sum", "--to-ntsc"], 2, "", "tempirel: --to-ntsc goes with --to-fps\n" + TRY_HELP),
+    (["--sum", "--to-fps", "25", "--to-drop-frame"], 2, "",
+     f"tempirel: --to-drop-frame takes --to-fps {DF_RATES}, not '25'\n" + TRY_HELP),
     (["--calc", "1:2:3:4", "+", "00:00:01:00"], 2, "", "tempirel: '1:2:3:4' is not a time code\n" + TRY_HELP),
     (["--calc", "00:00:01:00", "+", "00:00:01:000"], 2, "",
      "tempirel: '00:00:01:000' is not a time code\n" + TRY_HELP),
@@ -80,14 +98,72 @@ CASES = [
     (["--calc", "01:00:00:00", "x", "01:00:00:00", "--frames"], 1, "108000\n108000\n", "Integer overflow.\n"),
     (["--calc", "09:06:08:00", "x", "18:12:16:00", "--fps", "-1", "--frames"], 1, "-32768\n-65536\n",
      "Integer overflow.\n"),
+
+    # Chains, left to right as on a paper tape.
+    (["--calc", "00:01:00:00", "+", "00:00:30:00", "-", "00:00:10:00", "--frames"], 0,
+     "1800\n900\n300\n00:01'20\"00\n2400\n", ""),
+    (["--calc", "00:00:01:00", "+", "00:00:01:00", "x", "00:00:00:02"], 0, "00:00'04\"00\n", ""),
+    (["--calc", "00:00:10:00", "x", "00:00:00:03", "/", "00:00:00:02"], 0, "00:00'15\"00\n", ""),
+    (["--calc", "00:00:01:00", "+", "00:00:01:00", "/", "00:00:00:00", "--frames"], 1, "30\n30\n0\n",
+     "Division by zero.\n"),
+    (["--calc", "00:00:01:00", "+", "ab", "x", "00:00:00:02"], 2, "", "tempirel: 'ab' is not a time code\n" + TRY_HELP),
+
+    # Drop-frame: counts from 0, the minute boundary, the ten-minute block,
+    # the hour, negative results, past 24 hours, the other rates.
+    (["--calc", "00:01:00;02", "+", "00:00:00;00", "--drop-frame", "--frames"], 0,
+     "1800\n0\n00:01:00;02\n1800\n", ""),
+    (["--calc", "00:00:59;29", "+", "00:00:00;01", "--drop-frame"], 0, "00:01:00;02\n", ""),
+    (["--calc", "00:10:00;00", "-", "00:00:00:00", "--drop-frame", "--frames"], 0,
+     "17982\n0\n00:10:00;00\n17982\n", ""),
+    (["--calc", "01:00:00;00", "+", "00.00.00.00", "--drop-frame", "--fps", "30", "--frames"], 0,
+     "107892\n0\n01:00:00;00\n107892\n", ""),
+    (["--calc", "00:00:01;00", "-", "00:00:02;15", "--drop-frame", "--frames"], 0,
+     "30\n75\n-00:00:01;15\n-45\n", ""),
+    (["--calc", "23:59:59;29", "+", "00000001", "--drop-frame"], 0, "24:00:00;00\n", ""),
+    (["--calc", "00:02:00;04", "+", "00:00:00;00", "--drop-frame", "--fps", "60", "--frames"], 0,
+     "7196\n0\n00:02:00;04\n7196\n", ""),
+    (["--calc", "00:03:00;08", "+", "00:00:00;00", "--drop-frame", "--fps", "120"], 0, "00:03:00;08\n", ""),
+    (["--calc", "99:00:00;00", "x", "00:00:30;00", "--drop-frame", "--frames"], 1, "10681308\n900\n",
+     "Integer overflow.\n"),
+    # Skipped labels, refused before anything is written.
+    (["--calc", "00:00:00;00", "+", "00:01:00;00", "--drop-frame", "--frames"], 1, "", "'00:01:00;00' " + SKIPS.format(1)),
+    (["--calc", "00:01:00;01", "+", "00:00:00;00", "--drop-frame"], 1, "", "'00:01:00;01' " + SKIPS.format(1)),
+    (["--calc", "00:02:00;03", "+", "00:00:00;00", "--drop-frame", "--fps", "60"], 1, "",
+     "'00:02:00;03' " + SKIPS.format(3)),
+    (["--calc", "00:03:00;07", "+", "00:00:00;00", "--drop-frame", "--fps", "120"], 1, "",
+     "'00:03:00;07' " + SKIPS.format(7)),
+    (["--calc", "00:61:00;00", "+", "00:00:00;00", "--drop-frame"], 1, "",
+     "'00:61:00;00' is not a drop-frame label: its minutes are above 59.\n"),
+    (["--calc", "00:00:00;30", "+", "00:00:00;00", "--drop-frame"], 1, "",
+     "'00:00:00;30' is not a drop-frame label: its frames are not below 30.\n"),
+    # Without --drop-frame a ';' changes nothing.
+    (["--calc", "00:01:00;00", "+", "00:00:00:00", "--frames"], 0, "1800\n0\n00:01'00\"00\n1800\n", ""),
+
+    # Real time: NTSC frames last 1001/1000 as long; halves go away from zero.
+    (["--calc", "01:00:00;00", "+", "00:00:00;00", "--drop-frame", "--real-time"], 0,
+     "01:00:00;00\n00:59:59.996\n", ""),
+    (["--calc", "01:00:00:00", "+", "00:00:00:00", "--ntsc", "--real-time"], 0, "01:00'00\"00\n01:00:03.600\n", ""),
+    (["--calc", "00:00:00:01", "-", "00:00:00:02", "--fps", "16", "--real-time", "--frames"], 0,
+     "1\n00:00:00.063\n2\n00:00:00.125\n-00:00'00\"01\n-1\n-00:00:00.063\n", ""),
+
+    # Rate conversion, keeping real time.
+    (["--calc", "01:00:00:00", "+", "00:00:00:00", "--fps", "25", "--to-fps", "30", "--to-drop-frame", "--frames"], 0,
+     "90000\n0\n01:00'00\"00\n90000\n01:00:00;00\n107892\n", ""),
+    (["--calc", "01:00:00:00", "+", "00:00:00:00", "--fps", "25", "--to-fps", "24", "--to-ntsc"], 0,
+     "01:00'00\"00\n00:59'56\"10\n", ""),
+    (["--calc", "01:00:00;00", "+", "00:00:00;00", "--drop-frame", "--to-fps", "25", "--real-time"], 0,
+     "01:00:00;00\n00:59:59.996\n01:00'00\"00\n01:00:00.000\n", ""),
+    (["--calc", "01:00:00:00", "+", "00:00:00:00", "--to-fps", "0"], 1, "01:00'00\"00\n", "Division by zero.\n"),
+    (["--calc", "01:00:00:00", "+", "00:00:00:00", "--to-fps", "2.5"], 1, "", "'2.5' is not a valid integer value.\n"),
 ]
 
 failures = 0
 
 
-def check(arguments, code, out, err, lang="C.UTF-8"):
+def check(arguments, code, out, err, lang="C.UTF-8", stdin=b""):
     global failures
-    result = subprocess.run([app, *arguments], env={**env, "LANG": lang}, capture_output=True, timeout=20)
+    result = subprocess.run([app, *arguments], env={**env, "LANG": lang}, input=stdin, capture_output=True,
+                            timeout=20)
     got = (result.returncode, result.stdout.decode("utf-8"), result.stderr.decode("utf-8"))
     want = (code, out, err)
     for what, g, w in zip(("exit code", "stdout", "stderr"), got, want):
@@ -99,6 +175,35 @@ def check(arguments, code, out, err, lang="C.UTF-8"):
 
 for case in CASES:
     check(*case)
+
+# --sum: (arguments, standard input, exit code, standard output, standard
+# error). A line that is not a time code stops the run with nothing on
+# standard output.
+SUMS = [
+    (["--fps", "30", "--drop-frame"], "00:00:10;00\n00:00:20;00\n", 0, "00:00:30;00\n", ""),
+    ([], "# tape 1\n\n  00:00:01:00  \r\n\t00:00:02:00\r\n   # a note\n00:00'03\"00\n", 0, "00:00'06\"00\n", ""),
+    (["--frames", "--real-time"], "00.00.01.00\n00000100\n00:00:00:00", 0,
+     "00:00'02\"00\n60\n00:00:02.000\n", ""),
+    ([], "", 0, "00:00'00\"00\n", ""),
+    (["--drop-frame", "--frames"], "00:09:59;29\n00:00:00;01\n", 0, "00:10:00;00\n17982\n", ""),
+    (["--fps", "25", "--to-fps", "30", "--to-drop-frame"], "00:30:00:00\n00:30:00:00\n", 0,
+     "01:00'00\"00\n01:00:00;00\n", ""),
+    # Lines that stop the run.
+    ([], "00:00:01:00\nhello\n00:00:01:00\n", 1, "", "line 2: 'hello': not a time code.\n"),
+    ([], "00:00:01:00\n12:34'__\"__\n", 1, "", "line 2: '12:34'__\"__': not a time code.\n"),
+    ([], "00:00:01:000\n", 1, "", "line 1: '00:00:01:000': not a time code.\n"),
+    ([], "\x1b[31m\n", 1, "", "line 1: '\\x1b[31m': not a time code.\n"),
+    (["--drop-frame"], "00:00:01;00\n\n00:01:00;00\n", 1, "",
+     "line 3: '00:01:00;00': not a drop-frame label: drop-frame skips frames 00 to 01 at the start of each minute "
+     "not a multiple of ten.\n"),
+    ([], "00:00:00:01\n" + "0" * 1025 + "\n", 1, "", "line 2: longer than 1024 bytes.\n"),
+    ([], "0" * 1024 + "\n", 1, "", "line 1: '" + "0" * 1024 + "': not a time code.\n"),
+    # The window's addition: a total past 32 bits is an overflow, not a wrap.
+    ([], "99:59:59:29\n" * 198, 0, "19799:59'53\"12\n", ""),
+    ([], "99:59:59:29\n" * 199, 1, "", "Integer overflow.\n"),
+]
+for arguments, stdin, code, out, err in SUMS:
+    check(["--sum", *arguments], code, out, err, stdin=stdin.encode("utf-8"))
 
 # The window's message in the user's language, as the window shows it; the
 # runtime's error texts and the help are English in every language.
@@ -116,11 +221,20 @@ for lang, arguments, code, out, err in LANGUAGES:
 # The help: English, on standard output, naming every option.
 for flag in ("--help", "-h"):
     _, out, _ = check([flag], 0, None, "", "pt_BR.UTF-8")
-    for needle in ("Usage: tempirel", "--help", "--version", "--calc TIMECODE1 OP TIMECODE2", "--fps RATE",
-                   "--frames", "Exit status"):
+    for needle in ("Usage: tempirel", "--help", "--version", "--calc TIMECODE OP TIMECODE", "--sum", "--fps RATE",
+                   "--frames", "--drop-frame", "--ntsc", "--real-time", "--to-fps RATE", "--to-drop-frame",
+                   "--to-ntsc", "Exit status"):
         if needle not in out:
             failures += 1
             print(f"FAIL {flag}: help lacks {needle!r}")
 
-print(f"{len(CASES) + len(LANGUAGES) + 2} command lines, {failures} failures")
+# The program itself loads no Qt library: a calculation starts as fast as a
+# small tool. (The window is a program of its own.)
+needed = subprocess.run(["readelf", "-d", app], capture_output=True, text=True, check=True).stdout
+libraries = [line.split("[")[1].rstrip("]") for line in needed.splitlines() if "(NEEDED)" in line]
+if any("Qt" in library for library in libraries):
+    failures += 1
+    print(f"FAIL the program links {libraries}")
+
+print(f"{len(CASES) + len(SUMS) + len(LANGUAGES) + 2} command lines, {failures} failures")
 sys.exit(1 if failures else 0)

@@ -1,0 +1,67 @@
+#include "Calculation.h"
+
+#include <optional>
+
+#include "CalcCommand.h"
+#include "Errors.h"
+
+namespace tempirel::commandline {
+
+namespace {
+
+std::optional<std::int32_t> operationOf(std::string_view text)
+{
+    if (text == "+")
+        return core::OpAdd;
+    if (text == "-")
+        return core::OpSubtract;
+    if (text == "x" || text == "X" || text == "*")
+        return core::OpMultiply;
+    if (text == "/")
+        return core::OpDivide;
+    return std::nullopt;
+}
+
+} // namespace
+
+std::variant<Calculation, UsageError> Calculation::fromOperands(const std::vector<std::string>& operands)
+{
+    Calculation calculation;
+    for (std::size_t i = 0; i < operands.size(); ++i) {
+        const std::string& operand = operands[i];
+        if (i % 2 == 1) {
+            const auto operation = operationOf(operand);
+            if (!operation)
+                return UsageError{"'" + operand + "' is not an operation: use + - x or /"};
+            calculation.operations_.push_back(*operation);
+            continue;
+        }
+        auto text = fieldText(operand, true);
+        if (!text)
+            return UsageError{"'" + operand + "' is not a time code"};
+        calculation.timeCodes_.push_back(std::move(*text));
+        calculation.written_.push_back(operand);
+    }
+    return calculation;
+}
+
+void Calculation::run(const Counting& counting, base::MessageDialog& messages, ResultWriter& writer) const
+{
+    std::vector<std::int32_t> frames;
+    frames.reserve(timeCodes_.size());
+    for (std::size_t i = 0; i < timeCodes_.size(); ++i) {
+        core::TTimeCode label;
+        core::TextToTimeCode(timeCodes_[i], label, messages);
+        if (const auto fault = labelFault(label, counting))
+            throw base::Exception("'" + written_[i] + "' is not a drop-frame label: " + *fault);
+        frames.push_back(labelFrames(label, counting));
+    }
+    for (const std::int32_t count : frames)
+        writer.operand(count);
+    std::int32_t result = frames.front();
+    for (std::size_t i = 0; i < operations_.size(); ++i)
+        result = core::combineFrames(operations_[i], result, frames[i + 1]);
+    writer.result(result);
+}
+
+} // namespace tempirel::commandline

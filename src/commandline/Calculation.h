@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "Counting.h"
+#include "MessageDialog.h"
+#include "Options.h"
+#include "Results.h"
+
+namespace tempirel::commandline {
+
+// --calc: time codes and operations, TC OP TC [OP TC]..., worked left to
+// right on frame counts as on a paper tape, with the window's arithmetic.
+// Two operands give what the window gives.
+class Calculation {
+public:
+    // Checks the operands' forms and the operations; a usage error says
+    // which one is wrong.
+    static std::variant<Calculation, UsageError> fromOperands(const std::vector<std::string>& operands);
+
+    // Reads each time code (a piece that is not a number reported through
+    // `messages` and read as 0) and refuses a label that `counting` does not
+    // have; then writes the operands, combines them and writes the result.
+    // Raises base::Exception on failure, the lines written before it stay.
+    void run(const Counting& counting, base::MessageDialog& messages, ResultWriter& writer) const;
+
+private:
+    std::vector<std::string> timeCodes_; // as the window's field holds them
+    std::vector<std::string> written_;   // as the user wrote them
+    std::vector<std::int32_t> operations_;
+};
+
+} // namespace tempirel::commandline

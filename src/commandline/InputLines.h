@@ -1,0 +1,72 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+#include "Errors.h"
+
+namespace tempirel::commandline {
+
+// Bytes from standard input, or from a string in the tests.
+class ByteSource {
+public:
+    // Fills up to `size` bytes; 0 at the end. Raises base::Exception when
+    // the input cannot be read.
+    virtual std::size_t read(char* buffer, std::size_t size) = 0;
+
+protected:
+    ~ByteSource() = default;
+};
+
+class FileDescriptorSource final : public ByteSource {
+public:
+    explicit FileDescriptorSource(int descriptor) : descriptor_(descriptor) {}
+    std::size_t read(char* buffer, std::size_t size) override;
+
+private:
+    int descriptor_;
+};
+
+class StringSource final : public ByteSource {
+public:
+    explicit StringSource(std::string_view text) : text_(text) {}
+    std::size_t read(char* buffer, std::size_t size) override;
+
+private:
+    std::string_view text_;
+};
+
+// A line longer than InputLines::MaxLength.
+class LineTooLong : public base::Exception {
+public:
+    LineTooLong();
+};
+
+// The lines of an input, read through one fixed buffer: memory stays the
+// same whatever the input's length. A line ends at LF; a CR before it is
+// not part of the line, and neither is a last line's missing LF.
+class InputLines {
+public:
+    static constexpr std::size_t MaxLength = 1024;
+
+    explicit InputLines(ByteSource& source) : source_(source) {}
+
+    // The next line, valid until the next call; nothing at the end. Raises
+    // LineTooLong for a line over MaxLength bytes.
+    std::optional<std::string_view> next();
+    // The number of the line last given, from 1.
+    std::size_t number() const { return number_; }
+
+private:
+    bool refill();
+
+    ByteSource& source_;
+    std::array<char, 1 << 16> buffer_;
+    std::size_t begin_ = 0, end_ = 0;
+    std::size_t number_ = 0;
+    bool ended_ = false;
+};
+
+} // namespace tempirel::commandline

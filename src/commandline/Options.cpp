@@ -1,0 +1,179 @@
+#include "Options.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+namespace tempirel::commandline {
+
+namespace {
+
+enum class Name {
+    Help,
+    Version,
+    Calc,
+    Sum,
+    Fps,
+    Frames,
+    DropFrame,
+    Ntsc,
+    RealTime,
+    ToFps,
+    ToDropFrame,
+    ToNtsc,
+    QtValue, // Qt's own options, taken by the window's application object
+    QtFlag,
+};
+
+struct Known {
+    std::string_view name;
+    Name option;
+};
+
+// clang-format off
+constexpr std::array KnownOptions{
+    Known{"h", Name::Help}, Known{"help", Name::Help}, Known{"?", Name::Help},
+    Known{"v", Name::Version}, Known{"version", Name::Version},
+    Known{"calc", Name::Calc}, Known{"sum", Name::Sum},
+    Known{"fps", Name::Fps}, Known{"frames", Name::Frames},
+    Known{"drop-frame", Name::DropFrame}, Known{"ntsc", Name::Ntsc}, Known{"real-time", Name::RealTime},
+    Known{"to-fps", Name::ToFps}, Known{"to-drop-frame", Name::ToDropFrame}, Known{"to-ntsc", Name::ToNtsc},
+    Known{"platform", Name::QtValue}, Known{"platformpluginpath", Name::QtValue},
+    Known{"platformtheme", Name::QtValue}, Known{"plugin", Name::QtValue},
+    Known{"qwindowgeometry", Name::QtValue}, Known{"geometry", Name::QtValue},
+    Known{"qwindowicon", Name::QtValue}, Known{"qwindowtitle", Name::QtValue}, Known{"title", Name::QtValue},
+    Known{"display", Name::QtValue}, Known{"name", Name::QtValue}, Known{"style", Name::QtValue},
+    Known{"stylesheet", Name::QtValue}, Known{"session", Name::QtValue}, Known{"qmljsdebugger", Name::QtValue},
+    Known{"reverse", Name::QtFlag}, Known{"widgetcount", Name::QtFlag}, Known{"nograb", Name::QtFlag},
+    Known{"dograb", Name::QtFlag}, Known{"sync", Name::QtFlag},
+};
+// clang-format on
+
+std::optional<Name> find(std::string_view name)
+{
+    const auto known = std::find_if(KnownOptions.begin(), KnownOptions.end(),
+                                    [name](const Known& option) { return option.name == name; });
+    if (known == KnownOptions.end())
+        return std::nullopt;
+    return known->option;
+}
+
+bool takesValue(Name option) { return option == Name::Fps || option == Name::ToFps || option == Name::QtValue; }
+
+std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+
+// What the arguments said so far. firstCalcOption is the first option
+// given that only --calc and --sum read, as the user wrote it, for the
+// message when neither is there.
+struct Reading {
+    Options options;
+    bool help = false, version = false, calc = false, sum = false;
+    std::string firstCalcOption;
+    std::vector<std::string> positional;
+};
+
+void take(Reading& reading, Name option, std::string_view written, std::string_view value)
+{
+    Options& options = reading.options;
+    switch (option) {
+    case Name::Help: reading.help = true; return;
+    case Name::Version: reading.version = true; return;
+    case Name::Calc: reading.calc = true; return;
+    case Name::Sum: reading.sum = true; return;
+    case Name::QtValue:
+    case Name::QtFlag: return;
+    case Name::Fps: options.frameRate = value; break;
+    case Name::Frames: options.frames = true; break;
+    case Name::DropFrame: options.dropFrame = true; break;
+    case Name::Ntsc: options.ntsc = true; break;
+    case Name::RealTime: options.realTime = true; break;
+    case Name::ToFps:
+        options.convert = true;
+        options.targetFrameRate = value;
+        break;
+    case Name::ToDropFrame: options.targetDropFrame = true; break;
+    case Name::ToNtsc: options.targetNtsc = true; break;
+    }
+    if (reading.firstCalcOption.empty())
+        reading.firstCalcOption = written;
+}
+
+std::variant<Options, UsageError> finish(Reading&& reading)
+{
+    Options options = std::move(reading.options);
+    if (reading.help) {
+        options.command = Command::Help;
+        return options;
+    }
+    if (reading.version) {
+        options.command = Command::Version;
+        return options;
+    }
+    if (reading.calc && reading.sum)
+        return UsageError{"--calc and --sum do not go together"};
+    if (!reading.calc && !reading.sum) {
+        if (!reading.firstCalcOption.empty())
+            return UsageError{quoted(reading.firstCalcOption) + " goes with --calc or --sum"};
+        if (!reading.positional.empty())
+            return UsageError{"unexpected argument " + quoted(reading.positional.front())};
+        return options;
+    }
+    if ((options.targetDropFrame || options.targetNtsc) && !options.convert)
+        return UsageError{options.targetDropFrame ? "--to-drop-frame goes with --to-fps"
+                                                  : "--to-ntsc goes with --to-fps"};
+    if (reading.sum) {
+        if (!reading.positional.empty())
+            return UsageError{"--sum reads its time codes from standard input; unexpected argument " +
+                              quoted(reading.positional.front())};
+        options.command = Command::Sum;
+        return options;
+    }
+    const std::size_t count = reading.positional.size();
+    if (count < 3 || count % 2 == 0)
+        return UsageError{"--calc takes TIMECODE OP TIMECODE [OP TIMECODE]..."};
+    options.command = Command::Calc;
+    options.operands = std::move(reading.positional);
+    return options;
+}
+
+} // namespace
+
+std::variant<Options, UsageError> parseOptions(const std::vector<std::string_view>& arguments)
+{
+    Reading reading;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        // A lone "-" (the subtraction) and anything not led by "-" are
+        // arguments.
+        if (optionsEnded || argument.size() < 2 || argument.front() != '-') {
+            reading.positional.emplace_back(argument);
+            continue;
+        }
+        if (argument == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        const std::string_view body = argument.substr(argument.starts_with("--") ? 2 : 1);
+        const std::size_t equals = body.find('=');
+        const std::string_view name = body.substr(0, equals);
+        const std::string_view written = argument.substr(0, argument.size() - body.size() + name.size());
+        const auto option = find(name);
+        if (!option)
+            return UsageError{"Unknown option " + quoted(name) + "."};
+        std::string_view value;
+        if (equals != std::string_view::npos) {
+            if (!takesValue(*option))
+                return UsageError{"Unexpected value after " + quoted(written) + "."};
+            value = body.substr(equals + 1);
+        } else if (takesValue(*option)) {
+            if (i + 1 == arguments.size())
+                return UsageError{"Missing value after " + quoted(written) + "."};
+            value = arguments[++i];
+        }
+        take(reading, *option, written, value);
+    }
+    return finish(std::move(reading));
+}
+
+} // namespace tempirel::commandline

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace tempirel::commandline {
+
+// What the command line asks for. With no command of ours the window starts,
+// and Qt's own options (-platform, -style...) go to it as they stand.
+enum class Command { Window, Help, Version, Calc, Sum };
+
+struct Options {
+    Command command = Command::Window;
+    std::vector<std::string> operands; // --calc's time codes and operations, in order
+    std::string frameRate = "30";      // read later as the window reads its field
+    bool frames = false;
+    bool dropFrame = false;
+    bool ntsc = false;
+    bool realTime = false;
+    bool convert = false;
+    std::string targetFrameRate;
+    bool targetDropFrame = false;
+    bool targetNtsc = false;
+};
+
+// A command line that cannot be run; the text says why.
+struct UsageError {
+    std::string message;
+};
+
+// Reads the arguments after the program name. Options are written --name or
+// -name, a value after "=" or as the next argument; "--" ends the options.
+std::variant<Options, UsageError> parseOptions(const std::vector<std::string_view>& arguments);
+
+} // namespace tempirel::commandline

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace tempirel::commandline {
+
+// Where the command line writes: standard output and error, or a string in
+// the tests. Plain stdio rather than iostreams: the streams' locale set-up
+// alone is a good part of a calculation's start.
+class Output {
+public:
+    virtual void write(std::string_view text) = 0;
+    // Each result goes out on its own line as soon as it is known, so that
+    // the lines written before a failure are there, as in the window.
+    void line(std::string_view text)
+    {
+        write(text);
+        write("\n");
+    }
+
+protected:
+    ~Output() = default;
+};
+
+class FileOutput final : public Output {
+public:
+    explicit FileOutput(std::FILE* file) : file_(file) {}
+    void write(std::string_view text) override { std::fwrite(text.data(), 1, text.size(), file_); }
+    // Tells whether everything written reached the file.
+    bool flush() { return std::fflush(file_) == 0 && !std::ferror(file_); }
+
+private:
+    std::FILE* file_;
+};
+
+class StringOutput final : public Output {
+public:
+    void write(std::string_view text) override { text_ += text; }
+    const std::string& text() const { return text_; }
+
+private:
+    std::string text_;
+};
+
+} // namespace tempirel::commandline

@@ -1,0 +1,88 @@
+#include "Sum.h"
+
+#include <limits>
+
+#include "DropFrame.h"
+#include "MaskEditModel.h"
+
+namespace tempirel::commandline {
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+// The line as quoted in a message: control characters shown as \xHH, so
+// that an input cannot drive the terminal.
+std::string printable(std::string_view line)
+{
+    static constexpr char Hex[] = "0123456789abcdef";
+    std::string text;
+    for (const char c : line) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f)
+            text.append("\\x").append(1, Hex[byte >> 4]).append(1, Hex[byte & 15]);
+        else
+            text += c;
+    }
+    return text;
+}
+
+std::int32_t twoDigits(const std::array<char, 8>& digits, std::size_t at)
+{
+    return (digits[at] - '0') * 10 + (digits[at + 1] - '0');
+}
+
+} // namespace
+
+BadLine::BadLine(std::size_t number, std::string_view line, std::string_view reason)
+    : Exception("line " + std::to_string(number) + ": '" + printable(line) + "': " + std::string(reason))
+{}
+
+SumLine readSumLine(std::string_view line) noexcept
+{
+    while (!line.empty() && isBlank(line.front()))
+        line.remove_prefix(1);
+    while (!line.empty() && isBlank(line.back()))
+        line.remove_suffix(1);
+    if (line.empty() || line.front() == '#')
+        return {SumLine::Skipped, {}};
+    const auto digits = field::MaskEditModel::pastedDigits(line);
+    if (!digits)
+        return {SumLine::NotATimeCode, {}};
+    for (const char digit : *digits)
+        if (digit < '0' || digit > '9') // an empty position of a field's text
+            return {SumLine::NotATimeCode, {}};
+    return {SumLine::TimeCode,
+            {twoDigits(*digits, 0), twoDigits(*digits, 2), twoDigits(*digits, 4), twoDigits(*digits, 6)}};
+}
+
+std::int32_t sumLines(ByteSource& input, const Counting& counting)
+{
+    InputLines lines(input);
+    std::int64_t total = 0;
+    for (;;) {
+        std::optional<std::string_view> line;
+        try {
+            line = lines.next();
+        } catch (const LineTooLong& error) {
+            throw base::Exception("line " + std::to_string(lines.number()) + ": " + error.message());
+        }
+        if (!line)
+            break;
+        const SumLine read = readSumLine(*line);
+        if (read.kind == SumLine::Skipped)
+            continue;
+        if (read.kind == SumLine::NotATimeCode)
+            throw BadLine(lines.number(), *line, "not a time code");
+        if (const auto fault = labelFault(read.label, counting))
+            throw BadLine(lines.number(), *line, "not a drop-frame label: " + *fault);
+        // The window's addition, one line at a time: the total must stay
+        // within 32 bits all the way.
+        total += labelFrames(read.label, counting);
+        if (total < std::numeric_limits<std::int32_t>::min() || total > std::numeric_limits<std::int32_t>::max())
+            throw base::EIntOverflow();
+    }
+    return static_cast<std::int32_t>(total);
+}
+
+} // namespace tempirel::commandline

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+
+namespace tempirel::commandline {
+
+// Whether the user reads the program in English rather than in Portuguese,
+// the language its texts are written in, decided as the window decides it
+// with Qt, which loads the first of the user's languages that has a
+// translation: LANGUAGE's list when it is set, otherwise the locale for
+// messages (LC_ALL, LC_MESSAGES, then LANG). English is the one translation.
+// Written without Qt so that the command line starts without it.
+bool userReadsEnglish(const std::function<const char*(const char*)>& environment);
+bool userReadsEnglish();
+
+} // namespace tempirel::commandline
