@@ -1,84 +1,13 @@
-// Start-up: the command line first, then the application object titled
-// "Tempirel", the one window, and the event loop. Closing the window ends the
-// program with exit code 0.
+// Start-up: the command line, handled without Qt; with no command of its
+// own, the window program takes over this process.
 
-#include <QApplication>
-#include <QLocale>
-#include <QTranslator>
-
-#include <cstdio>
-
-#include "AccessibleInterfaces.h"
-#include "Application.h"
 #include "CommandLine.h"
-#include "DisplayFailureGuard.h"
-#include "ErrorBox.h"
-#include "FirstPaint.h"
-#include "FontCheck.h"
-#include "NoWindowMessage.h"
-#include "PictureFormats.h"
-#include "PlatformChoice.h"
-#include "PlainMessageDialog.h"
-#include "QtTranslations.h"
-#include "Translation.h"
-#include "UrlOpener.h"
-#include "VersionRecord.h"
-#include "main.h"
+#include "WindowProgram.h"
 
 int main(int argc, char* argv[])
 {
     using namespace tempirel;
-
-    // --help, --version and --calc need no display and make no window.
     if (const auto exitCode = commandline::runCommandLine(argc, argv))
         return *exitCode;
-
-    // The desktop matches the window by this name; Qt must not add a display
-    // name to window titles, so none is set.
-    QApplication::setApplicationName(QStringLiteral("tempirel"));
-    QApplication::setApplicationVersion(QString::fromLatin1(TempirelVersion.FileVersion));
-    // A Wayland shell finds the desktop entry, its name and icon, by this id.
-    QApplication::setDesktopFileName(QStringLiteral(TEMPIREL_APP_ID));
-    const auto display = program::DisplaySettings::fromProcess(argc, argv);
-    if (const auto refusal = program::cannotStartMessage(display)) {
-        std::fprintf(stderr, "%s\n", refusal->c_str());
-        return 1;
-    }
-    program::QtArguments qtArguments(argc, argv, display);
-    program::DisplayFailureGuard displayGuard(display);
-    QApplication qtApplication(qtArguments.count(), qtArguments.values());
-    displayGuard.dismiss();
-
-    QTranslator translation;
-    const bool english = translation::loadTranslation(translation);
-    if (english)
-        QApplication::installTranslator(&translation);
-
-    // Said once, before the window: it still shows, with other fonts.
-    for (const QString& message : window::missingFontMessages())
-        std::fprintf(stderr, "%s\n", qPrintable(message));
-
-    window::installAccessibleInterfaces();
-    toolkit::PictureFormats pictures;
-    toolkit::registerJpegFormat(pictures);
-
-    toolkit::ModalErrorBox errorBox;
-    toolkit::Application application(QStringLiteral("Tempirel"), errorBox);
-    toolkit::PlainMessageDialog dialog(application.title());
-    translation::TranslatedMessages messages(dialog);
-    toolkit::DesktopUrlOpener urls;
-
-    int exitCode = 1;
-    application.run([&] {
-        window::TPrinc window(application, messages, urls, pictures);
-        window::Princ = &window;
-        if (!english) // Qt's own menus and buttons in the window's language, first needed once it shows
-            toolkit::afterFirstPaint(window, application, [] {
-                toolkit::installQtTranslations(QLocale(QLocale::Portuguese, QLocale::Brazil));
-            });
-        window.show();
-        exitCode = QApplication::exec();
-        window::Princ = nullptr;
-    });
-    return exitCode;
+    return program::runWindowProgram(argv);
 }
