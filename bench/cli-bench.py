@@ -83,6 +83,20 @@ def spawn(argv, stdin_path=None):
     return elapsed, usage.ru_maxrss
 
 
+def peak_of(argv, stdin_path=None):
+    """The peak RSS in KiB of one run, or None. Measured by GNU time: a
+    process started from Python counts Python's own memory from before its
+    exec in its peak."""
+    if not os.path.exists("/usr/bin/time"):
+        return None
+    with open(stdin_path or os.devnull, "rb") as stdin:
+        done = subprocess.run(["/usr/bin/time", "-f", "%M", *argv], stdin=stdin, stdout=subprocess.DEVNULL,
+                              stderr=subprocess.PIPE, text=True)
+    if done.returncode != 0:
+        raise Failure(f"{done.stderr.strip()} (exit status {done.returncode})")
+    return int(done.stderr.strip().splitlines()[-1])
+
+
 def output_of(argv, stdin_path=None):
     """The standard output of one run, checked to succeed."""
     with open(stdin_path or os.devnull, "rb") as stdin:
@@ -203,7 +217,9 @@ def bench_start(program, runs):
     print(f"start: {runs} runs each, in turns, wall time of the whole process; medians (min-max)")
     labels = {"tempirel": "tempirel " + " ".join(CALC), "true": "/bin/true"}
     width = max(map(len, labels.values()))
-    print(f"  {labels['tempirel']:{width}} {spread(times['tempirel'])}, peak RSS {mib(max(peaks['tempirel']))}")
+    peak = peak_of([program] + CALC)
+    print(f"  {labels['tempirel']:{width}} {spread(times['tempirel'])}"
+          + (f", peak RSS (GNU time) {mib(peak)}" if peak is not None else ""))
     print(f"  {labels['true']:{width}} {spread(times['true'])}")
     ratio = statistics.median(times["tempirel"]) / statistics.median(times["true"])
     pairs = statistics.median(a / b for a, b in zip(times["tempirel"], times["true"]))
@@ -272,12 +288,16 @@ def bench_sum(program, lines, runs):
     print(f"  tempirel/wc {ratio('tempirel', 'wc')} (goal: at most 3 x); "
           f"awk/tempirel {ratio('awk', 'tempirel')} (goal: at least 10 x)")
     try:
-        _, short_peak = spawn(commands["tempirel"], short_path)
+        short_peak = peak_of(commands["tempirel"], short_path)
+        long_peak = peak_of(commands["tempirel"], path)
     except Failure as failure:
         print(f"  tempirel --sum failed: {failure}")
         return False
-    print(f"  peak RSS of tempirel --sum: {mib(short_peak)} for {SHORT_LINES:,} lines, "
-          f"{mib(max(peaks['tempirel']))} for {lines:,}")
+    if short_peak is None:
+        print("  peak RSS of tempirel --sum: not measured (no /usr/bin/time)")
+    else:
+        print(f"  peak RSS of tempirel --sum (GNU time): {mib(short_peak)} for {SHORT_LINES:,} lines, "
+              f"{mib(long_peak)} for {lines:,}")
     return True
 
 

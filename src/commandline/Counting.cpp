@@ -1,6 +1,5 @@
 #include "Counting.h"
 
-#include "DropFrame.h"
 #include "IntegerText.h"
 #include "MaskEditModel.h"
 #include "Utf8Chars.h"
@@ -41,12 +40,6 @@ std::optional<std::string> labelFault(const core::TTimeCode& label, const Counti
                " at the start of each minute not a multiple of ten";
     }
     return std::nullopt;
-}
-
-std::int32_t labelFrames(const core::TTimeCode& label, const Counting& counting)
-{
-    return counting.dropFrame ? core::DropFrameToFrames(label, counting.rate)
-                              : core::TimeCodeToFrames(label, counting.rate);
 }
 
 std::string labelText(std::int32_t frames, const Counting& counting)

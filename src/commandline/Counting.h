@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "DropFrame.h"
 #include "FrameUnt.h"
 #include "RealTime.h"
 
@@ -20,12 +21,22 @@ struct Counting {
     core::FrameRate frameRate() const { return {rate, ntsc || dropFrame}; }
 };
 
-// Why a time code is not a label of this counting; nothing when it is. The
-// window's labels take any fields.
+// Whether a time code is a label of this counting. The window's labels take
+// any fields.
+inline bool isLabel(const core::TTimeCode& label, const Counting& counting) noexcept
+{
+    return !counting.dropFrame || core::dropFrameFault(label, counting.rate) == core::DropFrameFault::None;
+}
+
+// Why a time code is not a label of this counting; nothing when it is.
 std::optional<std::string> labelFault(const core::TTimeCode& label, const Counting& counting);
 
-// The frame count of a label that has no fault.
-std::int32_t labelFrames(const core::TTimeCode& label, const Counting& counting);
+// The frame count of a label.
+inline std::int32_t labelFrames(const core::TTimeCode& label, const Counting& counting)
+{
+    return counting.dropFrame ? core::DropFrameToFrames(label, counting.rate)
+                              : core::TimeCodeToFrames(label, counting.rate);
+}
 
 // The label of a frame count: HH:MM'SS"FF as the window writes it, or
 // HH:MM:SS;FF for drop-frame.

@@ -1,13 +1,14 @@
 #pragma once
 
-// The time code unit: the record, its frame count (TimeCodeFrames.cpp) and
-// its text (TimeCodeText.cpp). The text's layout is in TimeCodeLayout.h.
+// The time code unit: the record, its frame count (here and in
+// TimeCodeFrames.cpp) and its text (TimeCodeText.cpp). The text's layout is in TimeCodeLayout.h.
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "IntegerArithmetic.h"
 #include "MessageDialog.h"
 
 namespace tempirel::core {
@@ -24,8 +25,15 @@ struct TTimeCode {
 };
 
 // Hours x 3600 x rate + Minutes x 60 x rate + Seconds x rate + Frames, each
-// step wrapping modulo 2^32. Never fails.
-std::int32_t TimeCodeToFrames(const TTimeCode& timeCode, std::int32_t rate) noexcept;
+// step wrapping modulo 2^32. Never fails. Inline: --sum calls it for every
+// line of its input.
+inline std::int32_t TimeCodeToFrames(const TTimeCode& timeCode, std::int32_t rate) noexcept
+{
+    const std::int32_t hours = wrapMul(wrapMul(wrapMul(timeCode.Hours, 60), 60), rate);
+    const std::int32_t minutes = wrapMul(wrapMul(timeCode.Minutes, 60), rate);
+    const std::int32_t seconds = wrapMul(timeCode.Seconds, rate);
+    return wrapAdd(wrapAdd(wrapAdd(hours, minutes), seconds), timeCode.Frames);
+}
 
 // Splits a frame count into the fields of `timeCode`, Frames first, then
 // Seconds, Minutes and Hours, each stored as soon as it is known. Hours are

@@ -34,12 +34,12 @@ inline std::int32_t intRem(std::int32_t dividend, std::int32_t divisor)
 
 // Product that keeps the low 32 bits, computed on unsigned values so that
 // the wrap is defined.
-inline std::int32_t wrapMul(std::int32_t a, std::int32_t b)
+inline std::int32_t wrapMul(std::int32_t a, std::int32_t b) noexcept
 {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b));
 }
 
-inline std::int32_t wrapAdd(std::int32_t a, std::int32_t b)
+inline std::int32_t wrapAdd(std::int32_t a, std::int32_t b) noexcept
 {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
 }

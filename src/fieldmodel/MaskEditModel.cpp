@@ -12,15 +12,6 @@ bool isDigit(char32_t c) noexcept { return c >= U'0' && c <= U'9'; }
 
 bool isBlank(char c) noexcept { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
 
-// What may stand between two pairs of a pasted time code: a blank or any
-// ASCII punctuation, so that the usual spellings (":", ";", ".", "'", "\"")
-// and whatever other tools write all pass.
-bool isPastedSeparator(char c) noexcept
-{
-    return c == ' ' || (c >= '!' && c <= '/') || (c >= ':' && c <= '@') || (c >= '[' && c <= '`') ||
-           (c >= '{' && c <= '~');
-}
-
 } // namespace
 
 MaskEditModel::MaskEditModel() noexcept : text_(InitialText), restore_(InitialText) {}

@@ -111,6 +111,14 @@ public:
     // exactly as shown (12:34'__"__), EmptyMark standing for each empty
     // position.
     static std::optional<std::array<char, 8>> pastedDigits(std::string_view clip) noexcept;
+    // What may stand between two pairs of a pasted time code: a blank or any
+    // ASCII punctuation, so that the usual spellings (":", ";", ".", "'", "\"")
+    // and whatever other tools write all pass.
+    static constexpr bool isPastedSeparator(char c) noexcept
+    {
+        return c == ' ' || (c >= '!' && c <= '/') || (c >= ':' && c <= '@') || (c >= '[' && c <= '`') ||
+               (c >= '{' && c <= '~');
+    }
 
 private:
     void clearRange(int start, int end) noexcept;
