@@ -2,9 +2,10 @@
 """Start-up benchmark: the time from starting a program until its window is
 mapped and first painted, and its peak resident memory at that moment and
 over the first second after it (once the work deferred past the first paint
-has run), for tempirel and for a plain Qt Widgets window with the same kinds
-of controls (tempirel_startup_floor, the toolkit's floor), run in turns on
-one Xvfb display with openbox (the tests' tests/e2e/xsession.py). As a
+has run), for tempirel, for its window program started directly (what
+tempirel adds on its way there), and for a plain Qt Widgets window with the
+same kinds of controls (tempirel_startup_floor, the toolkit's floor), run in
+turns on one Xvfb display with openbox (the tests' tests/e2e/xsession.py). As a
 desktop runs them, a session bus and the accessibility bus are up, so Qt's
 accessibility bridge does at start-up what it does for a user; --no-bus
 leaves them out. Prints the medians and the ratios.
@@ -173,7 +174,10 @@ def main():
     buses = "--no-bus" not in sys.argv
     build = pathlib.Path(arguments[0])
     runs = int(arguments[1]) if len(arguments) > 1 else 25
-    programs = {"tempirel": build / "src/program/tempirel", "floor": build / "bench/tempirel_startup_floor"}
+    # The window program run directly as well: what `tempirel` costs on its
+    # way to it, the command line's look at its arguments and an exec.
+    programs = {"tempirel": build / "src/program/tempirel", "window": build / "src/libexec/tempirel/tempirel-window",
+                "floor": build / "bench/tempirel_startup_floor"}
     for path in programs.values():
         if not path.exists():
             sys.exit(f"startup-bench: {path} is missing; build first")
@@ -202,8 +206,8 @@ def main():
     def spread(values, unit):
         return f"{statistics.median(values):6.1f} {unit} ({min(values):.1f}-{max(values):.1f})"
 
-    def ratio(values):
-        return statistics.median(values["tempirel"]) / statistics.median(values["floor"])
+    def ratio(values, to="floor"):
+        return statistics.median(values["tempirel"]) / statistics.median(values[to])
 
     bus = "with a session bus and the accessibility bus" if buses else "with no session bus"
     print(f"startup-bench: {runs} runs each, interleaved, {bus}; medians (min-max)")
@@ -212,6 +216,8 @@ def main():
               f"over the next second {spread(after[name], 'MiB')}")
     print(f"  ratio     time {ratio(times):.3f} x, memory at the first paint {ratio(at_paint):.3f} x, "
           f"over the next second {ratio(after):.3f} x")
+    print(f"  tempirel against the window program run directly: time {ratio(times, 'window'):.3f} x, memory at the "
+          f"first paint {ratio(at_paint, 'window'):.3f} x, over the next second {ratio(after, 'window'):.3f} x")
 
 
 if __name__ == "__main__":

@@ -225,7 +225,7 @@ def natively(weston, app, app_id):
 def without_wayland_plugin(weston, app):
     """A copy of the program whose Qt finds its platform plugins in a folder
     without the Wayland ones, as when qt6-wayland is not installed (a qt.conf
-    beside the program points Qt there)."""
+    beside the window program points Qt there)."""
     plugins = weston.work / "plugins" / "platforms"
     plugins.mkdir(parents=True)
     installed = subprocess.run(["qtpaths6", "--query", "QT_INSTALL_PLUGINS"], capture_output=True, text=True,
@@ -233,11 +233,16 @@ def without_wayland_plugin(weston, app):
     for plugin in pathlib.Path(installed, "platforms").iterdir():
         if not plugin.name.startswith("libqwayland"):
             (plugins / plugin.name).symlink_to(plugin)
+    # The same layout as installed: tempirel in bin/, the window program that
+    # it becomes in libexec/tempirel/, and Qt reads the qt.conf beside that.
     bin_dir = weston.work / "bin"
+    window_dir = weston.work / "libexec" / "tempirel"
     bin_dir.mkdir()
+    window_dir.mkdir(parents=True)
     copy = bin_dir / "tempirel"
     shutil.copy2(app, copy)
-    (bin_dir / "qt.conf").write_text(f"[Paths]\nPlugins={plugins.parent}\n")
+    shutil.copy2(pathlib.Path(app).parent / "../libexec/tempirel/tempirel-window", window_dir)
+    (window_dir / "qt.conf").write_text(f"[Paths]\nPlugins={plugins.parent}\n")
 
     # With Xwayland's display: X11, without a word about the missing plugin.
     process = weston.start([str(copy)], weston.env(), "no-plugin-x11.log")

@@ -85,13 +85,33 @@ with tempfile.TemporaryDirectory() as out:
     for line in sorted(set(listing) - set(expected)):
         fail(f"not expected in the package: {line}")
 
-    # The program is stripped: no symbol table, no debug sections.
+    # The programs are stripped: no symbol table, no debug sections.
     unpacked = Path(out) / "root"
     run("dpkg-deb", "-x", str(deb), str(unpacked))
-    sections = run("readelf", "-S", "-W", str(unpacked / "usr/bin/tempirel")).stdout
-    kept = sorted(set(re.findall(r"\] (\.symtab|\.debug_\w+)", sections)))
-    if kept:
-        fail(f"the program is not stripped: {kept}")
+    program = unpacked / "usr/bin/tempirel"
+    for executable in (program, unpacked / "usr/libexec/tempirel/tempirel-window"):
+        sections = run("readelf", "-S", "-W", str(executable)).stdout
+        kept = sorted(set(re.findall(r"\] (\.symtab|\.debug_\w+)", sections)))
+        if kept:
+            fail(f"{executable.name} is not stripped: {kept}")
+
+    # The packaged command line works where it lies, with no Qt; with no
+    # command it finds the window program beside it (which, with no display
+    # here, says so in its one line).
+    needed = run("readelf", "-d", str(program)).stdout
+    if "Qt" in needed:
+        fail(f"the program links Qt:\n{needed}")
+    quiet = {"PATH": "/usr/bin:/bin", "LANG": "C.UTF-8"}
+    for arguments, stdin, want in (
+            (["--calc", "01:00:00;00", "+", "00:00:00;00", "--drop-frame", "--frames"], "",
+             "107892\n0\n01:00:00;00\n107892\n"),
+            (["--sum", "--drop-frame", "--real-time"], "00:00:10;00\n00:00:20;00\n", "00:00:30;00\n00:00:30.030\n")):
+        done = subprocess.run([str(program), *arguments], input=stdin, env=quiet, capture_output=True, text=True)
+        if (done.returncode, done.stdout, done.stderr) != (0, want, ""):
+            fail(f"packaged tempirel {' '.join(arguments)}: exit {done.returncode}, {done.stdout!r}, {done.stderr!r}")
+    window = subprocess.run([str(program)], env=quiet, capture_output=True, text=True)
+    if window.returncode != 1 or not window.stderr.startswith("tempirel: cannot open the window"):
+        fail(f"packaged tempirel with no display: exit {window.returncode}, {window.stderr!r}")
 
     # lintian: any tag that is not explained above fails.
     checked = run("lintian", "--pedantic", "--display-info", "--display-experimental", str(deb), check=False)

@@ -1,0 +1,91 @@
+// --sum's reading of its input: any bytes, read in chunks of any size, at
+// the window's rates and drop-frame. sumLines, which reads the usual lines
+// straight from its buffer, must give what reading every line one by one
+// gives: the same total or the same failure.
+
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+
+#include "Counting.h"
+#include "Errors.h"
+#include "FuzzCheck.h"
+#include "InputLines.h"
+#include "ReportText.h"
+#include "Sum.h"
+
+using namespace tempirel;
+using namespace tempirel::commandline;
+
+namespace {
+
+// Hands out the input a few bytes at a time, so that lines straddle the
+// reads anywhere.
+class ChunkedSource final : public ByteSource {
+public:
+    ChunkedSource(std::string_view text, std::size_t chunk) : text_(text), chunk_(chunk) {}
+    std::size_t read(char* buffer, std::size_t size) override
+    {
+        const std::size_t count = std::min({size, chunk_, text_.size()});
+        std::copy_n(text_.data(), count, buffer);
+        text_.remove_prefix(count);
+        return count;
+    }
+
+private:
+    std::string_view text_;
+    std::size_t chunk_;
+};
+
+// Every line through readSumLine, with nothing read straight.
+std::string lineByLine(std::string_view input, const Counting& counting)
+{
+    StringSource source(input);
+    InputLines lines(source);
+    std::int64_t total = 0;
+    try {
+        while (const auto line = lines.next()) {
+            const SumLine read = readSumLine(*line);
+            if (read.kind == SumLine::Skipped)
+                continue;
+            if (read.kind == SumLine::NotATimeCode)
+                throw BadLine(lines.number(), *line, "not a time code");
+            if (const auto fault = labelFault(read.label, counting))
+                throw BadLine(lines.number(), *line, "not a drop-frame label: " + *fault);
+            total += labelFrames(read.label, counting);
+            if (total < std::numeric_limits<std::int32_t>::min() || total > std::numeric_limits<std::int32_t>::max())
+                throw base::EIntOverflow();
+        }
+    } catch (const LineTooLong& error) {
+        return "line " + std::to_string(lines.number()) + ": " + error.message();
+    } catch (const base::Exception& error) {
+        return error.message();
+    }
+    return std::to_string(total);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size < 2)
+        return 0;
+    static constexpr std::int32_t Rates[] = {30, 60, 120, 25, 24, 1, -30, 0x7fffffff};
+    const std::int32_t rate = Rates[data[0] % 8];
+    const bool dropFrame = (data[0] & 8) != 0 && rate > 0 && rate <= 120 && rate % 30 == 0;
+    const Counting counting{rate, dropFrame, false};
+    const std::size_t chunk = 1 + data[1] % 64;
+    const std::string_view input(reinterpret_cast<const char*>(data + 2), size - 2);
+
+    std::string direct;
+    ChunkedSource source(input, chunk);
+    try {
+        direct = std::to_string(sumLines(source, counting));
+    } catch (const base::Exception& error) {
+        direct = error.message();
+    }
+    FUZZ_CHECK(direct == lineByLine(input, counting));
+    return 0;
+}
