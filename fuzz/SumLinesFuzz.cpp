@@ -3,6 +3,7 @@
 // straight from its buffer, must give what reading every line one by one
 // gives: the same total or the same failure.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <limits>

@@ -198,7 +198,8 @@ TEST(UserLanguage, AsTheWindowChoosesIt)
         {{{"LANGUAGE", ""}, {"LANG", "en_US.UTF-8"}}, true},
     };
     // clang-format on
-    for (const auto& [variables, english] : rows) {
+    for (const auto& [row, english] : rows) {
+        const Environment& variables = row; // clang 14 cannot capture a structured binding
         const auto environment = [&variables](const char* name) -> const char* {
             const auto found = variables.find(name);
             return found == variables.end() ? nullptr : found->second.c_str();
