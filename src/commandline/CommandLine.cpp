@@ -72,11 +72,11 @@ int calculate(const Options& options, Output& out, Output& err, ByteSource& in, 
     ErrorMessages messages(err, english);
     try {
         const Counting counting{core::TextToInteger(options.frameRate), options.dropFrame, options.ntsc};
-        Outputs outputs{options.frames, options.realTime, std::nullopt};
+        ResultOptions results{options.frames, options.realTime, std::nullopt};
         if (options.convert)
-            outputs.converted =
+            results.converted =
                 Counting{core::TextToInteger(options.targetFrameRate), options.targetDropFrame, options.targetNtsc};
-        ResultWriter writer(out, counting, outputs);
+        ResultWriter writer(out, counting, results);
         if (calculation)
             calculation->run(counting, messages, writer);
         else

@@ -9,7 +9,7 @@
 namespace tempirel::commandline {
 
 // What is printed of each duration besides the result's time code.
-struct Outputs {
+struct ResultOptions {
     bool frames = false;               // frame counts, the operands' too
     bool realTime = false;             // each duration on the wall clock
     std::optional<Counting> converted; // the result again at another rate
@@ -20,8 +20,8 @@ struct Outputs {
 // (its time code, count and real time), then the result at the other rate.
 class ResultWriter {
 public:
-    ResultWriter(Output& out, const Counting& counting, const Outputs& outputs)
-        : out_(out), counting_(counting), outputs_(outputs)
+    ResultWriter(Output& out, const Counting& counting, const ResultOptions& options)
+        : out_(out), counting_(counting), options_(options)
     {}
 
     void operand(std::int32_t frames);
@@ -32,7 +32,7 @@ private:
 
     Output& out_;
     const Counting counting_;
-    const Outputs outputs_;
+    const ResultOptions options_;
 };
 
 } // namespace tempirel::commandline
