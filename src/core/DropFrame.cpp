@@ -32,32 +32,6 @@ char* writeTwoDigitsOrMore(char* out, char* end, std::uint64_t value) noexcept
 
 } // namespace
 
-DropFrameFault dropFrameFault(const TTimeCode& label, std::int32_t rate) noexcept
-{
-    if (label.Hours < 0 || label.Minutes < 0 || label.Seconds < 0 || label.Frames < 0)
-        return DropFrameFault::NegativeField;
-    if (label.Minutes > 59)
-        return DropFrameFault::MinutesOutOfRange;
-    if (label.Seconds > 59)
-        return DropFrameFault::SecondsOutOfRange;
-    if (label.Frames >= rate)
-        return DropFrameFault::FramesOutOfRange;
-    if (label.Minutes % 10 != 0 && label.Seconds == 0 && label.Frames < droppedLabelsPerMinute(rate))
-        return DropFrameFault::SkippedLabel;
-    return DropFrameFault::None;
-}
-
-std::int32_t DropFrameToFrames(const TTimeCode& label, std::int32_t rate)
-{
-    // In 64 bits: hours of any 32-bit value at 120 labels a second fit.
-    const std::int64_t minutes = std::int64_t{label.Hours} * 60 + label.Minutes;
-    const std::int64_t nominal = (minutes * 60 + label.Seconds) * rate + label.Frames;
-    const std::int64_t count = nominal - droppedLabelsPerMinute(rate) * (minutes - minutes / 10);
-    if (count > std::numeric_limits<std::int32_t>::max() || count < std::numeric_limits<std::int32_t>::min())
-        throw base::EIntOverflow();
-    return static_cast<std::int32_t>(count);
-}
-
 TTimeCode FramesToDropFrame(std::uint32_t frames, std::int32_t rate) noexcept
 {
     const DropFrameSpans spans = spansAt(rate);

@@ -4,11 +4,14 @@
 // that NTSC timing (29.97, 59.94, 119.88 frames a second) is labelled with:
 // the labels count as at the nominal rate, but the first rate/15 labels of
 // each minute not a multiple of ten are skipped, so that the labels keep
-// up with the wall clock.
+// up with the wall clock. The label's reading is inline: --sum reads one
+// for every line of its input.
 
 #include <cstdint>
+#include <limits>
 #include <string>
 
+#include "Errors.h"
 #include "FrameUnt.h"
 
 namespace tempirel::core {
@@ -24,12 +27,34 @@ constexpr std::int32_t droppedLabelsPerMinute(std::int32_t rate) noexcept { retu
 enum class DropFrameFault { None, NegativeField, MinutesOutOfRange, SecondsOutOfRange, FramesOutOfRange, SkippedLabel };
 
 // Hours may take any value of 0 or more; `rate` is a drop-frame rate.
-DropFrameFault dropFrameFault(const TTimeCode& label, std::int32_t rate) noexcept;
+inline DropFrameFault dropFrameFault(const TTimeCode& label, std::int32_t rate) noexcept
+{
+    if (label.Hours < 0 || label.Minutes < 0 || label.Seconds < 0 || label.Frames < 0)
+        return DropFrameFault::NegativeField;
+    if (label.Minutes > 59)
+        return DropFrameFault::MinutesOutOfRange;
+    if (label.Seconds > 59)
+        return DropFrameFault::SecondsOutOfRange;
+    if (label.Frames >= rate)
+        return DropFrameFault::FramesOutOfRange;
+    if (label.Minutes % 10 != 0 && label.Seconds == 0 && label.Frames < droppedLabelsPerMinute(rate))
+        return DropFrameFault::SkippedLabel;
+    return DropFrameFault::None;
+}
 
 // The frame count of a drop-frame label, frame 0 at 00:00:00;00. Raises
 // EIntOverflow when the count does not fit in 32 bits. The label must have
 // no fault and `rate` must be a drop-frame rate.
-std::int32_t DropFrameToFrames(const TTimeCode& label, std::int32_t rate);
+inline std::int32_t DropFrameToFrames(const TTimeCode& label, std::int32_t rate)
+{
+    // In 64 bits: hours of any 32-bit value at 120 labels a second fit.
+    const std::int64_t minutes = std::int64_t{label.Hours} * 60 + label.Minutes;
+    const std::int64_t nominal = (minutes * 60 + label.Seconds) * rate + label.Frames;
+    const std::int64_t count = nominal - droppedLabelsPerMinute(rate) * (minutes - minutes / 10);
+    if (count > std::numeric_limits<std::int32_t>::max() || count < std::numeric_limits<std::int32_t>::min())
+        throw base::EIntOverflow();
+    return static_cast<std::int32_t>(count);
+}
 
 // The label of a frame count; hours go on past 24. `rate` must be a
 // drop-frame rate.
