@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <string>
 #include <string_view>
 
@@ -40,27 +39,15 @@ private:
     std::size_t chunk_;
 };
 
-// Every line through readSumLine, with nothing read straight.
+// Every line through addSumLine, with nothing read straight.
 std::string lineByLine(std::string_view input, const Counting& counting)
 {
     StringSource source(input);
     InputLines lines(source);
     std::int64_t total = 0;
     try {
-        while (const auto line = lines.next()) {
-            const SumLine read = readSumLine(*line);
-            if (read.kind == SumLine::Skipped)
-                continue;
-            if (read.kind == SumLine::NotATimeCode)
-                throw BadLine(lines.number(), *line, "not a time code");
-            if (const auto fault = labelFault(read.label, counting))
-                throw BadLine(lines.number(), *line, "not a drop-frame label: " + *fault);
-            total += labelFrames(read.label, counting);
-            if (total < std::numeric_limits<std::int32_t>::min() || total > std::numeric_limits<std::int32_t>::max())
-                throw base::EIntOverflow();
-        }
-    } catch (const LineTooLong& error) {
-        return "line " + std::to_string(lines.number()) + ": " + error.message();
+        while (const auto line = lines.next())
+            addSumLine(total, *line, lines.number(), counting);
     } catch (const base::Exception& error) {
         return error.message();
     }

@@ -27,7 +27,9 @@ std::size_t StringSource::read(char* buffer, std::size_t size)
     return count;
 }
 
-LineTooLong::LineTooLong() : Exception("longer than " + std::to_string(InputLines::MaxLength) + " bytes") {}
+LineTooLong::LineTooLong(std::size_t number)
+    : Exception("line " + std::to_string(number) + ": longer than " + std::to_string(InputLines::MaxLength) + " bytes")
+{}
 
 std::optional<std::string_view> InputLines::next()
 {
@@ -41,13 +43,11 @@ std::optional<std::string_view> InputLines::next()
             if (length > 0 && begin[length - 1] == '\r')
                 --length;
             if (length > MaxLength)
-                throw LineTooLong();
+                throw LineTooLong(number_);
             return std::string_view(begin, length);
         }
-        if (available > MaxLength + 1) { // room for the CR
-            ++number_;
-            throw LineTooLong();
-        }
+        if (available > MaxLength + 1) // room for the CR
+            throw LineTooLong(++number_);
         if (!ended_ && refill())
             continue;
         ended_ = true;
@@ -60,7 +60,7 @@ std::optional<std::string_view> InputLines::next()
         if (last[length - 1] == '\r')
             --length;
         if (length > MaxLength)
-            throw LineTooLong();
+            throw LineTooLong(number_);
         return std::string_view(last, length);
     }
 }

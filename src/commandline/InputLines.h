@@ -38,10 +38,10 @@ private:
     std::string_view text_;
 };
 
-// A line longer than InputLines::MaxLength.
+// A line longer than InputLines::MaxLength, with its number.
 class LineTooLong : public base::Exception {
 public:
-    LineTooLong();
+    explicit LineTooLong(std::size_t number);
 };
 
 // The lines of an input, read through one fixed buffer: memory stays the

@@ -88,6 +88,18 @@ SumLine readSumLine(std::string_view line) noexcept
             {twoDigits(*digits, 0), twoDigits(*digits, 2), twoDigits(*digits, 4), twoDigits(*digits, 6)}};
 }
 
+void addSumLine(std::int64_t& total, std::string_view line, std::size_t number, const Counting& counting)
+{
+    const SumLine read = readSumLine(line);
+    if (read.kind == SumLine::Skipped)
+        return;
+    if (read.kind == SumLine::NotATimeCode)
+        throw BadLine(number, line, "not a time code");
+    if (const auto fault = labelFault(read.label, counting))
+        throw BadLine(number, line, "not a drop-frame label: " + *fault);
+    add(total, labelFrames(read.label, counting));
+}
+
 std::int32_t sumLines(ByteSource& input, const Counting& counting)
 {
     InputLines lines(input);
@@ -108,22 +120,10 @@ std::int32_t sumLines(ByteSource& input, const Counting& counting)
         }
         lines.skip(used, count);
 
-        std::optional<std::string_view> line;
-        try {
-            line = lines.next();
-        } catch (const LineTooLong& error) {
-            throw base::Exception("line " + std::to_string(lines.number()) + ": " + error.message());
-        }
+        const auto line = lines.next();
         if (!line)
             break;
-        const SumLine read = readSumLine(*line);
-        if (read.kind == SumLine::Skipped)
-            continue;
-        if (read.kind == SumLine::NotATimeCode)
-            throw BadLine(lines.number(), *line, "not a time code");
-        if (const auto fault = labelFault(read.label, counting))
-            throw BadLine(lines.number(), *line, "not a drop-frame label: " + *fault);
-        add(total, labelFrames(read.label, counting));
+        addSumLine(total, *line, lines.number(), counting);
     }
     return static_cast<std::int32_t>(total);
 }

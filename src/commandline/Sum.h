@@ -30,9 +30,15 @@ struct SumLine {
 // 01.02.03.04, 01020304, 01:02'03"04).
 SumLine readSumLine(std::string_view line) noexcept;
 
+// Adds line `number` to a running total of frames, as readSumLine reads
+// it: a skipped line adds nothing; a line that is no time code, or no label
+// of `counting`, raises BadLine, and a total beyond 32 bits EIntOverflow.
+void addSumLine(std::int64_t& total, std::string_view line, std::size_t number, const Counting& counting);
+
 // --sum: the total of the time codes of `input`, one a line, as a frame
-// count. Raises BadLine, LineTooLong (with its line number), EIntOverflow
-// for a total beyond 32 bits, or the input's read error.
+// count. Raises what addSumLine raises, LineTooLong, or the input's read
+// error. The usual lines are read straight from the input's buffer, to the
+// same total.
 std::int32_t sumLines(ByteSource& input, const Counting& counting);
 
 } // namespace tempirel::commandline
