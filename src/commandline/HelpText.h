@@ -36,9 +36,10 @@ inline constexpr std::string_view HelpText =
     "A time code is written as the window writes it, HH:MM'SS\"FF, or as the\n"
     "fields paste it: 01:02:03:04, 01;02;03;04, 01.02.03.04 or 01020304; the\n"
     "frames may follow a ';'. With --drop-frame a label that drop-frame skips\n"
-    "(00:01:00;00) is refused. OP is one of + - x / (* also multiplies; quote it\n"
-    "for the shell). With --calc a two-digit piece that is not a number is\n"
-    "reported on standard error and read as 0, as in the window.\n"
+    "(00:01:00;00) is refused. OP is one of + - x / (* also multiplies). Quote a\n"
+    "time code with ' \" or ; and a * for the shell. With --calc a two-digit\n"
+    "piece that is not a number is reported on standard error and read as 0, as\n"
+    "in the window.\n"
     "\n"
     "Each output is a line: with --frames and --calc first each operand's frame\n"
     "count; then the result's time code, with --frames its frame count, with\n"
@@ -53,8 +54,9 @@ inline constexpr std::string_view HelpText =
     "Examples:\n"
     "  tempirel --calc 00:01:00:00 + 00:00:30:00\n"
     "  tempirel --calc \"01:02'03\\\"04\" x 00:00:00:02 --fps 25 --frames\n"
-    "  tempirel --calc 01:00:00;00 - 00:10:00;00 + 00:00:01;00 --fps 30 --drop-frame\n"
+    "  tempirel --calc '01:00:00;00' - '00:10:00;00' + '00:00:01;00' --drop-frame\n"
     "  cut -f2 tapelog.tsv | tempirel --sum --fps 30 --drop-frame --real-time\n"
-    "  tempirel --calc 01:00:00:00 + 00:00:00:00 --fps 25 --to-fps 30 --to-drop-frame\n";
+    "  tempirel --calc 01:00:00:00 + 00:00:00:00 --fps 25 \\\n"
+    "      --to-fps 30 --to-drop-frame\n";
 
 } // namespace tempirel::commandline
