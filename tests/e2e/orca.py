@@ -84,6 +84,19 @@ class Orca:
             time.sleep(0.05)
         raise SystemExit(f"orca: timed out waiting to hear {what}; heard {self.said[since:]}")
 
+    def settle(self, quiet=1.0, seconds=10.0):
+        """Waits until Orca has said nothing new for `quiet` seconds: a key
+        that arrives while it is still busy with the last command can go
+        unannounced."""
+        deadline = time.monotonic() + seconds
+        count, since = len(self.said), time.monotonic()
+        while time.monotonic() < deadline:
+            time.sleep(0.05)
+            if len(self.said) != count:
+                count, since = len(self.said), time.monotonic()
+            elif time.monotonic() - since >= quiet:
+                return
+
     def end(self):
         # Orca leaves on SIGTERM only once an accessibility event arrives:
         # killed if it has not left after a while.
@@ -204,7 +217,10 @@ try:
         # The result: named, then read whole, without the entry's selection;
         # where-am-I reads the result's own text. One Tab at a time: right
         # after flat review, two sent at once ended on Calcular in about one
-        # run in six, the second never followed by an arrival.
+        # run in six, the second never followed by an arrival; and once a Tab
+        # sent at once after the status bar command went unannounced, so
+        # Orca is let finish speaking first.
+        orca.settle()
         since = len(orca.said)
         key("Tab")
         orca.heard(r"^Calcular push button\.$", since, "Calcular after flat review")
