@@ -36,7 +36,7 @@ std::variant<Calculation, UsageError> Calculation::fromOperands(const std::vecto
             calculation.operations_.push_back(*operation);
             continue;
         }
-        auto text = fieldText(operand, true);
+        auto text = fieldText(operand);
         if (!text)
             return UsageError{"'" + operand + "' is not a time code"};
         calculation.timeCodes_.push_back(std::move(*text));

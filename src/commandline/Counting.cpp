@@ -51,11 +51,11 @@ std::string labelText(std::int32_t frames, const Counting& counting)
     return std::string(core::TimeCodeToText(label).view());
 }
 
-std::optional<std::string> fieldText(std::string_view text, bool anyFieldText)
+std::optional<std::string> fieldText(std::string_view text)
 {
     if (field::MaskEditModel field; field.paste(text))
         return field.readText();
-    if (anyFieldText && characterCount(text) == static_cast<std::size_t>(field::MaskEditModel::Length))
+    if (characterCount(text) == static_cast<std::size_t>(field::MaskEditModel::Length))
         return std::string(text);
     return std::nullopt;
 }

@@ -42,11 +42,11 @@ inline std::int32_t labelFrames(const core::TTimeCode& label, const Counting& co
 // HH:MM:SS;FF for drop-frame.
 std::string labelText(std::int32_t frames, const Counting& counting);
 
-// The time code a command-line argument or input line stands for, as the
-// window's field would hold it: a pasted form (01:02:03:04, 01;02;03;04,
-// 01.02.03.04, 01020304, the field's own text) becomes HH:MM'SS"FF; with
-// `anyFieldText`, any other text of eleven characters is kept, to be read by
-// position as the window reads its field.
-std::optional<std::string> fieldText(std::string_view text, bool anyFieldText);
+// The time code a command-line argument stands for, as the window's field
+// would hold it: a pasted form (01:02:03:04, 01;02;03;04, 01.02.03.04,
+// 01020304, the field's own text) becomes HH:MM'SS"FF; any other text of
+// eleven characters is kept, to be read by position as the window reads its
+// field.
+std::optional<std::string> fieldText(std::string_view text);
 
 } // namespace tempirel::commandline

@@ -33,6 +33,8 @@ struct UsageError {
 
 // Reads the arguments after the program name. Options are written --name or
 // -name, a value after "=" or as the next argument; "--" ends the options.
+// Our own rather than QCommandLineParser, so that the command line starts
+// without Qt; its messages are the ones that parser gave.
 std::variant<Options, UsageError> parseOptions(const std::vector<std::string_view>& arguments);
 
 } // namespace tempirel::commandline
