@@ -64,12 +64,8 @@ constexpr std::array<std::int32_t, 8> Rates{30, 25, 24, 60, 29, 50, 30, 25};
 void BM_CalcExecute(benchmark::State& state)
 {
     std::array<FakeCalcWindow, Inputs.size()> windows;
-    for (std::size_t k = 0; k < Inputs.size(); ++k) {
-        windows[k].rate = Inputs[k].rate;
-        windows[k].first = Inputs[k].first;
-        windows[k].op = Inputs[k].operation;
-        windows[k].second = Inputs[k].second;
-    }
+    for (std::size_t k = 0; k < Inputs.size(); ++k)
+        windows[k].setInputs(Inputs[k].rate, Inputs[k].first, Inputs[k].operation, Inputs[k].second);
     std::size_t i = 0;
     for (auto _ : state) {
         FakeCalcWindow& window = windows[i++ % windows.size()];

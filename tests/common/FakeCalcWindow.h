@@ -50,6 +50,16 @@ public:
     // The fields of the result time code, handed over with its text.
     tempirel::core::TTimeCode resultFields;
 
+    // The four inputs, in the order the window shows them.
+    void setInputs(std::string_view frameRate, std::string_view firstText, std::int32_t operation,
+                   std::string_view secondText)
+    {
+        rate = frameRate;
+        first = firstText;
+        op = operation;
+        second = secondText;
+    }
+
     // The calls so far, the first 32 of them.
     std::span<const Step> steps() const { return {steps_.data(), std::min(count_, steps_.size())}; }
 

@@ -106,10 +106,7 @@ TEST_P(CalcExecuteRuns, InOrderWithTheRightEnd)
 {
     const Case& c = GetParam();
     FakeCalcWindow window;
-    window.rate = c.rate;
-    window.first = c.first;
-    window.op = c.operation;
-    window.second = c.second;
+    window.setInputs(c.rate, c.first, c.operation, c.second);
     EXPECT_EQ(runLogged(window), expectedEvents(c));
 }
 
@@ -219,10 +216,7 @@ TEST(calcExecute, ResultFieldsComeWithTheirText)
     };
     for (const Row& row : rows) {
         FakeCalcWindow window;
-        window.rate = row.rate;
-        window.first = row.first;
-        window.op = row.operation;
-        window.second = row.second;
+        window.setInputs(row.rate, row.first, row.operation, row.second);
         calcExecute(window, window, window);
         EXPECT_EQ(window.resultado.view(), row.text);
         EXPECT_EQ(window.resultFields, row.fields) << row.text;

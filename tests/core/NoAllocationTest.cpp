@@ -49,10 +49,7 @@ TEST(calcExecute, AllocatesNothingOnTheUsualPath)
     };
     for (const Row& row : rows) {
         FakeCalcWindow window;
-        window.rate = row.rate;
-        window.first = row.first;
-        window.second = row.second;
-        window.op = row.op;
+        window.setInputs(row.rate, row.first, row.op, row.second);
         const long before = allocations;
         calcExecute(window, window, window);
         EXPECT_EQ(allocations - before, 0) << row.first << " " << row.second << " at " << row.rate;
