@@ -29,8 +29,9 @@ number of lines: any code up to 23:59:59:29 for a file of up to 828 lines,
 up to 00:00:07:04 for 10,000,000. Every line has the same eleven characters
 either way, and the total still runs past 99 hours.
 
-Processes are started with posix_spawn and reaped with wait4, which gives
-their resource usage; standard output goes to /dev/null.
+Processes are timed as started with posix_spawn, standard output to
+/dev/null. Peak memory is GNU time's figure: a process started from Python
+counts Python's own pages from before its exec in its peak.
 """
 import argparse
 import os
@@ -58,7 +59,7 @@ class Failure(Exception):
 
 
 def spawn(argv, stdin_path=None):
-    """Runs argv once: its wall time in ns, exit status and peak RSS in KiB.
+    """Runs argv once and gives its wall time in ns.
     Standard output goes to /dev/null, standard error to a scratch file
     that is read only when the command fails."""
     devnull = os.open(os.devnull, os.O_RDWR)
@@ -69,7 +70,7 @@ def spawn(argv, stdin_path=None):
         try:
             started = time.perf_counter_ns()
             pid = os.posix_spawn(argv[0], argv, os.environ, file_actions=actions)
-            _, status, usage = os.wait4(pid, 0)
+            _, status = os.waitpid(pid, 0)
             elapsed = time.perf_counter_ns() - started
         finally:
             os.close(devnull)
@@ -80,7 +81,7 @@ def spawn(argv, stdin_path=None):
             errors.seek(0)
             message = errors.read().decode(errors="replace").strip().splitlines()
             raise Failure(f"{message[0] if message else 'no message'} (exit status {code})")
-    return elapsed, usage.ru_maxrss
+    return elapsed
 
 
 def peak_of(argv, stdin_path=None):
@@ -109,10 +110,9 @@ def output_of(argv, stdin_path=None):
 
 def in_turns(commands, runs, stdin_path=None):
     """Times each command `runs` times, in turns, after one warm-up each (the
-    file cache); returns the times in ms and the peak RSS in KiB by name. A
-    command that fails is dropped and its failure kept instead of times."""
+    file cache); returns the times in ms by name. A command that fails is
+    dropped and its failure kept instead of times."""
     times = {name: [] for name in commands}
-    peaks = {name: [] for name in commands}
     failed = {}
     for name, argv in commands.items():
         try:
@@ -125,13 +125,12 @@ def in_turns(commands, runs, stdin_path=None):
             if name in failed:
                 continue
             try:
-                elapsed, peak = spawn(argv, stdin_path)
+                elapsed = spawn(argv, stdin_path)
             except Failure as failure:
                 failed[name] = failure
                 continue
             times[name].append(elapsed / 1e6)
-            peaks[name].append(peak)
-    return times, peaks, failed
+    return times, failed
 
 
 def time_code(count):
@@ -209,7 +208,7 @@ def bench_start(program, runs):
         print(f"start: tempirel --calc printed {result!r}, not {CALC_RESULT!r}")
         return False
     commands = {"tempirel": [program] + CALC, "true": ["/bin/true"]}
-    times, peaks, failed = in_turns(commands, runs)
+    times, failed = in_turns(commands, runs)
     if failed:
         for name, failure in failed.items():
             print(f"start: {name} failed: {failure}")
@@ -259,7 +258,7 @@ def bench_sum(program, lines, runs):
             printed = f"a failure: {failure}"
         if printed != str(total):
             print(f"sum: note: awk printed {printed}, not {total}")
-    times, peaks, failed = in_turns(commands, runs, path)
+    times, failed = in_turns(commands, runs, path)
     if program_failure is None and "tempirel" in failed:
         program_failure = failed["tempirel"]
     size = path.stat().st_size / 1e6
