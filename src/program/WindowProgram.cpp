@@ -4,9 +4,12 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <unistd.h>
 
 namespace tempirel::program {
+
+namespace {
 
 std::string windowProgramPath()
 {
@@ -17,6 +20,8 @@ std::string windowProgramPath()
     const std::string path(self, static_cast<std::size_t>(length));
     return path.substr(0, path.rfind('/') + 1) + TEMPIREL_WINDOW_PROGRAM;
 }
+
+} // namespace
 
 int runWindowProgram(char* argv[])
 {

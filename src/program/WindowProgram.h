@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 namespace tempirel::program {
 
 // The window is a program of its own, so that `tempirel` starts a
@@ -9,8 +7,7 @@ namespace tempirel::program {
 // relative to `tempirel` itself, the same in a build folder and once
 // installed (../libexec/tempirel/tempirel-window), found from the running
 // program's own path and never from PATH or the environment.
-std::string windowProgramPath();
-
+//
 // Replaces this process with the window program, with the same arguments.
 // Returns only when that fails, with the exit code to end with, having said
 // why on standard error.
