@@ -182,7 +182,7 @@ void TPrinc::ActCalcExecute()
     core::calcExecute(*this, *this, messages_);
     // Only on success: a failure throws before this, and its error box is
     // heard instead.
-    announcer_->announce(resultAnnouncement(resultTimeCode_, ui_->TotalFr3->text().toInt()));
+    announcer_->announce(resultAnnouncement(resultTimeCode_, resultFrames_));
 }
 
 void TPrinc::focusFrameRate()
@@ -240,6 +240,10 @@ void TPrinc::setResultTimeCode(const core::TTimeCode& timeCode, std::string_view
     toolkit::setTextShownWhole(*ui_->EditResultado, QString::fromUtf8(text), resultFont_);
 }
 
-void TPrinc::setResultFrames(std::string_view text) { setFrameCount(FrameCount::Result, QString::fromUtf8(text)); }
+void TPrinc::setResultFrames(std::int32_t frames, std::string_view text)
+{
+    resultFrames_ = frames; // said in words after the calculation
+    setFrameCount(FrameCount::Result, QString::fromUtf8(text));
+}
 
 } // namespace tempirel::window
