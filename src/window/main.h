@@ -21,9 +21,9 @@ class MessageDialog;
 }
 namespace tempirel::toolkit {
 class Application;
-class Announcer;
 class HintManager;
 class PictureFormats;
+class SpokenNotification;
 class UrlOpener;
 } // namespace tempirel::toolkit
 
@@ -70,7 +70,7 @@ private:
     field::MaskExitGuard exitGuard_;
     std::unique_ptr<toolkit::HintManager> hints_;
     // Tells a screen reader the result of each calculation.
-    toolkit::Announcer* announcer_ = nullptr;
+    toolkit::SpokenNotification* resultNotification_ = nullptr;
     toolkit::Application& application_;
     base::MessageDialog& messages_;
     toolkit::UrlOpener& urls_;
