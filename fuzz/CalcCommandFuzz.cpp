@@ -1,6 +1,7 @@
 // Any frame rate text, time code texts and operation end the calculation
-// with its four outputs written, or with one of the three errors and its
-// exact message after the outputs of the steps before it.
+// with its four outputs written (the result's count as a number that its
+// text shows), or with one of the three errors and its exact message after
+// the outputs of the steps before it.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -52,6 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         calcExecute(window, window, window);
         FUZZ_CHECK(writtenInOrder(window) == 4);
+        // The count handed as a number is the one its text shows.
+        FUZZ_CHECK(window.totalFr3.view() == std::to_string(window.resultFrames));
     } catch (const EConvertError& error) {
         FUZZ_CHECK(writtenInOrder(window) == 0 && window.messages.empty());
         FUZZ_CHECK(error.message() == "'" + rate + "' is not a valid integer value");

@@ -51,7 +51,7 @@ void calcExecute(CalcSource& source, CalcSink& sink, base::MessageDialog& dialog
     TTimeCode resultTimeCode;
     FramesToTimeCode(result, rate, resultTimeCode);
     sink.setResultTimeCode(resultTimeCode, TimeCodeToText(resultTimeCode).view());
-    sink.setResultFrames(DecimalText(result).view());
+    sink.setResultFrames(result, DecimalText(result).view());
 }
 
 } // namespace tempirel::core

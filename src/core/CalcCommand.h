@@ -29,14 +29,15 @@ protected:
 };
 
 // Where the calculate command writes its four outputs, in the order declared.
-// The result time code comes with its fields too, for whoever says it in
-// words rather than showing its text.
+// The result comes as its value too, its time code's fields and its frame
+// count beside their texts, for whoever says it in words rather than
+// showing its text.
 class CalcSink {
 public:
     virtual void setFirstFrames(std::string_view text) = 0;
     virtual void setSecondFrames(std::string_view text) = 0;
     virtual void setResultTimeCode(const TTimeCode& timeCode, std::string_view text) = 0;
-    virtual void setResultFrames(std::string_view text) = 0;
+    virtual void setResultFrames(std::int32_t frames, std::string_view text) = 0;
 
 protected:
     ~CalcSink() = default;

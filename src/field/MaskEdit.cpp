@@ -28,7 +28,7 @@ MaskEdit::MaskEdit(QWidget* parent) : MaskEdit(nullptr, parent) {}
 MaskEdit::MaskEdit(base::ErrorBoundary& boundary, QWidget* parent) : MaskEdit(&boundary, parent) {}
 
 MaskEdit::MaskEdit(base::ErrorBoundary* boundary, QWidget* parent)
-    : QWidget(parent), boundary_(boundary), beeper_([] { QApplication::beep(); }), announcer_(model_)
+    : QWidget(parent), boundary_(boundary), beeper_([] { QApplication::beep(); }), changeReporter_(model_)
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled, false);
@@ -151,7 +151,7 @@ void MaskEdit::changed()
 {
     selectedOnEntry_ = false;
     update();
-    announcer_.announce(this, model_, reportedSelection());
+    changeReporter_.report(this, model_, reportedSelection());
 }
 
 void MaskEdit::setBeeper(std::function<void()> beeper) { beeper_ = std::move(beeper); }
@@ -385,7 +385,7 @@ void MaskEdit::focusInEvent(QFocusEvent* event)
     // it only on the focus.
     update();
     QMetaObject::invokeMethod(
-        this, [this] { announcer_.announce(this, model_, reportedSelection()); }, Qt::QueuedConnection);
+        this, [this] { changeReporter_.report(this, model_, reportedSelection()); }, Qt::QueuedConnection);
 }
 
 void MaskEdit::focusOutEvent(QFocusEvent* event)

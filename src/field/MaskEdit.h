@@ -8,7 +8,7 @@
 
 #include "ErrorBoundary.h"
 #include "Errors.h"
-#include "MaskEditAnnouncer.h"
+#include "MaskEditChangeReporter.h"
 #include "MaskEditModel.h"
 
 class QMenu;
@@ -183,7 +183,7 @@ private:
     // The selection is the whole text that entering by the keyboard selected.
     bool selectedOnEntry_ = false;
 
-    MaskEditAnnouncer announcer_;
+    MaskEditChangeReporter changeReporter_;
     // To the application's focus changes. Ended before QWidget's destructor
     // gives the focus up, which is a focus change too.
     QMetaObject::Connection focusWatch_;

@@ -10,7 +10,6 @@
 
 #include "Accessibility.h"
 #include "FocusKey.h"
-#include "Announcer.h"
 #include "Application.h"
 #include "FirstPaint.h"
 #include "FormScaling.h"
@@ -19,6 +18,7 @@
 #include "MessageDialog.h"
 #include "PlainEnter.h"
 #include "ScreenCentring.h"
+#include "SpokenNotification.h"
 #include "TextFitting.h"
 #include "UrlOpener.h"
 #include "WindowLook.h"
@@ -80,8 +80,8 @@ TPrinc::TPrinc(toolkit::Application& application, base::MessageDialog& messages,
     toolkit::setTextShownWhole(*ui_->EditResultado, ui_->EditResultado->text(), resultFont_);
     toolkit::centreOnScreen(*this);
     // After the scaling, which would shrink it to nothing.
-    announcer_ = new toolkit::Announcer(this);
-    announcer_->setObjectName(QStringLiteral("ResultAnnouncer"));
+    resultNotification_ = new toolkit::SpokenNotification(this);
+    resultNotification_->setObjectName(QStringLiteral("ResultAnnouncer"));
 
     hints_ =
         std::make_unique<toolkit::HintManager>([this](const QString& text) { ui_->StatusBar1->showMessage(text); });
@@ -182,7 +182,7 @@ void TPrinc::ActCalcExecute()
     core::calcExecute(*this, *this, messages_);
     // Only on success: a failure throws before this, and its error box is
     // heard instead.
-    announcer_->announce(resultAnnouncement(resultTimeCode_, ui_->TotalFr3->text().toInt()));
+    resultNotification_->say(resultAnnouncement(resultTimeCode_, resultFrames_));
 }
 
 void TPrinc::focusFrameRate()
@@ -240,6 +240,10 @@ void TPrinc::setResultTimeCode(const core::TTimeCode& timeCode, std::string_view
     toolkit::setTextShownWhole(*ui_->EditResultado, QString::fromUtf8(text), resultFont_);
 }
 
-void TPrinc::setResultFrames(std::string_view text) { setFrameCount(FrameCount::Result, QString::fromUtf8(text)); }
+void TPrinc::setResultFrames(std::int32_t frames, std::string_view text)
+{
+    resultFrames_ = frames; // said in words after the calculation
+    setFrameCount(FrameCount::Result, QString::fromUtf8(text));
+}
 
 } // namespace tempirel::window

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QFont>
 #include <QWidget>
+#include <cstdint>
 #include <memory>
 
 #include "CalcCommand.h"
@@ -20,9 +21,9 @@ class MessageDialog;
 }
 namespace tempirel::toolkit {
 class Application;
-class Announcer;
 class HintManager;
 class PictureFormats;
+class SpokenNotification;
 class UrlOpener;
 } // namespace tempirel::toolkit
 
@@ -59,7 +60,7 @@ private:
     void setFirstFrames(std::string_view text) override;
     void setSecondFrames(std::string_view text) override;
     void setResultTimeCode(const core::TTimeCode& timeCode, std::string_view text) override;
-    void setResultFrames(std::string_view text) override;
+    void setResultFrames(std::int32_t frames, std::string_view text) override;
 
     std::unique_ptr<Ui::TPrinc> ui_;
     QActionGroup* ActionList1 = nullptr;
@@ -69,14 +70,16 @@ private:
     field::MaskExitGuard exitGuard_;
     std::unique_ptr<toolkit::HintManager> hints_;
     // Tells a screen reader the result of each calculation.
-    toolkit::Announcer* announcer_ = nullptr;
+    toolkit::SpokenNotification* resultNotification_ = nullptr;
     toolkit::Application& application_;
     base::MessageDialog& messages_;
     toolkit::UrlOpener& urls_;
     // The result's font as laid out; a long result is drawn smaller.
     QFont resultFont_;
-    // The result time code the calculation last wrote, for its announcement.
+    // The result the calculation last wrote, time code and frame count, for
+    // its announcement.
     core::TTimeCode resultTimeCode_;
+    std::int32_t resultFrames_ = 0;
     // The inputs' texts as the calculation last read them.
     QByteArray frameRateUtf8_, firstTimeCodeUtf8_, secondTimeCodeUtf8_;
 };

@@ -47,8 +47,10 @@ public:
     std::string_view rate = "30", first, second;
     std::int32_t op = tempirel::core::OpAdd;
     Text totalFr1, totalFr2, resultado, totalFr3;
-    // The fields of the result time code, handed over with its text.
+    // The result's values, handed over with their texts: the fields of its
+    // time code and its frame count.
     tempirel::core::TTimeCode resultFields;
+    std::int32_t resultFrames = 0;
 
     // The four inputs, in the order the window shows them.
     void setInputs(std::string_view frameRate, std::string_view firstText, std::int32_t operation,
@@ -84,9 +86,10 @@ public:
         resultFields = timeCode;
         resultado.set(text);
     }
-    void setResultFrames(std::string_view text) override
+    void setResultFrames(std::int32_t frames, std::string_view text) override
     {
         note(Step::ResultFrames);
+        resultFrames = frames;
         totalFr3.set(text);
     }
 

@@ -108,6 +108,9 @@ TEST_P(CalcExecuteRuns, InOrderWithTheRightEnd)
     FakeCalcWindow window;
     window.setInputs(c.rate, c.first, c.operation, c.second);
     EXPECT_EQ(runLogged(window), expectedEvents(c));
+    // The count comes as a number too, the one its text shows.
+    if (c.totalFr3)
+        EXPECT_EQ(std::to_string(window.resultFrames), *c.totalFr3);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -239,6 +242,7 @@ TEST(calcExecute, FailedRunKeepsThePreviousResult)
     EXPECT_EQ(window.totalFr2.view(), "0");
     EXPECT_EQ(window.resultado.view(), "00:00'08\"17");
     EXPECT_EQ(window.totalFr3.view(), "257");
+    EXPECT_EQ(window.resultFrames, 257);
 }
 
 } // namespace

@@ -8,11 +8,11 @@ namespace tempirel::toolkit {
 // notification that draws nothing and is shown anew with each text. Orca
 // speaks a notification as it is shown.
 // Ours until Qt 6.8's QAccessibleAnnouncementEvent replaces it; we build on Qt 6.4.
-class Announcer : public QWidget {
+class SpokenNotification : public QWidget {
 public:
-    explicit Announcer(QWidget* parent);
+    explicit SpokenNotification(QWidget* parent);
 
-    void announce(const QString& text);
+    void say(const QString& text);
 };
 
 } // namespace tempirel::toolkit

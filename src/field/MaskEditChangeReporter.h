@@ -15,13 +15,13 @@ class MaskEditModel;
 // the field reports (MaskEdit::reportedSelection). The text's new
 // value goes with the text change: a value change would ask for a value
 // interface, which a text has not.
-class MaskEditAnnouncer {
+class MaskEditChangeReporter {
 public:
-    explicit MaskEditAnnouncer(const MaskEditModel& model);
+    explicit MaskEditChangeReporter(const MaskEditModel& model);
 
     // Posts the events for what changed in `field`, when assistive
     // technology is listening, and notes the state either way.
-    void announce(QWidget* field, const MaskEditModel& model, toolkit::TextAccessible::Span selected);
+    void report(QWidget* field, const MaskEditModel& model, toolkit::TextAccessible::Span selected);
 
 private:
     std::string text_;

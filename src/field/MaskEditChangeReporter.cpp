@@ -1,4 +1,4 @@
-#include "MaskEditAnnouncer.h"
+#include "MaskEditChangeReporter.h"
 
 #include <QAccessible>
 #include <QWidget>
@@ -7,9 +7,11 @@
 
 namespace tempirel::field {
 
-MaskEditAnnouncer::MaskEditAnnouncer(const MaskEditModel& model) : text_(model.shownText()), caret_(model.caret()) {}
+MaskEditChangeReporter::MaskEditChangeReporter(const MaskEditModel& model)
+    : text_(model.shownText()), caret_(model.caret())
+{}
 
-void MaskEditAnnouncer::announce(QWidget* field, const MaskEditModel& model, toolkit::TextAccessible::Span selected)
+void MaskEditChangeReporter::report(QWidget* field, const MaskEditModel& model, toolkit::TextAccessible::Span selected)
 {
     const std::string& text = model.shownText();
     if (QAccessible::isActive()) {

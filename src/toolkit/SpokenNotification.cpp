@@ -1,10 +1,10 @@
-#include "Announcer.h"
+#include "SpokenNotification.h"
 
 #include "Accessibility.h"
 
 namespace tempirel::toolkit {
 
-Announcer::Announcer(QWidget* parent) : QWidget(parent)
+SpokenNotification::SpokenNotification(QWidget* parent) : QWidget(parent)
 {
     setAccessibleRole(this, QAccessible::Notification);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -14,7 +14,7 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent)
     hide();
 }
 
-void Announcer::announce(const QString& text)
+void SpokenNotification::say(const QString& text)
 {
     setAccessibleName(text);
     hide();
