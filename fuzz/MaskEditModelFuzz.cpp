@@ -1,6 +1,7 @@
-// Any sequence of keys, clicks, pastes and focus changes leaves the masked
-// edit with eleven characters, the separators in place, a digit or '_' in
-// every other position, and a caret and selection inside the text.
+// Any sequence of keys, clicks, pastes, focus changes, texts set by the
+// program and assistive technology's edits leaves the masked edit with
+// eleven characters, the separators in place, a digit or '_' in every other
+// position, and a caret and selection inside the text.
 
 #include <algorithm>
 #include <cstdint>
@@ -79,7 +80,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     while (!bytes.empty()) {
         const std::string before = model.shownText();
         const int beeps = model.beeps();
-        const std::uint8_t op = bytes.next() % 16;
+        const int caret = model.caret();
+        const int selStart = model.selStart();
+        const int selLength = model.selLength();
+        const std::uint8_t op = bytes.next() % 17;
         switch (op) {
         case 0: model.typeChar(bytes.next()); break;
         case 1: {
@@ -146,17 +150,49 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FUZZ_CHECK(model.isComplete() || model.caret() == model.firstEmptyPosition());
             FUZZ_CHECK(model.shownText() == before);
             break;
-        case 14: model.setText(bytes.take(bytes.next() % 24)); break;
+        case 14: {
+            const std::string_view text = bytes.take(bytes.next() % 64);
+            model.setText(text);
+            FUZZ_CHECK(!model.isChanged() && model.caret() == 0);
+            // An ASCII text's characters stand at their own indexes.
+            if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+                for (int i = 0; i < MaskEditModel::Length; ++i) {
+                    const auto at = static_cast<std::size_t>(i);
+                    const char c = at < text.size() ? text[at] : MaskEditModel::EmptyMark;
+                    if (MaskEditModel::isDigitPosition(i))
+                        FUZZ_CHECK(model.shownText()[at] == (c >= '0' && c <= '9' ? c : MaskEditModel::EmptyMark));
+                }
+            }
+            break;
+        }
         case 15: {
             // A field's text, complete or not, pastes back into it.
             const std::string shown = model.shownText();
             FUZZ_CHECK(model.paste(shown) && model.shownText() == shown);
             break;
         }
+        case 16: { // assistive technology's edit, the range anywhere
+            const int start = static_cast<std::int8_t>(bytes.next());
+            const int end = static_cast<std::int8_t>(bytes.next());
+            const std::uint8_t b = bytes.next();
+            const auto user = (b & 1) != 0 ? MaskEditModel::UserIs::Elsewhere : MaskEditModel::UserIs::InField;
+            const bool wasChanged = model.isChanged();
+            const bool edit = model.replace(start, end, bytes.take(b >> 1 & 15), user);
+            FUZZ_CHECK(model.beeps() <= beeps + 1);
+            if (!edit)
+                FUZZ_CHECK(model.shownText() == before && model.beeps() == beeps && model.caret() == caret &&
+                           model.selStart() == selStart && model.selLength() == selLength &&
+                           model.isChanged() == wasChanged);
+            // A field the user is not in takes an edit only whole, or
+            // nothing of it.
+            else if (user == MaskEditModel::UserIs::Elsewhere && model.shownText() != before)
+                FUZZ_CHECK(model.isComplete() && !model.isChanged() && model.restoreText() == model.shownText());
+            break;
+        }
         }
         // A refused input changes nothing; typed text may mix taken and
-        // refused characters.
-        if (model.beeps() != beeps && op != 2)
+        // refused characters, and so may an edit of the field the user is in.
+        if (model.beeps() != beeps && op != 2 && op != 16)
             FUZZ_CHECK(model.shownText() == before);
         FUZZ_CHECK(model.beeps() >= beeps);
         checkInvariant(model);

@@ -45,12 +45,7 @@ QString MaskEdit::shownText() const { return QString::fromLatin1(model_.shownTex
 
 void MaskEdit::setText(const QString& text)
 {
-    // Position by position: a character past ASCII only has to stay one
-    // character that is no digit.
-    std::string ascii;
-    for (const QChar c : text.left(MaskEditModel::Length))
-        ascii += c.unicode() < 0x80 ? static_cast<char>(c.unicode()) : '?';
-    model_.setText(ascii);
+    model_.setText(text.toStdString());
     changed();
 }
 
@@ -89,42 +84,12 @@ void MaskEdit::select(int start, int end)
 
 void MaskEdit::replace(int start, int end, const QString& text)
 {
-    start = std::clamp(start, 0, MaskEditModel::Length);
-    end = std::clamp(end, start, MaskEditModel::Length);
-    // The digit positions within the range; the separators at its ends are
-    // no part of the edit.
-    const int first = MaskEditModel::firstDigitFrom(start);
-    const int last = MaskEditModel::previousDigit(end);
-    const bool holdsDigits = first < end;
-    if (text.isEmpty() && !holdsDigits)
+    const int beeps = model_.beeps();
+    using UserIs = MaskEditModel::UserIs;
+    if (!model_.replace(start, end, text.toStdString(), entered_ ? UserIs::InField : UserIs::Elsewhere))
         return;
-
-    MaskEditModel edited = model_;
-    if (holdsDigits) {
-        edited.placeCaret(first);
-        if (last > first)
-            edited.placeCaret(last, true);
-    } else {
-        edited.placeCaret(start); // an insertion: at the next digit position
-    }
-    const int beeps = edited.beeps();
-    const std::string typed = text.toStdString();
-    if (typed.empty())
-        edited.deleteForward();
-    else
-        edited.type(typed);
-    bool refused = edited.beeps() != beeps;
-    if (!entered_) {
-        if (edited.isComplete()) {
-            edited.enter();
-        } else {
-            edited = model_;
-            refused = true;
-        }
-    }
-    model_ = std::move(edited);
     changed();
-    if (refused)
+    if (model_.beeps() != beeps)
         beeper_();
 }
 

@@ -68,7 +68,8 @@ public:
     // The text as shown, '_' in each empty digit position.
     QString shownText() const;
     // Each digit position takes the text's character at that index when it
-    // is a digit, else stays empty; the field counts as unchanged.
+    // is a digit, else stays empty (MaskEditModel::setText); the field counts
+    // as unchanged.
     void setText(const QString& text);
     // Changed by the user since the field got the focus.
     bool isChanged() const;
@@ -92,14 +93,9 @@ public:
     // Selects the characters from `start` up to `end` (not included), as a
     // drag over them would; an empty range puts the caret at `start`.
     void select(int start, int end);
-    // Replaces the characters from `start` up to `end` (clamped to the text)
-    // with `text`, as the user would by selecting their digit positions and
-    // typing: each digit fills the next digit position, a digit position
-    // left over is emptied, anything else is refused with a beep. Deleting a
-    // range that holds no digit position is no edit; a text put into such a
-    // range goes to the next digit position. In a field the user is not in,
-    // only an edit that leaves the field complete is taken (see above). For
-    // assistive technology.
+    // Replaces the characters from `start` up to `end` with `text` by the
+    // rules of MaskEditModel::replace, in a field the user is in or not (see
+    // above); a refusal beeps. For assistive technology.
     void replace(int start, int end, const QString& text);
     // Where the character at `position` is drawn, in the field's coordinates.
     QRect characterRect(int position) const;

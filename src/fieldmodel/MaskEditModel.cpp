@@ -10,6 +10,19 @@ constexpr int LastDigit = MaskEditModel::Length - 1;
 
 bool isDigit(char32_t c) noexcept { return c >= U'0' && c <= U'9'; }
 
+// The bytes of the UTF-8 character at `at`. Nothing past ASCII is taken, so
+// the exact character is of no interest: a byte that starts no ASCII
+// character takes along the continuation bytes that follow, at most three.
+std::size_t characterLength(std::string_view text, std::size_t at) noexcept
+{
+    std::size_t length = 1;
+    if (static_cast<unsigned char>(text[at]) < 0x80)
+        return length;
+    while (length < 4 && at + length < text.size() && (static_cast<unsigned char>(text[at + length]) & 0xC0) == 0x80)
+        ++length;
+    return length;
+}
+
 bool isBlank(char c) noexcept { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
 
 } // namespace
@@ -74,10 +87,22 @@ void MaskEditModel::failCheck() noexcept
 
 void MaskEditModel::setText(std::string_view text) noexcept
 {
-    for (int i = 0; i < Length; ++i) {
-        const auto at = static_cast<std::size_t>(i);
-        if (isDigitPosition(i))
-            text_[at] = at < text.size() && isDigit(static_cast<unsigned char>(text[at])) ? text[at] : EmptyMark;
+    std::size_t at = 0;
+    int position = 0;
+    while (position < Length) {
+        char shown = EmptyMark;
+        int width = 1;
+        if (at < text.size()) {
+            const std::size_t length = characterLength(text, at);
+            if (isDigit(static_cast<unsigned char>(text[at])))
+                shown = text[at];
+            else if (length == 4)
+                width = 2; // a surrogate pair in UTF-16
+            at += length;
+        }
+        for (; width > 0 && position < Length; --width, ++position)
+            if (isDigitPosition(position))
+                text_[static_cast<std::size_t>(position)] = shown;
     }
     enter();
     collapse(0);
@@ -182,18 +207,10 @@ void MaskEditModel::typeChar(char32_t c) noexcept
 
 void MaskEditModel::type(std::string_view text) noexcept
 {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto byte = static_cast<unsigned char>(text[i++]);
-        if (byte < 0x80) {
-            typeChar(byte);
-            continue;
-        }
-        // Nothing past ASCII is taken, so the exact character is of no
-        // interest: skip its continuation bytes and refuse it once.
-        for (int n = 0; n < 3 && i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80; ++n)
-            ++i;
-        typeChar(U'\uFFFD');
+    for (std::size_t at = 0; at < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        typeChar(byte < 0x80 ? char32_t{byte} : U'\uFFFD');
+        at += characterLength(text, at);
     }
 }
 
@@ -222,6 +239,43 @@ void MaskEditModel::backspace() noexcept
     text_[static_cast<std::size_t>(previous)] = EmptyMark;
     changed_ = true;
     collapse(previous);
+}
+
+bool MaskEditModel::replace(int start, int end, std::string_view text, UserIs user)
+{
+    start = std::clamp(start, 0, Length);
+    end = std::clamp(end, start, Length);
+    // The digit positions within the range; the separators at its ends are
+    // no part of the edit.
+    const int first = firstDigitFrom(start);
+    const int last = previousDigit(end);
+    const bool holdsDigits = first < end;
+    if (text.empty() && !holdsDigits)
+        return false;
+
+    const MaskEditModel before = *this;
+    if (holdsDigits) {
+        placeCaret(first);
+        if (last > first)
+            placeCaret(last, true);
+    } else {
+        placeCaret(start); // an insertion: at the next digit position
+    }
+    if (text.empty())
+        deleteForward();
+    else
+        type(text);
+    bool refused = beeps_ != before.beeps_;
+    if (user == UserIs::Elsewhere) {
+        if (isComplete()) {
+            enter();
+        } else {
+            *this = before;
+            refused = true;
+        }
+    }
+    beeps_ = before.beeps_ + (refused ? 1 : 0);
+    return true;
 }
 
 bool MaskEditModel::escape() noexcept

@@ -67,9 +67,12 @@ public:
     // The refusal: caret on the first empty position, and a beep.
     void failCheck() noexcept;
 
-    // Set by the program: each digit position takes the text's character at
-    // that index when it is a digit, else stays empty. The field counts as
-    // just entered with this text.
+    // Set by the program: each digit position takes the UTF-8 text's
+    // character at that index when it is a digit, else stays empty. The
+    // field counts as just entered with this text. Indexes are counted in
+    // UTF-16 units, as the widget's strings count them: a character of four
+    // UTF-8 bytes (past U+FFFF) takes two positions, any other one; a byte
+    // that starts no ASCII character goes with its trailing bytes.
     void setText(std::string_view text) noexcept;
 
     // The user brings the focus into the field: the text to restore is noted
@@ -97,6 +100,21 @@ public:
     // Restores the text the field had when entered, if changed since; tells
     // whether it did.
     bool escape() noexcept;
+
+    // Whether the user is in the field when assistive technology edits it.
+    enum class UserIs { InField, Elsewhere };
+    // Assistive technology's edit: the characters from `start` up to `end`
+    // (clamped to the text) replaced with the UTF-8 `text`, as the user
+    // would by selecting their digit positions and typing: each digit fills
+    // the next digit position, a digit position left over is emptied,
+    // anything else is refused. Deleting a range that holds no digit
+    // position is no edit, and false; a text put into such a range goes to
+    // the next digit position. A field the user is not in cannot be left
+    // changed and incomplete, where no check would stop the user: there the
+    // edit is taken only when it leaves every digit position filled, as if
+    // the program had set the text, and is refused whole otherwise. An edit
+    // refused in whole or in part counts one beep.
+    bool replace(int start, int end, std::string_view text, UserIs user = UserIs::InField);
 
     // The shown text of the selection, then its digit positions emptied.
     std::string cut();

@@ -152,11 +152,10 @@ private slots:
         QCOMPARE(text()->cursorPosition(), caret);
     }
 
-    // Edits from assistive technology follow the field's rules, as typing
-    // would: digits fill digit positions, the separators stay, anything
-    // else is refused. A field the user is not in cannot be left changed
-    // and incomplete, where no check would stop the user: there an edit is
-    // taken whole, as the program's own text, or refused.
+    // Each of the three edits of assistive technology reaches the field's
+    // rules (MaskEditModel::replace, whose table has the cases), with a beep
+    // for a refusal, and whether the user is in the field: one the user is
+    // not in takes an edit only whole, as the program's own text.
     void editsGoThroughTheFieldsRules_data()
     {
         QTest::addColumn<QString>("operation");
@@ -184,34 +183,14 @@ private slots:
         // clang-format off
         const Row rows[] = {
             {.tag = "insert digits", .operation = "insert", .start = 3, .end = 3, .text = "45", .shown = "00:45'00\"00", .changed = true},
-            {.tag = "insert over a separator", .operation = "insert", .start = 0, .end = 0, .text = "123", .shown = "12:30'00\"00", .changed = true},
             {.tag = "replace a range", .operation = "replace", .start = 6, .end = 11, .text = "1", .shown = "00:00'1_\"__", .changed = true},
             {.tag = "delete a range", .operation = "delete", .start = 0, .end = 5, .shown = "__:__'00\"00", .changed = true},
-            {.tag = "delete one character", .operation = "delete", .start = 3, .end = 4, .shown = "00:_0'00\"00", .changed = true},
             {.tag = "letters refused", .operation = "insert", .start = 0, .end = 0, .text = "ab", .shown = zero, .beeps = true},
-            // Nothing to put in and nothing to take out: no edit at all, so the
-            // field can still be left.
             {.tag = "insert nothing", .operation = "insert", .start = 3, .end = 3, .shown = zero},
-            {.tag = "delete an empty range", .operation = "delete", .start = 3, .end = 3, .shown = zero},
-            {.tag = "replace an empty range with nothing", .operation = "replace", .start = 3, .end = 3, .shown = zero},
-            {.tag = "delete a reversed range", .operation = "delete", .start = 5, .end = 3, .shown = zero},
-            // A range is clamped to the text, and only its digit positions are
-            // emptied: a separator is no digit to blank, nor is the one after it.
             {.tag = "delete a separator", .operation = "delete", .start = 2, .end = 3, .shown = zero},
-            {.tag = "delete the last separator", .operation = "delete", .start = 8, .end = 9, .shown = zero},
-            {.tag = "delete before the start", .operation = "delete", .start = -1, .end = 0, .shown = zero},
-            {.tag = "delete far before the start", .operation = "delete", .start = -5, .end = 0, .shown = zero},
-            {.tag = "delete past the end", .operation = "delete", .start = 11, .end = 14, .shown = zero},
-            {.tag = "delete a digit and the separator after it", .operation = "delete", .start = 1, .end = 3, .shown = "0_:00'00\"00", .changed = true},
-            {.tag = "delete a separator and the digit after it", .operation = "delete", .start = 5, .end = 7, .shown = "00:00'_0\"00", .changed = true},
-            {.tag = "delete from before the start", .operation = "delete", .start = -3, .end = 2, .shown = "__:00'00\"00", .changed = true},
-            {.tag = "delete to past the end", .operation = "delete", .start = 9, .end = 20, .shown = "00:00'00\"__", .changed = true},
             // In a field the user is not in.
             {.tag = "a digit replaced", .operation = "replace", .start = 3, .end = 4, .text = "7", .shown = "00:70'00\"00", .inField = false},
-            {.tag = "a time code inserted", .operation = "insert", .start = 0, .end = 0, .text = "12345678", .shown = "12:34'56\"78", .inField = false},
             {.tag = "digits deleted", .operation = "delete", .start = 0, .end = 2, .shown = zero, .beeps = true, .inField = false},
-            {.tag = "a range replaced by one digit", .operation = "replace", .start = 0, .end = 5, .text = "1", .shown = zero, .beeps = true, .inField = false},
-            {.tag = "a letter", .operation = "insert", .start = 0, .end = 0, .text = "a", .shown = zero, .beeps = true, .inField = false},
         };
         // clang-format on
         for (const Row& row : rows)
@@ -244,6 +223,18 @@ private slots:
         QVERIFY(inField || !field_->checkFails());
         QCOMPARE(QApplication::focusWidget(), focused);
         QCOMPARE(this->text()->characterCount(), 11);
+    }
+
+    // An edit that is none tells assistive technology of nothing: the text
+    // that entering selected stays selected, and is still no selection of
+    // the user's.
+    void noEditLeavesTheEntrysSelection()
+    {
+        field_->setFocus(Qt::TabFocusReason);
+        editable()->deleteText(2, 3);
+        QCOMPARE(field_->selectionLength(), 11);
+        QCOMPARE(text()->selectionCount(), 0);
+        QCOMPARE(beeps_, 0);
     }
 
     void charactersHaveTheirPlaces()

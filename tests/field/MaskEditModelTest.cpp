@@ -243,6 +243,126 @@ TEST(MaskEditModel, SetTextKeepsOnlyDigitsAtDigitPositions)
     }
 }
 
+// Positions count as the widget's UTF-16 strings do, so that a character
+// past ASCII stands in one position, one past U+FFFF in two.
+TEST(MaskEditModel, SetTextFoldsEachCharacterPastAsciiIntoItsPositions)
+{
+    struct Row {
+        std::string_view in, shown;
+    };
+    for (const Row& row : {
+             Row{"1\u00E9:34'56\"78", "1_:34'56\"78"},     // two bytes
+             Row{"12:\u20AC4'56\"78", "12:_4'56\"78"},     // three bytes
+             Row{"\U0001D7D8:34'56\"78", "__:34'56\"78"},  // four bytes, two positions; a mathematical digit is none
+             Row{"\uFF111:34'56\"78", "_1:34'56\"78"},     // nor is a full-width one
+             Row{"12:34'56\"7\U0001D11E", "12:34'56\"7_"}, // half of one in the last position
+             Row{"\U0001D11E\U0001D11E5'67\"89", "__:_5'67\"89"}, // positions, not characters
+             // In octal, so that the digit after a byte is no part of it.
+             Row{"\3772:34'56\"78", "_2:34'56\"78"},                       // a stray byte
+             Row{"\3032:34'56\"78", "_2:34'56\"78"},                       // a lead byte cut short
+             Row{"\342\2022:34'56\"78", "_2:34'56\"78"},                   // a character cut short
+             Row{std::string_view("\0002:34'56\"78", 11), "_2:34'56\"78"}, // a NUL
+         }) {
+        MaskEditModel model;
+        model.setText(row.in);
+        EXPECT_EQ(model.shownText(), row.shown) << row.in;
+        EXPECT_FALSE(model.isChanged());
+        EXPECT_EQ(model.caret(), 0);
+    }
+}
+
+struct ReplaceRow {
+    const char* name;
+    int start;
+    int end;
+    std::string_view text;
+    MaskEditModel::UserIs user;
+    bool edit; // what replace tells: false for no edit at all
+    std::string_view shown;
+    int caret;
+    int beeps;
+    bool changed;
+};
+
+void PrintTo(const ReplaceRow& row, std::ostream* os) { *os << row.name; }
+
+class Replace : public testing::TestWithParam<ReplaceRow> {};
+
+// Assistive technology's edit of 00:00'00"00: in a field the user entered
+// by the keyboard (all selected), or in one the user is not in.
+TEST_P(Replace, FollowsTheRulesOfTyping)
+{
+    const ReplaceRow& row = GetParam();
+    MaskEditModel model;
+    model.setText(Zero);
+    if (row.user == MaskEditModel::UserIs::InField)
+        model.enterByKeyboard();
+    const MaskEditModel before = model;
+    EXPECT_EQ(model.replace(row.start, row.end, row.text, row.user), row.edit);
+    EXPECT_EQ(model.shownText(), row.shown);
+    EXPECT_EQ(model.caret(), row.caret);
+    EXPECT_EQ(model.beeps(), row.beeps);
+    EXPECT_EQ(model.isChanged(), row.changed);
+    if (!row.edit) {
+        EXPECT_EQ(model.selStart(), before.selStart());
+        EXPECT_EQ(model.selLength(), before.selLength());
+    }
+    // A field the user is not in is never left changed: what it takes is
+    // what Escape gives back.
+    if (row.user == MaskEditModel::UserIs::Elsewhere) {
+        EXPECT_EQ(model.restoreText(), model.shownText());
+    }
+}
+
+constexpr auto InField = MaskEditModel::UserIs::InField;
+constexpr auto Elsewhere = MaskEditModel::UserIs::Elsewhere;
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(InTheField, Replace, testing::Values(
+    ReplaceRow{"InsertDigits", 3, 3, "45", InField, true, "00:45'00\"00", 6, 0, true},
+    ReplaceRow{"InsertOverASeparator", 0, 0, "123", InField, true, "12:30'00\"00", 4, 0, true},
+    ReplaceRow{"InsertAtASeparatorGoesToTheNextDigit", 5, 5, "7", InField, true, "00:00'70\"00", 7, 0, true},
+    ReplaceRow{"MoreDigitsThanTheRangeGoOn", 3, 5, "4567", InField, true, "00:45'67\"00", 9, 0, true},
+    ReplaceRow{"ReplaceARange", 6, 11, "1", InField, true, "00:00'1_\"__", 7, 0, true},
+    ReplaceRow{"TheWholeTextAsShown", 0, 11, "01:02'03\"04", InField, true, "01:02'03\"04", 11, 1, true},
+    ReplaceRow{"DeleteARange", 0, 5, "", InField, true, "__:__'00\"00", 0, 0, true},
+    ReplaceRow{"DeleteOneCharacter", 3, 4, "", InField, true, "00:_0'00\"00", 3, 0, true},
+    ReplaceRow{"LettersRefused", 0, 0, "ab", InField, true, Zero, 0, 1, false},
+    ReplaceRow{"NonAsciiRefused", 0, 0, "\u00E9\U0001D7D8", InField, true, Zero, 0, 1, false},
+    ReplaceRow{"RefusedBetweenDigitsBeepsOnce", 0, 0, "1x2", InField, true, "12:00'00\"00", 3, 1, true},
+    ReplaceRow{"InsertAtTheEndBeeps", 11, 11, "5", InField, true, Zero, 11, 1, false}));
+
+// Nothing to put in and nothing to take out: no edit at all, so the field
+// can still be left. A range is clamped to the text, and only its digit
+// positions are emptied: a separator is no digit to blank, nor is the one
+// after it.
+INSTANTIATE_TEST_SUITE_P(NoEdit, Replace, testing::Values(
+    ReplaceRow{"EmptyRangeWithNothing", 3, 3, "", InField, false, Zero, 10, 0, false},
+    ReplaceRow{"ReversedRange", 5, 3, "", InField, false, Zero, 10, 0, false},
+    ReplaceRow{"DeleteASeparator", 2, 3, "", InField, false, Zero, 10, 0, false},
+    ReplaceRow{"DeleteTheLastSeparator", 8, 9, "", InField, false, Zero, 10, 0, false},
+    ReplaceRow{"DeleteBeforeTheStart", -1, 0, "", InField, false, Zero, 10, 0, false},
+    ReplaceRow{"DeleteFarBeforeTheStart", -5, 0, "", InField, false, Zero, 10, 0, false},
+    ReplaceRow{"DeletePastTheEnd", 11, 14, "", InField, false, Zero, 10, 0, false},
+    ReplaceRow{"ElsewhereToo", 2, 3, "", Elsewhere, false, Zero, 0, 0, false}));
+
+INSTANTIATE_TEST_SUITE_P(Clamped, Replace, testing::Values(
+    ReplaceRow{"DeleteADigitAndTheSeparatorAfterIt", 1, 3, "", InField, true, "0_:00'00\"00", 1, 0, true},
+    ReplaceRow{"DeleteASeparatorAndTheDigitAfterIt", 5, 7, "", InField, true, "00:00'_0\"00", 6, 0, true},
+    ReplaceRow{"DeleteFromBeforeTheStart", -3, 2, "", InField, true, "__:00'00\"00", 0, 0, true},
+    ReplaceRow{"DeleteToPastTheEnd", 9, 20, "", InField, true, "00:00'00\"__", 9, 0, true},
+    ReplaceRow{"InsertFarPastTheEnd", 40, 50, "1", InField, true, Zero, 11, 1, false}));
+
+// Taken only whole, as the program's own text, or refused.
+INSTANTIATE_TEST_SUITE_P(UserElsewhere, Replace, testing::Values(
+    ReplaceRow{"ADigitReplaced", 3, 4, "7", Elsewhere, true, "00:70'00\"00", 4, 0, false},
+    ReplaceRow{"ATimeCodeInserted", 0, 0, "12345678", Elsewhere, true, "12:34'56\"78", 11, 0, false},
+    ReplaceRow{"TakenWithARefusedCharacter", 3, 4, "7x", Elsewhere, true, "00:70'00\"00", 4, 1, false},
+    ReplaceRow{"DigitsDeleted", 0, 2, "", Elsewhere, true, Zero, 0, 1, false},
+    ReplaceRow{"ARangeReplacedByOneDigit", 0, 5, "1", Elsewhere, true, Zero, 0, 1, false},
+    ReplaceRow{"ALetter", 0, 0, "a", Elsewhere, true, Zero, 0, 1, false}));
+// clang-format on
+
 TEST(MaskEditModel, CopyAndCut)
 {
     MaskEditModel model;

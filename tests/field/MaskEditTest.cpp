@@ -93,6 +93,7 @@ private slots:
     void paste_data();
     void paste();
     void copyAndCut();
+    void setTextCountsPositionsAsTheStringDoes();
 
 private:
     static void clickPaths()
@@ -482,6 +483,15 @@ void MaskEditTest::copyAndCut()
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("2:3"));
     QCOMPARE(window_->first.shownText(), QStringLiteral("1_:_4'56\"78"));
     QVERIFY(log_.events.isEmpty());
+}
+
+// The string's indexes are the positions: a character past U+FFFF (a
+// surrogate pair) takes two, a lone surrogate one.
+void MaskEditTest::setTextCountsPositionsAsTheStringDoes()
+{
+    window_->first.setText(QString::fromUtf16(u"\U0001D7D8:3\xD800'56\"78"));
+    QCOMPARE(window_->first.shownText(), QStringLiteral("__:3_'56\"78"));
+    QVERIFY(!window_->first.isChanged());
 }
 
 QTEST_MAIN(MaskEditTest)
