@@ -109,8 +109,9 @@ TEST_P(CalcExecuteRuns, InOrderWithTheRightEnd)
     window.setInputs(c.rate, c.first, c.operation, c.second);
     EXPECT_EQ(runLogged(window), expectedEvents(c));
     // The count comes as a number too, the one its text shows.
-    if (c.totalFr3)
+    if (c.totalFr3) {
         EXPECT_EQ(std::to_string(window.resultFrames), *c.totalFr3);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
