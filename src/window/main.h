@@ -22,7 +22,6 @@ namespace tempirel::toolkit {
 class Application;
 class Announcer;
 class HintManager;
-class PictureFormats;
 class UrlOpener;
 } // namespace tempirel::toolkit
 
@@ -35,7 +34,7 @@ class TPrinc : public QWidget, private core::CalcSource, private core::CalcSink 
     Q_OBJECT
 public:
     TPrinc(toolkit::Application& application, base::MessageDialog& messages, toolkit::UrlOpener& urls,
-           const toolkit::PictureFormats& pictures, QWidget* parent = nullptr);
+           QWidget* parent = nullptr);
     ~TPrinc() override;
 
     // The handlers; each runs inside the application's error report.
