@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -468,8 +469,10 @@ void WindowLookTest::brokenPictureLeftOut()
     QCoreApplication::removeTranslator(&translation);
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
 
-    const QString line = "tempirel: the picture " + path + " is not shown: " + reason;
-    QVERIFY2(said.startsWith(line) && said.count(u'\n') == 1 && said.endsWith(u'\n'), qPrintable(said));
+    // Ours is one line; Qt may say other things of its own.
+    const QStringList ours = said.split(u'\n').filter(QRegularExpression(QStringLiteral("^tempirel:")));
+    QCOMPARE(ours.size(), 1);
+    QVERIFY2(ours.front().startsWith("tempirel: the picture " + path + " is not shown: " + reason), qPrintable(said));
     const auto* banner = child<QLabel>("Image1");
     QVERIFY(banner->pixmap().isNull());
     QCOMPARE(banner->size(), QSize(468, 60));
