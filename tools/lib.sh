@@ -4,13 +4,13 @@
 TEMPIREL_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # What building and running need on Debian 12: the compiler and build tools,
-# Qt 6 Widgets, Qt's translation tools (the English texts), libjpeg-turbo,
-# the font the window is laid out with, the narrow face that draws the time
-# codes at their height (fonts-liberation), Qt's own Portuguese menus and
-# buttons (qt6-translations-l10n), and the X client library that reads the
-# window manager's frame (libxcb1-dev).
+# Qt 6 Widgets, Qt's translation tools (the English texts), libjpeg-turbo's
+# TurboJPEG, the font the window is laid out with, the narrow face that draws
+# the time codes at their height (fonts-liberation), Qt's own Portuguese menus
+# and buttons (qt6-translations-l10n), and the X client library that reads
+# the window manager's frame (libxcb1-dev).
 TEMPIREL_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools
-                         libjpeg62-turbo-dev fonts-dejavu-extra fonts-liberation qt6-translations-l10n libxcb1-dev)
+                         libturbojpeg0-dev fonts-dejavu-extra fonts-liberation qt6-translations-l10n libxcb1-dev)
 # What the tests and the benchmarks add: their frameworks; a virtual X
 # display, a window manager (without one X gives no window the focus back
 # after a dialog, and windows have no frame) and the tools that drive them

@@ -17,7 +17,6 @@
 #include "FirstPaint.h"
 #include "FontCheck.h"
 #include "NoWindowMessage.h"
-#include "PictureFormats.h"
 #include "PlatformChoice.h"
 #include "PlainMessageDialog.h"
 #include "QtTranslations.h"
@@ -60,8 +59,6 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "%s\n", qPrintable(message));
 
     window::installAccessibleInterfaces();
-    toolkit::PictureFormats pictures;
-    toolkit::registerJpegFormat(pictures);
 
     toolkit::ModalErrorBox errorBox;
     toolkit::Application application(QStringLiteral("Tempirel"), errorBox);
@@ -71,7 +68,7 @@ int main(int argc, char* argv[])
 
     int exitCode = 1;
     application.run([&] {
-        window::TPrinc window(application, messages, urls, pictures);
+        window::TPrinc window(application, messages, urls);
         window::Princ = &window;
         if (!english) // Qt's own menus and buttons in the window's language, first needed once it shows
             toolkit::afterFirstPaint(window, application, [] {

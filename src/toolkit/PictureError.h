@@ -4,8 +4,8 @@
 
 namespace tempirel::toolkit {
 
-// A picture that cannot be read: an unknown format, a file that cannot be
-// opened, or bytes that do not decode.
+// A picture that cannot be read: a file that cannot be opened, or bytes that
+// do not decode.
 class PictureError : public base::Exception {
 public:
     using base::Exception::Exception;

@@ -2,18 +2,19 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QFile>
 #include <QFontDatabase>
 #include <QStatusBar>
 
 #include <algorithm>
+#include <cstdio>
 #include <iterator>
 
 #include "FontCheck.h"
 #include "Glyph.h"
 #include "HelpGlyph.h"
 #include "Hints.h"
-#include "PictureFormats.h"
+#include "LayoutPicture.h"
+#include "PictureError.h"
 #include "TextFitting.h"
 #include "ui_main.h"
 
@@ -69,22 +70,17 @@ void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
     widget->setPalette(palette);
 }
 
-// A picture of the layout for a screen at the given device pixel ratio: above
-// 1, the "@2x" drawing of it, which keeps the laid-out size with twice the
-// pixels, so that its text stays sharp. Qt's own "@2x" lookup (QIcon::addFile,
-// QImageReader) decodes with Qt's image plugins; ours go through the
-// registered picture formats and their decoder, so the name is made here.
-QPixmap layoutPicture(const toolkit::PictureFormats& pictures, const QString& name, qreal ratio)
+// Shows a picture of the layout on its label, at the window's ratio; false,
+// with a line on standard error, when it does not decode.
+bool showLayoutPicture(QLabel& label, const QString& path, qreal ratio)
 {
-    if (ratio > 1) {
-        const QString sharp = QString(name).replace(QStringLiteral(".jpg"), QStringLiteral("@2x.jpg"));
-        if (QFile::exists(sharp)) {
-            QPixmap picture = QPixmap::fromImage(pictures.load(sharp));
-            picture.setDevicePixelRatio(2);
-            return picture;
-        }
+    try {
+        label.setPixmap(toolkit::loadLayoutPicture(path, ratio));
+        return true;
+    } catch (const toolkit::PictureError& error) {
+        std::fprintf(stderr, "tempirel: the picture %s is not shown: %s\n", qPrintable(path), error.what());
+        return false;
     }
-    return QPixmap::fromImage(pictures.load(name));
 }
 
 // The about button's glyph as drawn, its background still opaque. Built in
@@ -115,7 +111,7 @@ void setLayoutFont(QWidget& window)
     window.setFont(layoutFont(11));
 }
 
-void setUpLook(QWidget& window, Ui::TPrinc& ui, const toolkit::PictureFormats& pictures)
+void setUpLook(QWidget& window, Ui::TPrinc& ui)
 {
     // The surface and what is drawn on it; the children take these roles
     // from the window. The edits and the button keep the theme's colours for
@@ -158,12 +154,15 @@ void setUpLook(QWidget& window, Ui::TPrinc& ui, const toolkit::PictureFormats& p
     // what the translation gives.
     //: The banner picture in this language (drawn by tools/draw-artwork).
     const QString banner = QCoreApplication::translate("TPrinc", ":/res/banner.jpg");
-    ui.Image1->setPixmap(layoutPicture(pictures, banner, ratio));
-    ui.Image2->setPixmap(layoutPicture(pictures, QStringLiteral(":/res/logo.jpg"), ratio));
-    // Labels and pictures take the size of their text or picture; the panel
-    // keeps its own.
+    QList<const QLabel*> keepTheirPlace{ui.Panel1};
+    if (!showLayoutPicture(*ui.Image1, banner, ratio))
+        keepTheirPlace << ui.Image1;
+    if (!showLayoutPicture(*ui.Image2, QStringLiteral(":/res/logo.jpg"), ratio))
+        keepTheirPlace << ui.Image2;
+    // Labels and pictures take the size of their text or picture; the panel,
+    // and a picture left out, keep their own.
     for (QLabel* label : window.findChildren<QLabel*>())
-        if (label != ui.Panel1)
+        if (!keepTheirPlace.contains(label))
             label->adjustSize();
     const QPixmap glyphPicture = toolkit::makeGlyph(helpGlyphBitmap());
     QIcon glyphIcon(glyphPicture);

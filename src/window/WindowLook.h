@@ -6,9 +6,6 @@ class QWidget;
 namespace Ui {
 class TPrinc;
 }
-namespace tempirel::toolkit {
-class PictureFormats;
-}
 
 namespace tempirel::window {
 
@@ -20,8 +17,10 @@ namespace tempirel::window {
 // they take it.
 void setLayoutFont(QWidget& window);
 
-// The colours, fonts and pictures of the window's controls, as laid out.
-void setUpLook(QWidget& window, Ui::TPrinc& ui, const toolkit::PictureFormats& pictures);
+// The colours, fonts and pictures of the window's controls, as laid out. A
+// picture that does not decode is left out, with a line on standard error:
+// the window works without it.
+void setUpLook(QWidget& window, Ui::TPrinc& ui);
 
 // The desktop's status font, a little smaller where the longest hint of the
 // window would not fit the status bar whole.

@@ -30,7 +30,7 @@ namespace tempirel::window {
 TPrinc* Princ = nullptr;
 
 TPrinc::TPrinc(toolkit::Application& application, base::MessageDialog& messages, toolkit::UrlOpener& urls,
-               const toolkit::PictureFormats& pictures, QWidget* parent)
+               QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       ui_(std::make_unique<Ui::TPrinc>()), application_(application), messages_(messages), urls_(urls)
@@ -58,7 +58,7 @@ TPrinc::TPrinc(toolkit::Application& application, base::MessageDialog& messages,
     ui_->Label3->setText(WebSiteHost());
     ui_->EditTempoI->setErrorBoundary(application_);
     ui_->EditTempoF->setErrorBoundary(application_);
-    setUpLook(*this, *ui_, pictures);
+    setUpLook(*this, *ui_);
     bindHandlers();
     chainTabOrder();
     describeForAssistiveTechnology();

@@ -22,7 +22,6 @@ class MessageDialog;
 namespace tempirel::toolkit {
 class Application;
 class HintManager;
-class PictureFormats;
 class SpokenNotification;
 class UrlOpener;
 } // namespace tempirel::toolkit
@@ -36,7 +35,7 @@ class TPrinc : public QWidget, private core::CalcSource, private core::CalcSink 
     Q_OBJECT
 public:
     TPrinc(toolkit::Application& application, base::MessageDialog& messages, toolkit::UrlOpener& urls,
-           const toolkit::PictureFormats& pictures, QWidget* parent = nullptr);
+           QWidget* parent = nullptr);
     ~TPrinc() override;
 
     // The handlers; each runs inside the application's error report.

@@ -53,7 +53,7 @@ with tempfile.TemporaryDirectory() as out:
     depends = [d.split()[0] for d in field("Depends").split(", ")]
     # Derived from what the program links, plus the platform plugins that Qt
     # loads at run time.
-    for needed in ("libc6", "libstdc++6", "libjpeg62-turbo", "libqt6core6", "libqt6gui6", "libqt6widgets6",
+    for needed in ("libc6", "libstdc++6", "libturbojpeg0", "libqt6core6", "libqt6gui6", "libqt6widgets6",
                    "qt6-qpa-plugins"):
         if needed not in depends:
             fail(f"Depends lacks {needed}: {field('Depends')}")

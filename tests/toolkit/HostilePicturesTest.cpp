@@ -1,7 +1,7 @@
 // Pictures made to cost a decoder far more than their size: each is refused
-// with the picture error by a limit checked before the work is done. The
-// files are the fuzzer's seeds, written by tools/make-picture-seeds; their
-// first byte picks the fuzzer's extension and is skipped here.
+// with the picture error, by its size, by TurboJPEG's limit on scans or by
+// its warning about data that ends early. The files are the fuzzer's seeds,
+// written by tools/make-picture-seeds.
 
 #include <QtTest>
 
@@ -11,7 +11,7 @@
 #include <string>
 
 #include "JpegDecoder.h"
-#include "PictureFormats.h"
+#include "PictureError.h"
 
 using namespace tempirel::toolkit;
 
@@ -22,7 +22,7 @@ QByteArray seed(const QString& name)
     QFile file(QStringLiteral(TEMPIREL_PICTURE_SEEDS "/") + name);
     if (!file.open(QIODevice::ReadOnly))
         qFatal("Cannot read the seed %s", qPrintable(file.fileName()));
-    return file.readAll().sliced(1);
+    return file.readAll();
 }
 
 std::optional<std::string> pictureErrorOf(const QByteArray& bytes)
@@ -57,13 +57,13 @@ void HostilePicturesTest::refused_data()
                                    << "JPEG error: Picture too large (16384 x 16384)";
     QTest::newRow("huge progressive") << "hostile-huge-progressive.jpg"
                                       << "JPEG error: Picture too large (16384 x 16384)";
-    // Within the largest size, but its coefficients need 96 MiB: libjpeg's
-    // memory limit refuses it before it is allocated.
+    // Within the largest size, its data far too short for it: stopped at the
+    // warning, not filled out with grey.
     QTest::newRow("large progressive") << "hostile-large-progressive.jpg"
-                                       << "JPEG error: Picture needs more than 16 MiB to decode";
-    // A valid picture of 100 scans: stopped at the 33rd.
+                                       << "JPEG error: Corrupt JPEG data: premature end of data segment";
+    // A valid picture of 600 scans: stopped at the 501st.
     QTest::newRow("many scans") << "hostile-many-scans.jpg"
-                                << "JPEG error: Picture has more than 32 scans";
+                                << "JPEG error: Progressive JPEG image has more than 500 scans";
 }
 
 void HostilePicturesTest::refused()
@@ -86,15 +86,13 @@ void HostilePicturesTest::fewScansDecode()
 
 void HostilePicturesTest::truncatedAndFlippedCopiesNeverCrash()
 {
-    // Our pictures and their damaged copies, through the registry as the
-    // window reads them: a picture or the picture error, nothing else.
-    PictureFormats formats;
-    registerJpegFormat(formats);
+    // Our pictures and their damaged copies: a picture or the picture error,
+    // nothing else.
     const QDir seeds(QStringLiteral(TEMPIREL_PICTURE_SEEDS));
     int decoded = 0, refused = 0;
     for (const QString& name : seeds.entryList({QStringLiteral("banner*"), QStringLiteral("logo*")})) {
         try {
-            const QImage image = formats.decode(u"jpg", seed(name));
+            const QImage image = decodeJpeg(seed(name));
             QVERIFY(!image.isNull());
             ++decoded;
         } catch (const PictureError&) {

@@ -8,12 +8,12 @@
 #include <cstdint>
 #include <iterator>
 #include <optional>
-#include <stdexcept>
 #include <string>
 
 #include "Glyph.h"
 #include "JpegDecoder.h"
-#include "PictureFormats.h"
+#include "LayoutPicture.h"
+#include "PictureError.h"
 
 using namespace tempirel::base;
 using namespace tempirel::toolkit;
@@ -96,15 +96,6 @@ int channelDistance(QRgb a, QRgb b)
     return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
 }
 
-QImage FakeDecode(QByteArrayView bytes)
-{
-    // A picture one pixel wide per byte, so the test sees what was read.
-    QImage image(int(bytes.size()), 1, QImage::Format_Grayscale8);
-    for (qsizetype i = 0; i < bytes.size(); ++i)
-        image.setPixel(int(i), 0, qRgb(std::uint8_t(bytes[i]), std::uint8_t(bytes[i]), std::uint8_t(bytes[i])));
-    return image;
-}
-
 // A 19 x 18 bitmap of 16 colours, as the about button's glyph is. Palette
 // entry 7 is the light grey background; entry 15 has the same colour under
 // another index.
@@ -149,15 +140,13 @@ class PicturesTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void findFormat_data();
-    void findFormat();
-    void registerReplacesAndNormalises();
-    void registerRefusesIncompleteFormats();
-    void loadReadsTheFileWithItsFormat();
-    void loadDecodesJpegFile();
-    void loadFailures_data();
-    void loadFailures();
+    void layoutPictureAtTheScreensRatio_data();
+    void layoutPictureAtTheScreensRatio();
+    void layoutPictureFailures_data();
+    void layoutPictureFailures();
 
+    void builtInPicturesAsQtDecodesThem_data();
+    void builtInPicturesAsQtDecodesThem();
     void decodeColourJpeg();
     void decodeGrayscaleJpeg();
     void decodeTruncatedJpeg_data();
@@ -171,172 +160,62 @@ private slots:
     void glyphFailures();
 };
 
-void PicturesTest::findFormat_data()
+void PicturesTest::layoutPictureAtTheScreensRatio_data()
 {
-    QTest::addColumn<QString>("query");
-    QTest::addColumn<QString>("expected"); // empty: not found
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<bool>("sharpDrawn"); // the folder has picture@2x.jpg
+    QTest::addColumn<QSize>("pixels");
+    QTest::addColumn<qreal>("pixelRatio");
 
-    QTest::newRow("jpg") << "jpg"
-                         << "jpg";
-    QTest::newRow("jpeg") << "jpeg"
-                          << "jpeg";
-    QTest::newRow("upper case") << "JPG"
-                                << "jpg";
-    QTest::newRow("mixed case with dot") << ".JpEg"
-                                         << "jpeg";
-    QTest::newRow("with dot") << ".jpg"
-                              << "jpg";
-    QTest::newRow("two dots") << "..jpg"
-                              << "";
-    QTest::newRow("unknown") << "png"
-                             << "";
-    QTest::newRow("prefix only") << "jp"
-                                 << "";
-    QTest::newRow("longer") << "jpgx"
-                            << "";
-    QTest::newRow("empty") << ""
-                           << "";
-    QTest::newRow("dot only") << "."
-                              << "";
+    QTest::newRow("1x") << qreal(1) << true << QSize(ColourWidth, ColourHeight) << qreal(1);
+    QTest::newRow("2x") << qreal(2) << true << QSize(2 * ColourWidth, 2 * ColourHeight) << qreal(2);
+    QTest::newRow("1.25x takes the 2x drawing")
+        << qreal(1.25) << true << QSize(2 * ColourWidth, 2 * ColourHeight) << qreal(2);
+    QTest::newRow("2x without a 2x drawing") << qreal(2) << false << QSize(ColourWidth, ColourHeight) << qreal(1);
 }
 
-void PicturesTest::findFormat()
+void PicturesTest::layoutPictureAtTheScreensRatio()
 {
-    QFETCH(QString, query);
-    QFETCH(QString, expected);
+    QFETCH(qreal, ratio);
+    QFETCH(bool, sharpDrawn);
+    QFETCH(QSize, pixels);
+    QFETCH(qreal, pixelRatio);
 
-    PictureFormats formats;
-    registerJpegFormat(formats);
-    const std::optional<PictureFormat> found = formats.find(query);
-    if (expected.isEmpty()) {
-        QVERIFY(!found);
-        return;
-    }
-    QVERIFY(found);
-    QCOMPARE(found->extension, expected);
-    QCOMPARE(found->description, QStringLiteral("JPEG Image File"));
-    QVERIFY(found->decoder);
-}
-
-void PicturesTest::registerReplacesAndNormalises()
-{
-    PictureFormats formats;
-    registerJpegFormat(formats);
-    formats.add(u".XYZ", QStringLiteral("First"), FakeDecode);
-    formats.add(u"xyz", QStringLiteral("Second"), [](QByteArrayView) { return QImage(3, 2, QImage::Format_RGB888); });
-
-    const std::optional<PictureFormat> replaced = formats.find(u"XYZ");
-    QVERIFY(replaced);
-    QCOMPARE(replaced->extension, QStringLiteral("xyz"));
-    QCOMPARE(replaced->description, QStringLiteral("Second"));
-    QCOMPARE(formats.decode(u"XyZ", "abcdef").size(), QSize(3, 2));
-    // The formats registered before stay as they were.
-    QCOMPARE(formats.find(u"jpg")->description, QStringLiteral("JPEG Image File"));
-    // A copy is independent of the original.
-    PictureFormats copy = formats;
-    copy.add(u"abc", QStringLiteral("Third"), FakeDecode);
-    QVERIFY(!formats.find(u"abc"));
-    QVERIFY(copy.find(u"abc"));
-}
-
-void PicturesTest::registerRefusesIncompleteFormats()
-{
-    PictureFormats formats;
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, formats.add(u"", QStringLiteral("None"), FakeDecode));
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, formats.add(u".", QStringLiteral("None"), FakeDecode));
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, formats.add(u"raw", QStringLiteral("None"), PictureDecoder{}));
-    for (const QStringView extension : {u"", u".", u"raw"})
-        QVERIFY(!formats.find(extension));
-}
-
-void PicturesTest::loadReadsTheFileWithItsFormat()
-{
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("picture.v1.RAW"));
-    const QByteArray content("\x01\x00\xFFzq", 5);
-    {
-        QFile file(path);
+    const auto write = [&](const QString& name, const QImage& image) {
+        QFile file(dir.filePath(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(content);
-    }
+        file.write(encodeJpeg(image));
+    };
+    write(QStringLiteral("picture.jpg"), twoColourPicture());
+    if (sharpDrawn)
+        write(QStringLiteral("picture@2x.jpg"), twoColourPicture().scaled(2 * ColourWidth, 2 * ColourHeight));
 
-    PictureFormats formats;
-    registerJpegFormat(formats);
-    formats.add(u"raw", QStringLiteral("Raw bytes"), FakeDecode);
-    const QImage image = formats.load(path);
-    QCOMPARE(image.size(), QSize(int(content.size()), 1));
-    for (int i = 0; i < content.size(); ++i)
-        QCOMPARE(qGray(image.pixel(i, 0)), int(std::uint8_t(content[i])));
+    const QPixmap picture = loadLayoutPicture(dir.filePath(QStringLiteral("picture.jpg")), ratio);
+    QCOMPARE(picture.size(), pixels);
+    QCOMPARE(picture.devicePixelRatio(), pixelRatio);
+    // The laid-out size at any ratio.
+    QCOMPARE(picture.deviceIndependentSize().toSize(), QSize(ColourWidth, ColourHeight));
+    QVERIFY(channelDistance(picture.toImage().pixel(3, 3), LeftColour) <= 12);
 }
 
-void PicturesTest::loadDecodesJpegFile()
-{
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("banner.Jpeg"));
-    {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(encodeJpeg(twoColourPicture()));
-    }
-    PictureFormats formats;
-    registerJpegFormat(formats);
-    const QImage image = formats.load(path);
-    QCOMPARE(image.size(), QSize(ColourWidth, ColourHeight));
-    QCOMPARE(image.format(), QImage::Format_RGB888);
-}
-
-void PicturesTest::loadFailures_data()
+void PicturesTest::layoutPictureFailures_data()
 {
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<bool>("create");
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("message"); // "%1" stands for the full path
 
-    const QByteArray jpeg = encodeJpeg(twoColourPicture());
-    struct Row {
-        const char* tag;
-        QString fileName;
-        bool create; // else no such file
-        QByteArray content = {};
-        QString message; // "%1" stands for the full path
-    };
-    const Row rows[] = {
-        {.tag = "unknown extension",
-         .fileName = "picture.xyz",
-         .create = true,
-         .content = jpeg,
-         .message = "Unknown picture file extension (.xyz)"},
-        {.tag = "extension in upper case",
-         .fileName = "picture.PNG",
-         .create = true,
-         .content = jpeg,
-         .message = "Unknown picture file extension (.png)"},
-        {.tag = "no extension",
-         .fileName = "picture",
-         .create = true,
-         .content = jpeg,
-         .message = "Unknown picture file extension (.)"},
-        {.tag = "missing file", .fileName = "missing.jpg", .create = false, .message = "Cannot read picture file %1: "},
-        {.tag = "directory", .fileName = "folder.jpg", .create = false, .message = "Cannot read picture file %1: "},
-        {.tag = "empty file", .fileName = "empty.jpg", .create = true, .message = "JPEG error: "},
-        {.tag = "corrupt picture",
-         .fileName = "cut.jpg",
-         .create = true,
-         .content = jpeg.left(jpeg.size() / 2),
-         .message = "JPEG error: "},
-        {.tag = "decoder gives nothing",
-         .fileName = "picture.none",
-         .create = true,
-         .content = jpeg,
-         .message = "Invalid picture data (.none)"},
-    };
-    for (const Row& row : rows)
-        QTest::newRow(row.tag) << row.fileName << row.create << row.content << row.message;
+    const QByteArray noise = encodeJpeg(noisePicture());
+    QTest::newRow("missing file") << "missing.jpg" << false << QByteArray() << "Cannot read picture file %1: ";
+    QTest::newRow("directory") << "folder.jpg" << false << QByteArray() << "Cannot read picture file %1: ";
+    QTest::newRow("empty file") << "empty.jpg" << true << QByteArray() << "JPEG error: Empty input file";
+    QTest::newRow("truncated picture") << "cut.jpg" << true << noise.left(noise.size() / 2)
+                                       << "JPEG error: Premature end of JPEG file";
 }
 
-void PicturesTest::loadFailures()
+void PicturesTest::layoutPictureFailures()
 {
     QFETCH(QString, fileName);
     QFETCH(bool, create);
@@ -354,13 +233,42 @@ void PicturesTest::loadFailures()
     if (fileName.startsWith(u"folder"))
         QVERIFY(QDir(dir.path()).mkdir(fileName));
 
-    PictureFormats formats;
-    registerJpegFormat(formats);
-    formats.add(u"none", QStringLiteral("Nothing"), [](QByteArrayView) { return QImage(); });
-    const auto error = pictureErrorOf([&] { formats.load(path); });
-    QVERIFY(error);
-    const QString expected = message.contains(u"%1") ? message.arg(path) : message;
-    QVERIFY2(QString::fromStdString(*error).startsWith(expected), error->c_str());
+    for (const qreal ratio : {1.0, 2.0}) {
+        const auto error = pictureErrorOf([&] { loadLayoutPicture(path, ratio); });
+        QVERIFY(error);
+        const QString expected = message.contains(u"%1") ? message.arg(path) : message;
+        QVERIFY2(QString::fromStdString(*error).startsWith(expected), error->c_str());
+    }
+}
+
+void PicturesTest::builtInPicturesAsQtDecodesThem_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("size");
+    for (const char* language : {"", "-en"}) {
+        QTest::addRow("banner%s", language) << QStringLiteral("banner%1.jpg").arg(language) << QSize(468, 60);
+        QTest::addRow("banner%s@2x", language) << QStringLiteral("banner%1@2x.jpg").arg(language) << QSize(936, 120);
+    }
+    QTest::newRow("logo") << "logo.jpg" << QSize(91, 47);
+    QTest::newRow("logo@2x") << "logo@2x.jpg" << QSize(182, 94);
+}
+
+// The window's own pictures, pixel for pixel as Qt's JPEG plugin decodes
+// them, at 1x and 2x.
+void PicturesTest::builtInPicturesAsQtDecodesThem()
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, size);
+    QFile file(QStringLiteral(TEMPIREL_PICTURES "/") + name);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray jpeg = file.readAll();
+
+    const QImage image = decodeJpeg(jpeg);
+    QCOMPARE(image.size(), size);
+    QCOMPARE(image.format(), QImage::Format_RGB888);
+    const QImage reference = QImage::fromData(jpeg, "JPEG").convertToFormat(QImage::Format_RGB888);
+    QCOMPARE(reference.size(), size);
+    QVERIFY(image == reference);
 }
 
 void PicturesTest::decodeColourJpeg()

@@ -36,7 +36,6 @@
 #include "OffCentre.h"
 #include "FrameUnt.h"
 #include "WindowFixture.h"
-#include "PictureFormats.h"
 #include "PlainMessageDialog.h"
 #include "Errors.h"
 #include "UrlOpener.h"

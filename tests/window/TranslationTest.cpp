@@ -20,7 +20,7 @@
 #include "FrameUnt.h"
 #include "Hints.h"
 #include "WindowFixture.h"
-#include "PictureFormats.h"
+#include "LayoutPicture.h"
 #include "Translation.h"
 #include "UrlOpener.h"
 #include "WindowTexts.h"
@@ -201,7 +201,7 @@ void TranslationTest::bannerInTheWindowsLanguage()
     makeWindow();
     if (window_->devicePixelRatioF() > 1)
         picture.replace(QStringLiteral(".jpg"), QStringLiteral("@2x.jpg"));
-    const QImage expected = pictures_.load(picture);
+    const QImage expected = toolkit::loadLayoutPicture(picture, 1).toImage();
     QVERIFY(!expected.isNull());
     const QImage shown = window_->findChild<QLabel*>("Image1")->pixmap().toImage();
     QCOMPARE(shown.size(), expected.size());

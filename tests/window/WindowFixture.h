@@ -8,7 +8,6 @@
 
 #include "Application.h"
 #include "ModalWatchdog.h"
-#include "PictureFormats.h"
 #include "Recorders.h"
 #include "UrlOpener.h"
 #include "main.h"
@@ -19,8 +18,6 @@
 // from it and opens and closes the window in its init and cleanup.
 class WindowFixture : public QObject {
 protected:
-    WindowFixture() { tempirel::toolkit::registerJpegFormat(pictures_); }
-
     // A new application object and window, shown; the recorders emptied.
     void showWindow()
     {
@@ -28,7 +25,7 @@ protected:
         errors_.shown.clear();
         messages_.messages.clear();
         application_ = std::make_unique<tempirel::toolkit::Application>(QStringLiteral("Tempirel"), errors_);
-        window_ = std::make_unique<tempirel::window::TPrinc>(*application_, messages_, urls_, pictures_);
+        window_ = std::make_unique<tempirel::window::TPrinc>(*application_, messages_, urls_);
         window_->show();
     }
 
@@ -52,7 +49,6 @@ protected:
     }
 
     ModalWatchdog watchdog_;
-    tempirel::toolkit::PictureFormats pictures_;
     RecordingErrorBox errors_;
     RecordingDialog messages_;
     tempirel::toolkit::DesktopUrlOpener urls_;

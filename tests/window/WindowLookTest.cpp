@@ -3,6 +3,7 @@
 // the window's language. On the offscreen platform.
 
 #include <QClipboard>
+#include <QFile>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,14 +11,22 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QToolButton>
+#include <QTranslator>
 #include <QtTest>
 
 #include <cmath>
+#include <cstdio>
+#include <functional>
 #include <memory>
+
+#include <unistd.h>
 
 #include "Application.h"
 #include "GroupBox.h"
@@ -25,7 +34,6 @@
 #include "Hints.h"
 #include "MaskEdit.h"
 #include "ModalWatchdog.h"
-#include "PictureFormats.h"
 #include "QtTranslations.h"
 #include "WindowFixture.h"
 #include "UrlOpener.h"
@@ -78,6 +86,38 @@ QRect textPlace(const QLabel& label)
     return QStyle::alignedRect(label.layoutDirection(), label.alignment(), size, contents).translated(label.pos());
 }
 
+// A translation that names another banner picture, as a language's own
+// banner is chosen.
+class BannerTranslation : public QTranslator {
+public:
+    explicit BannerTranslation(QString path) : path_(std::move(path)) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* sourceText, const char*, int) const override
+    {
+        return qstrcmp(context, "TPrinc") == 0 && qstrcmp(sourceText, ":/res/banner.jpg") == 0 ? path_ : QString();
+    }
+
+private:
+    QString path_;
+};
+
+// What a step writes to standard error.
+QByteArray standardErrorOf(const std::function<void()>& step)
+{
+    QTemporaryFile said;
+    if (!said.open())
+        qFatal("Cannot make a file for standard error");
+    std::fflush(stderr);
+    const int original = dup(STDERR_FILENO);
+    dup2(said.handle(), STDERR_FILENO);
+    step();
+    std::fflush(stderr);
+    dup2(original, STDERR_FILENO);
+    close(original);
+    said.seek(0);
+    return said.readAll();
+}
+
 } // namespace
 
 class WindowLookTest : public WindowFixture {
@@ -96,6 +136,8 @@ private slots:
     void textsReadableOnLightAndDarkThemes();
     void qtMenusInTheWindowsLanguage();
     void picturesSharpOnScreensAtTwice();
+    void brokenPictureLeftOut_data();
+    void brokenPictureLeftOut();
     void iconFollowsTheFirstPaint();
     void layoutWholeInAnyFont();
 
@@ -346,7 +388,7 @@ void WindowLookTest::iconFollowsTheFirstPaint()
     closeWindow();
     QApplication::setWindowIcon(QIcon());
     application_ = std::make_unique<tempirel::toolkit::Application>(QStringLiteral("Tempirel"), errors_);
-    window_ = std::make_unique<tempirel::window::TPrinc>(*application_, messages_, urls_, pictures_);
+    window_ = std::make_unique<tempirel::window::TPrinc>(*application_, messages_, urls_);
     QVERIFY(QApplication::windowIcon().isNull());
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
@@ -390,6 +432,51 @@ void WindowLookTest::picturesSharpOnScreensAtTwice()
     QCOMPARE(icon.pixmap(QSize(32, 32), 2.0).size(), QSize(64, 64));
     QVERIFY(glyph.availableSizes().contains(QSize(38, 36)));
     QVERIFY(icon.availableSizes().contains(QSize(64, 64)));
+}
+
+void WindowLookTest::brokenPictureLeftOut_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    QFile banner(QStringLiteral(":/res/banner.jpg"));
+    QVERIFY(banner.open(QIODevice::ReadOnly));
+    const QByteArray whole = banner.readAll();
+    QTest::newRow("truncated") << whole.left(whole.size() / 2) << "JPEG error: Premature end of JPEG file";
+    QByteArray corrupt = whole;
+    corrupt[whole.size() / 2] = '\xFF'; // a marker inside the scan
+    corrupt[whole.size() / 2 + 1] = '\xD0';
+    QTest::newRow("corrupt") << corrupt << "JPEG error: Corrupt JPEG data: ";
+    QTest::newRow("not a JPEG") << QByteArray("GIF89a\x01\x00\x01\x00") << "JPEG error: Not a JPEG file: ";
+}
+
+// A picture that does not decode is left out, its place kept, with one line
+// on standard error; the window opens with no error box.
+void WindowLookTest::brokenPictureLeftOut()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    closeWindow();
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("banner.jpg"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    file.close();
+
+    BannerTranslation translation(path);
+    QCoreApplication::installTranslator(&translation);
+    const QString said = QString::fromUtf8(standardErrorOf([this] { showWindow(); }));
+    QCoreApplication::removeTranslator(&translation);
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+
+    // Ours is one line; Qt may say other things of its own.
+    const QStringList ours = said.split(u'\n').filter(QRegularExpression(QStringLiteral("^tempirel:")));
+    QCOMPARE(ours.size(), 1);
+    QVERIFY2(ours.front().startsWith("tempirel: the picture " + path + " is not shown: " + reason), qPrintable(said));
+    const auto* banner = child<QLabel>("Image1");
+    QVERIFY(banner->pixmap().isNull());
+    QCOMPARE(banner->size(), QSize(468, 60));
+    QVERIFY(!child<QLabel>("Image2")->pixmap().isNull());
 }
 
 QTEST_MAIN(WindowLookTest)
