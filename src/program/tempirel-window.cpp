@@ -1,7 +1,9 @@
 // The window program, which `tempirel` becomes when no command-line command
 // is given: the application object titled "Tempirel", the one window, and
 // the event loop. Closing the window ends the program with exit code 0.
-// Run on its own, it still takes the command line first.
+// It reads no option of ours: only `tempirel` starts it, once it has read
+// the command line and found no command there, so what is left is Qt's own
+// (-platform, -style...), which the application object takes.
 
 #include <QApplication>
 #include <QLocale>
@@ -11,7 +13,6 @@
 
 #include "AccessibleInterfaces.h"
 #include "Application.h"
-#include "CommandLine.h"
 #include "DisplayFailureGuard.h"
 #include "ErrorBox.h"
 #include "FirstPaint.h"
@@ -28,10 +29,6 @@
 int main(int argc, char* argv[])
 {
     using namespace tempirel;
-
-    // --help, --version and --calc need no display and make no window.
-    if (const auto exitCode = commandline::runCommandLine(argc, argv))
-        return *exitCode;
 
     // The desktop matches the window by this name; Qt must not add a display
     // name to window titles, so none is set.

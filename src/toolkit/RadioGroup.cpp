@@ -1,5 +1,6 @@
 #include "RadioGroup.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QProxyStyle>
 #include <QRadioButton>
@@ -41,7 +42,6 @@ void RadioGroup::setItems(const QStringList& items)
         auto* button = new QRadioButton(item, this);
         button->setStyle(itemStyle_);
         connect(button, &QRadioButton::toggled, this, &RadioGroup::updateTabStops);
-        button->installEventFilter(this);
         button->show();
         buttons_.append(button);
     }
@@ -97,20 +97,19 @@ void RadioGroup::resizeEvent(QResizeEvent* event)
     arrange();
 }
 
-bool RadioGroup::eventFilter(QObject* watched, QEvent* event)
+void RadioGroup::keyPressEvent(QKeyEvent* event)
 {
-    if (event->type() != QEvent::KeyPress || !buttons_.contains(watched))
-        return QFrame::eventFilter(watched, event);
-    const auto* key = static_cast<QKeyEvent*>(event);
-    const auto from = static_cast<int>(buttons_.indexOf(watched));
-    if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
-        return false;
-    switch (key->key()) {
+    // An item passes on the arrows that Qt has no item for: Left on the
+    // first, Right on the last, Up and Down in a row.
+    const auto from = static_cast<int>(buttons_.indexOf(QApplication::focusWidget()));
+    if (from < 0 || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return QFrame::keyPressEvent(event);
+    switch (event->key()) {
     case Qt::Key_Right:
-    case Qt::Key_Down: moveChoice(from, 1); return true;
+    case Qt::Key_Down: moveChoice(from, 1); return;
     case Qt::Key_Left:
-    case Qt::Key_Up: moveChoice(from, -1); return true;
-    default: return false;
+    case Qt::Key_Up: moveChoice(from, -1); return;
+    default: QFrame::keyPressEvent(event);
     }
 }
 

@@ -10,10 +10,10 @@ class QStyle;
 namespace tempirel::toolkit {
 
 // A captionless group of radio buttons laid out in columns, one of which is
-// chosen; itemIndex() is -1 when none is. The group is one stop for Tab:
-// only the chosen item takes the focus by Tab, and each arrow key moves the
-// choice to the next item (Right, Down) or the previous one (Left, Up),
-// wrapping around at either end.
+// chosen; itemIndex() is -1 when none is. Qt's auto-exclusive buttons move
+// the choice along a row with Left and Right and make the group one Tab stop;
+// ours are the wrap-around at either end, Up and Down as previous and next,
+// and that stop on the chosen item (Qt leaves it on the item last focused).
 class RadioGroup : public QFrame {
     Q_OBJECT
     Q_PROPERTY(QStringList items READ items WRITE setItems)
@@ -32,7 +32,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void arrange();

@@ -52,4 +52,14 @@ python3 -c 'import socket, sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])'
 expect_refusal "a list, a Wayland display that has gone" \
     "cannot open the window: DISPLAY is not set, and the Wayland display 'wayland-5' cannot be reached;" \
     -u DISPLAY QT_QPA_PLATFORM="xcb;wayland" XDG_RUNTIME_DIR="$work" WAYLAND_DISPLAY=wayland-5
+# Qt's own options, given to `tempirel`, reach the window program's Qt: on
+# the offscreen platform the window opens with no display, and stays open.
+code=0
+timeout 5 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work" "$app" -platform offscreen \
+    >"$work/out" 2>"$work/err" || code=$?
+if [ "$code" -ne 124 ]; then
+    cat "$work/err" >&2
+    echo "no-display: -platform offscreen: exit code $code, expected the window to stay open" >&2
+    exit 1
+fi
 echo "no-display: passed"

@@ -7,8 +7,32 @@
 
 using namespace tempirel::toolkit;
 
+namespace {
+
+// The four operations' group in a row between two fields, shown.
+struct Form {
+    QWidget window;
+    QLineEdit* before = new QLineEdit;
+    RadioGroup* group = new RadioGroup;
+    QLineEdit* after = new QLineEdit;
+
+    Form()
+    {
+        auto* layout = new QVBoxLayout(&window);
+        group->setColumns(4);
+        group->setItems({QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("x"), QStringLiteral("/")});
+        layout->addWidget(before);
+        layout->addWidget(group);
+        layout->addWidget(after);
+        window.show();
+    }
+};
+
+} // namespace
+
 // The radio group's arrows move the choice and the focus together and wrap
-// around at either end; Tab leaves the group from the chosen item.
+// around at either end; Tab enters the group on the chosen item and leaves
+// it from there.
 class RadioGroupTest : public QObject {
     Q_OBJECT
 
@@ -43,17 +67,9 @@ private slots:
         QFETCH(int, from);
         QFETCH(int, key);
         QFETCH(int, to);
-        QWidget form;
-        auto* layout = new QVBoxLayout(&form);
-        auto* group = new RadioGroup;
-        group->setColumns(4);
-        group->setItems({QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("x"), QStringLiteral("/")});
-        auto* next = new QLineEdit;
-        layout->addWidget(new QLineEdit);
-        layout->addWidget(group);
-        layout->addWidget(next);
-        form.show();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
+        Form form;
+        QVERIFY(QTest::qWaitForWindowActive(&form.window));
+        RadioGroup* group = form.group;
 
         group->setItemIndex(from);
         group->button(from)->setFocus(Qt::TabFocusReason);
@@ -61,7 +77,45 @@ private slots:
         QCOMPARE(group->itemIndex(), to);
         QCOMPARE(QApplication::focusWidget(), group->button(to));
         QTest::keyClick(group->button(to), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), next);
+        QCOMPARE(QApplication::focusWidget(), form.after);
+    }
+
+    // Qt would enter on the first item by Tab and the last by Backtab the
+    // first time, and later on the item last focused.
+    void tabEntersOnTheChosenItem_data()
+    {
+        QTest::addColumn<bool>("backward");
+        QTest::addColumn<bool>("visitedFirst");
+        QTest::newRow("Tab, first visit") << false << false;
+        QTest::newRow("Backtab, first visit") << true << false;
+        QTest::newRow("Tab, chosen while away") << false << true;
+        QTest::newRow("Backtab, chosen while away") << true << true;
+    }
+
+    void tabEntersOnTheChosenItem()
+    {
+        QFETCH(bool, backward);
+        QFETCH(bool, visitedFirst);
+        Form form;
+        QVERIFY(QTest::qWaitForWindowActive(&form.window));
+        QLineEdit* from = backward ? form.after : form.before;
+        const auto enter = [&] {
+            from->setFocus(Qt::OtherFocusReason);
+            if (backward)
+                QTest::keyClick(from, Qt::Key_Backtab, Qt::ShiftModifier);
+            else
+                QTest::keyClick(from, Qt::Key_Tab);
+        };
+        form.group->setItemIndex(backward ? 0 : 1);
+        if (visitedFirst) {
+            enter();
+            QCOMPARE(QApplication::focusWidget(), form.group->button(backward ? 0 : 1));
+        }
+
+        form.group->setItemIndex(2);
+        enter();
+        QCOMPARE(QApplication::focusWidget(), form.group->button(2));
+        QCOMPARE(form.group->itemIndex(), 2);
     }
 };
 
