@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cstddef>
-
-#include "IntegerText.h"
+#include <cstdint>
+#include <limits>
 
 namespace tempirel::core {
 
@@ -17,20 +17,19 @@ bool isBlank(char c) noexcept { return c == ' ' || c == '\t' || c == '\r' || c =
 
 // A field's text as shown: the window's separators in place, a digit or the
 // empty mark in each digit position.
-std::optional<TimeCodePieces> readShownText(std::string_view text) noexcept
+bool readShownText(std::string_view text, TimeCodePieces& read) noexcept
 {
     if (text.size() != static_cast<std::size_t>(TimeCodeLength))
-        return std::nullopt;
+        return false;
     for (int i = 0; i < TimeCodeLength; ++i) {
         const char c = text[static_cast<std::size_t>(i)];
         if (isTimeCodeDigitPosition(i) ? !isDigit(c) && c != TimeCodeEmptyMark : c != timeCodeSeparatorAt(i))
-            return std::nullopt;
+            return false;
     }
-    TimeCodePieces read;
     for (int field = 0; field < TimeCodeFieldCount; ++field)
         read.pieces[static_cast<std::size_t>(field)] =
             text.substr(static_cast<std::size_t>(timeCodePieceStart(field)), TimeCodePieceLength);
-    return read;
+    return true;
 }
 
 // The digits at the start of `text`.
@@ -46,9 +45,8 @@ bool isWrittenPiece(std::string_view piece, bool longAllowed) noexcept
 }
 
 // [-]HH<s>MM<s>SS<s>FF with the separators of a written layout.
-std::optional<TimeCodePieces> readWrittenText(std::string_view text) noexcept
+bool readWrittenText(std::string_view text, TimeCodePieces& read) noexcept
 {
-    TimeCodePieces read;
     read.negative = text.starts_with('-');
     if (read.negative)
         text.remove_prefix(1);
@@ -57,43 +55,40 @@ std::optional<TimeCodePieces> readWrittenText(std::string_view text) noexcept
         const std::string_view piece = leadingDigits(text);
         const bool longAllowed = field == 0 || field == read.pieces.size() - 1; // hours and frames
         if (!isWrittenPiece(piece, longAllowed))
-            return std::nullopt;
+            return false;
         read.pieces[field] = piece;
         text.remove_prefix(piece.size());
         if (field + 1 == read.pieces.size())
             break;
         if (text.empty())
-            return std::nullopt;
+            return false;
         layout.separators[field] = text.front();
         text.remove_prefix(1);
     }
-    if (!text.empty() ||
-        std::none_of(std::begin(WrittenLayouts), std::end(WrittenLayouts),
-                     [&layout](const TimeCodeLayout& written) { return written.separators == layout.separators; }))
-        return std::nullopt;
     read.semicolonFrames = layout.separators.back() == ';';
-    return read;
+    return text.empty() &&
+           std::any_of(std::begin(WrittenLayouts), std::end(WrittenLayouts),
+                       [&layout](const TimeCodeLayout& written) { return written.separators == layout.separators; });
 }
 
 // Four pairs of digits, at most one separator between pairs.
-std::optional<TimeCodePieces> readPastedText(std::string_view text) noexcept
+bool readPastedText(std::string_view text, TimeCodePieces& read) noexcept
 {
-    TimeCodePieces read;
     std::size_t at = 0;
     for (std::size_t pair = 0; pair < read.pieces.size(); ++pair) {
-        const bool separated = pair > 0 && at < text.size() && isPastedSeparator(text[at]);
+        // The empty mark is for the field's own text only.
+        const bool separated =
+            pair > 0 && at < text.size() && isPastedSeparator(text[at]) && text[at] != TimeCodeEmptyMark;
         if (separated)
             ++at;
         if (pair + 1 == read.pieces.size())
             read.semicolonFrames = separated && text[at - 1] == ';';
         if (text.size() - at < 2 || !isDigit(text[at]) || !isDigit(text[at + 1]))
-            return std::nullopt;
+            return false;
         read.pieces[pair] = text.substr(at, 2);
         at += 2;
     }
-    if (at != text.size())
-        return std::nullopt;
-    return read;
+    return at == text.size();
 }
 
 } // namespace
@@ -105,15 +100,21 @@ std::optional<TimeCodePieces> readTimeCodeText(std::string_view text) noexcept
     while (!text.empty() && isBlank(text.back()))
         text.remove_suffix(1);
 
-    // A partly empty text is taken only in the field's own shape, so that
-    // no other spelling gains empty positions.
-    if (text.find(TimeCodeEmptyMark) != std::string_view::npos)
-        return readShownText(text);
-    // The pasted form first: it is the usual one, and where both forms take
-    // a text they read the same pieces.
-    if (auto pasted = readPastedText(text))
-        return pasted;
-    return readWrittenText(text);
+    // Filled in place and returned by name: --sum reads millions of lines.
+    std::optional<TimeCodePieces> read(std::in_place);
+    // The pasted form first: it is the usual one, and where it and the
+    // written form both take a text they read the same pieces. A partly
+    // empty text is taken only in the field's own shape, so that no other
+    // spelling gains empty positions.
+    bool taken = readPastedText(text, *read);
+    if (!taken) {
+        *read = TimeCodePieces{};
+        taken = text.find(TimeCodeEmptyMark) != std::string_view::npos ? readShownText(text, *read)
+                                                                       : readWrittenText(text, *read);
+    }
+    if (!taken)
+        read.reset();
+    return read;
 }
 
 std::optional<TTimeCode> piecesValue(const TimeCodePieces& read) noexcept
@@ -121,9 +122,21 @@ std::optional<TTimeCode> piecesValue(const TimeCodePieces& read) noexcept
     std::int32_t fields[TimeCodeFieldCount];
     for (std::size_t i = 0; i < read.pieces.size(); ++i) {
         const std::string_view piece = read.pieces[i];
-        // Digits only: tryTextToInteger would also take blanks and signs.
-        if (piece.empty() || !std::all_of(piece.begin(), piece.end(), isDigit) || !tryTextToInteger(piece, fields[i]))
+        if (piece.size() == 2 && isDigit(piece[0]) && isDigit(piece[1])) { // the usual piece
+            fields[i] = (piece[0] - '0') * 10 + (piece[1] - '0');
+            continue;
+        }
+        if (piece.empty())
             return std::nullopt;
+        std::int64_t value = 0;
+        for (const char c : piece) {
+            if (!isDigit(c))
+                return std::nullopt;
+            value = value * 10 + (c - '0');
+            if (value > std::numeric_limits<std::int32_t>::max())
+                return std::nullopt;
+        }
+        fields[i] = static_cast<std::int32_t>(value);
     }
     return TTimeCode{fields[0], fields[1], fields[2], fields[3]};
 }
