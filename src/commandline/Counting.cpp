@@ -67,10 +67,12 @@ std::int32_t labelFrames(const core::TTimeCode& label, bool negative, const Coun
 std::optional<Operand> readOperand(std::string_view text)
 {
     if (const auto read = core::readTimeCodeText(text)) {
-        if (const auto label = core::piecesValue(*read))
-            return Operand{*label, read->negative, {}};
-        // A field's partly empty text, blanks for its empty positions.
         Operand operand;
+        operand.negative = read->negative;
+        if (core::piecesValue(*read, operand.label))
+            return operand;
+        // A field's partly empty text, blanks for its empty positions.
+        operand = Operand{};
         for (std::size_t field = 0; field < read->pieces.size(); ++field) {
             if (field > 0)
                 operand.fieldText += core::TimeCodeSeparators[field - 1];

@@ -37,18 +37,23 @@ BadLine::BadLine(std::size_t number, std::string_view line, std::string_view rea
 
 SumLine readSumLine(std::string_view line) noexcept
 {
+    SumLine read{SumLine::Skipped, {}};
     while (!line.empty() && isBlank(line.front()))
         line.remove_prefix(1);
     while (!line.empty() && isBlank(line.back()))
         line.remove_suffix(1);
     if (line.empty() || line.front() == '#')
-        return {SumLine::Skipped, {}};
-    const auto read = core::readTimeCodeText(line);
+        return read;
+    const auto pieces = core::readTimeCodeText(line);
     // A field's partly empty text has no value.
-    const auto label = read ? core::piecesValue(*read) : std::nullopt;
-    if (!label)
-        return {SumLine::NotATimeCode, {}};
-    return {SumLine::TimeCode, *label, read->negative};
+    if (!pieces || !core::piecesValue(*pieces, read.label)) {
+        read.kind = SumLine::NotATimeCode;
+        read.label = {};
+        return read;
+    }
+    read.kind = SumLine::TimeCode;
+    read.negative = pieces->negative;
+    return read;
 }
 
 void addSumLine(std::int64_t& total, std::string_view line, std::size_t number, const Counting& counting)
@@ -67,8 +72,11 @@ std::int32_t sumLines(ByteSource& input, const Counting& counting)
 {
     InputLines lines(input);
     std::int64_t total = 0;
-    while (const auto line = lines.next())
-        addSumLine(total, *line, lines.number(), counting);
+    while (const auto line = lines.next()) {
+        // Taken apart: a copy of the whole view would wait for the two
+        // stores that made it.
+        addSumLine(total, std::string_view(line->data(), line->size()), lines.number(), counting);
+    }
     return static_cast<std::int32_t>(total);
 }
 

@@ -117,28 +117,34 @@ std::optional<TimeCodePieces> readTimeCodeText(std::string_view text) noexcept
     return read;
 }
 
-std::optional<TTimeCode> piecesValue(const TimeCodePieces& read) noexcept
+namespace {
+
+bool pieceValue(std::string_view piece, std::int32_t& field) noexcept
 {
-    std::int32_t fields[TimeCodeFieldCount];
-    for (std::size_t i = 0; i < read.pieces.size(); ++i) {
-        const std::string_view piece = read.pieces[i];
-        if (piece.size() == 2 && isDigit(piece[0]) && isDigit(piece[1])) { // the usual piece
-            fields[i] = (piece[0] - '0') * 10 + (piece[1] - '0');
-            continue;
-        }
-        if (piece.empty())
-            return std::nullopt;
-        std::int64_t value = 0;
-        for (const char c : piece) {
-            if (!isDigit(c))
-                return std::nullopt;
-            value = value * 10 + (c - '0');
-            if (value > std::numeric_limits<std::int32_t>::max())
-                return std::nullopt;
-        }
-        fields[i] = static_cast<std::int32_t>(value);
+    if (piece.size() == 2 && isDigit(piece[0]) && isDigit(piece[1])) { // the usual piece
+        field = (piece[0] - '0') * 10 + (piece[1] - '0');
+        return true;
     }
-    return TTimeCode{fields[0], fields[1], fields[2], fields[3]};
+    if (piece.empty())
+        return false;
+    std::int64_t value = 0;
+    for (const char c : piece) {
+        if (!isDigit(c))
+            return false;
+        value = value * 10 + (c - '0');
+        if (value > std::numeric_limits<std::int32_t>::max())
+            return false;
+    }
+    field = static_cast<std::int32_t>(value);
+    return true;
+}
+
+} // namespace
+
+bool piecesValue(const TimeCodePieces& read, TTimeCode& fields) noexcept
+{
+    return pieceValue(read.pieces[0], fields.Hours) && pieceValue(read.pieces[1], fields.Minutes) &&
+           pieceValue(read.pieces[2], fields.Seconds) && pieceValue(read.pieces[3], fields.Frames);
 }
 
 } // namespace tempirel::core

@@ -47,9 +47,12 @@ constexpr bool isPastedSeparator(char c) noexcept
 // Nothing for any other text.
 std::optional<TimeCodePieces> readTimeCodeText(std::string_view text) noexcept;
 
-// The value of each piece as a field: nothing when a piece has an empty
-// position or a value above 2147483647. A negative duration's fields are
-// its magnitudes, as the pieces are.
-std::optional<TTimeCode> piecesValue(const TimeCodePieces& read) noexcept;
+// The value of each piece as a field, stored in `fields` (a negative
+// duration's fields are its magnitudes, as the pieces are); false when a
+// piece has an empty position or a value above 2147483647, `fields` then
+// partly stored. Stored field by field: --sum reads the fields one by one
+// straight after, where a copy of the whole record would wait for the four
+// stores.
+bool piecesValue(const TimeCodePieces& read, TTimeCode& fields) noexcept;
 
 } // namespace tempirel::core

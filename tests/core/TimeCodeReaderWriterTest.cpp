@@ -97,10 +97,16 @@ TEST(TimeCodeReader, Forms)
 
 TEST(TimeCodeReader, PiecesValue)
 {
-    EXPECT_EQ(piecesValue(*readTimeCodeText("100:40'42\"09")), (TTimeCode{100, 40, 42, 9}));
-    EXPECT_EQ(piecesValue(*readTimeCodeText("-2147483647:00'00\"119")), (TTimeCode{INT32_MAX, 0, 0, 119}));
-    EXPECT_EQ(piecesValue(*readTimeCodeText("2147483648:00'00\"00")), std::nullopt);
-    EXPECT_EQ(piecesValue(*readTimeCodeText("12:34'__\"__")), std::nullopt);
+    const auto value = [](std::string_view text) -> std::optional<TTimeCode> {
+        TTimeCode fields;
+        if (!piecesValue(*readTimeCodeText(text), fields))
+            return std::nullopt;
+        return fields;
+    };
+    EXPECT_EQ(value("100:40'42\"09"), (TTimeCode{100, 40, 42, 9}));
+    EXPECT_EQ(value("-2147483647:00'00\"119"), (TTimeCode{INT32_MAX, 0, 0, 119}));
+    EXPECT_EQ(value("2147483648:00'00\"00"), std::nullopt);
+    EXPECT_EQ(value("12:34'__\"__"), std::nullopt);
 }
 
 struct WriterRow {
@@ -133,15 +139,15 @@ TEST(TimeCodeWriter, LayoutsAndReadingBack)
         const std::string text = written(row.fields, row.negative, row.layout);
         EXPECT_EQ(text, row.text);
         const auto read = readTimeCodeText(text);
-        const auto value = read ? piecesValue(*read) : std::nullopt;
-        ASSERT_EQ(value.has_value(), row.readsBack) << text;
-        if (!value)
+        TTimeCode value;
+        ASSERT_EQ(read && piecesValue(*read, value), row.readsBack) << text;
+        if (!row.readsBack)
             continue;
         const TTimeCode magnitudes{static_cast<std::int32_t>(magnitude(row.fields.Hours)),
                                    static_cast<std::int32_t>(magnitude(row.fields.Minutes)),
                                    static_cast<std::int32_t>(magnitude(row.fields.Seconds)),
                                    static_cast<std::int32_t>(magnitude(row.fields.Frames))};
-        EXPECT_EQ(*value, magnitudes) << text;
+        EXPECT_EQ(value, magnitudes) << text;
         EXPECT_EQ(read->negative, row.negative) << text;
         EXPECT_EQ(read->semicolonFrames, row.layout.separators.back() == ';') << text;
     }
