@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "DropFrame.h"
 #include "IntegerArithmetic.h"
 #include "IntegerText.h"
 #include "TimeCodeReader.h"
@@ -25,6 +26,11 @@ std::size_t characterCount(std::string_view text)
 }
 
 } // namespace
+
+bool isLabel(const core::TTimeCode& label, const Counting& counting) noexcept
+{
+    return !counting.dropFrame || core::dropFrameFault(label, counting.rate) == core::DropFrameFault::None;
+}
 
 std::optional<std::string> labelFault(const core::TTimeCode& label, const Counting& counting)
 {

@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "DropFrame.h"
 #include "FrameUnt.h"
 #include "RealTime.h"
 
@@ -20,6 +19,10 @@ struct Counting {
 
     core::FrameRate frameRate() const { return {rate, ntsc || dropFrame}; }
 };
+
+// Whether a time code is a label of this counting. The window's labels take
+// any fields.
+bool isLabel(const core::TTimeCode& label, const Counting& counting) noexcept;
 
 // Why a time code is not a label of this counting; nothing when it is.
 std::optional<std::string> labelFault(const core::TTimeCode& label, const Counting& counting);

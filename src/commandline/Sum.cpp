@@ -63,8 +63,9 @@ void addSumLine(std::int64_t& total, std::string_view line, std::size_t number, 
         return;
     if (read.kind == SumLine::NotATimeCode)
         throw BadLine(number, line, "not a time code");
-    if (const auto fault = labelFault(read.label, counting))
-        throw BadLine(number, line, "not a drop-frame label: " + *fault);
+    // The message is made only for a line that needs it.
+    if (!isLabel(read.label, counting))
+        throw BadLine(number, line, "not a drop-frame label: " + labelFault(read.label, counting).value_or(""));
     add(total, labelFrames(read.label, read.negative, counting));
 }
 
