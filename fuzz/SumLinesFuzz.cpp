@@ -1,9 +1,11 @@
 // --sum's reading of its input: any bytes, read in chunks of any size, at
-// the window's rates and drop-frame. sumLines, which reads the usual lines
-// straight from its buffer, must give what reading every line one by one
-// gives: the same total or the same failure.
+// the window's rates and drop-frame. sumLines over the chunks must give what
+// adding the lines of the whole input one by one gives: the same total or
+// the same failure, wherever the reads split the lines. A total's text, as
+// the command line prints it, sums back to the same total.
 
 #include <algorithm>
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -39,7 +41,7 @@ private:
     std::size_t chunk_;
 };
 
-// Every line through addSumLine, with nothing read straight.
+// Every line of the input read at once through addSumLine.
 std::string lineByLine(std::string_view input, const Counting& counting)
 {
     StringSource source(input);
@@ -75,5 +77,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         direct = error.message();
     }
     FUZZ_CHECK(direct == lineByLine(input, counting));
+
+    // The writer's text reads back, where a time code's fields are the
+    // count's own (rate x 3600 within 32 bits, no wrap).
+    if (rate > 0 && rate <= 120 && !direct.empty() && (direct.front() == '-' || std::isdigit(direct.front()))) {
+        const std::string written = labelText(static_cast<std::int32_t>(std::stoll(direct)), counting);
+        FUZZ_CHECK(lineByLine(written, counting) == direct);
+    }
     return 0;
 }

@@ -1,8 +1,12 @@
 // Any text reads as a time code with at most four messages of the exact
 // form, an ASCII text as its four pieces read one by one; any time code
 // writes as a bounded text, the same as a plain field-by-field writer's,
-// that reads back while its fields fit two digits.
+// that reads back while its fields fit two digits. The one reader and the
+// one writer agree both ways: what the reader takes writes and reads back
+// to the same, and a time code written in each layout reads back as its
+// sign and magnitudes while those are pieces the reader takes.
 
+#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -10,7 +14,10 @@
 
 #include "FrameUnt.h"
 #include "FuzzCheck.h"
+#include "IntegerArithmetic.h"
 #include "MessageDialog.h"
+#include "TimeCodeReader.h"
+#include "TimeCodeWriter.h"
 
 using namespace tempirel::base;
 using namespace tempirel::core;
@@ -63,6 +70,57 @@ bool isAscii(std::string_view text)
     return true;
 }
 
+std::string written(const TTimeCode& fields, bool negative, const TimeCodeLayout& layout)
+{
+    char buffer[TimeCodeTextCapacity];
+    return std::string(buffer, writeTimeCode(buffer, fields, negative, layout));
+}
+
+// The reader's pieces, written in the layout they came in, read back the
+// same.
+void checkReadWritesBack(std::string_view text)
+{
+    const auto read = readTimeCodeText(text);
+    if (!read)
+        return;
+    for (const std::string_view piece : read->pieces)
+        FUZZ_CHECK(!piece.empty() && piece.size() <= text.size());
+    TTimeCode value;
+    if (!piecesValue(*read, value))
+        return;
+    const std::string again = written(value, read->negative, read->semicolonFrames ? DropFrameLayout : WindowLayout);
+    const auto reread = readTimeCodeText(again);
+    TTimeCode revalue;
+    FUZZ_CHECK(reread && piecesValue(*reread, revalue) && revalue == value && reread->negative == read->negative &&
+               reread->semicolonFrames == read->semicolonFrames);
+}
+
+// A time code written in each layout reads back as its sign and magnitudes
+// when it is a negative duration or has no field below zero, and its
+// minutes and seconds fit two digits and each magnitude 31 bits.
+void checkWrittenReadsBack(const TTimeCode& tc)
+{
+    const bool negative = isNegativeDuration(tc);
+    bool readable = negative || (tc.Hours >= 0 && tc.Minutes >= 0 && tc.Seconds >= 0 && tc.Frames >= 0);
+    for (const std::int32_t field : {tc.Hours, tc.Minutes, tc.Seconds, tc.Frames})
+        readable = readable && field != INT32_MIN;
+    readable = readable && magnitude(tc.Minutes) <= 99 && magnitude(tc.Seconds) <= 99;
+    for (const TimeCodeLayout& layout : WrittenLayouts) {
+        const std::string text = written(tc, negative, layout);
+        FUZZ_CHECK(text.size() <= TimeCodeTextCapacity);
+        const auto read = readTimeCodeText(text);
+        TTimeCode value;
+        const bool valued = read && piecesValue(*read, value);
+        if (!readable)
+            continue;
+        FUZZ_CHECK(valued && read->negative == negative);
+        FUZZ_CHECK(value == (TTimeCode{static_cast<std::int32_t>(magnitude(tc.Hours)),
+                                       static_cast<std::int32_t>(magnitude(tc.Minutes)),
+                                       static_cast<std::int32_t>(magnitude(tc.Seconds)),
+                                       static_cast<std::int32_t>(magnitude(tc.Frames))}));
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -84,6 +142,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(read == pieceByPiece && dialog.count == pieceDialog.count);
     }
 
+    checkReadWritesBack(text);
+
     // The same bytes taken as four raw fields.
     TTimeCode raw;
     if (size >= sizeof raw)
@@ -93,6 +153,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string_view written = text.view();
         FUZZ_CHECK(written.size() >= 11 && written.size() <= 51);
         FUZZ_CHECK(written == referenceText(tc));
+        checkWrittenReadsBack(tc);
         if (fitsTwoDigits(tc)) {
             FUZZ_CHECK(written.size() == 11);
             CheckingDialog silent;

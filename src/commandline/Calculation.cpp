@@ -36,10 +36,10 @@ std::variant<Calculation, UsageError> Calculation::fromOperands(const std::vecto
             calculation.operations_.push_back(*operation);
             continue;
         }
-        auto text = fieldText(operand);
-        if (!text)
+        auto timeCode = readOperand(operand);
+        if (!timeCode)
             return UsageError{"'" + operand + "' is not a time code"};
-        calculation.timeCodes_.push_back(std::move(*text));
+        calculation.timeCodes_.push_back(std::move(*timeCode));
         calculation.written_.push_back(operand);
     }
     return calculation;
@@ -50,11 +50,13 @@ void Calculation::run(const Counting& counting, base::MessageDialog& messages, R
     std::vector<std::int32_t> frames;
     frames.reserve(timeCodes_.size());
     for (std::size_t i = 0; i < timeCodes_.size(); ++i) {
-        core::TTimeCode label;
-        core::TextToTimeCode(timeCodes_[i], label, messages);
+        const Operand& operand = timeCodes_[i];
+        core::TTimeCode label = operand.label;
+        if (!operand.fieldText.empty())
+            core::TextToTimeCode(operand.fieldText, label, messages);
         if (const auto fault = labelFault(label, counting))
             throw base::Exception("'" + written_[i] + "' is not a drop-frame label: " + *fault);
-        frames.push_back(labelFrames(label, counting));
+        frames.push_back(labelFrames(label, operand.negative, counting));
     }
     for (const std::int32_t count : frames)
         writer.operand(count);

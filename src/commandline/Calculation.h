@@ -27,8 +27,8 @@ public:
     void run(const Counting& counting, base::MessageDialog& messages, ResultWriter& writer) const;
 
 private:
-    std::vector<std::string> timeCodes_; // as the window's field holds them
-    std::vector<std::string> written_;   // as the user wrote them
+    std::vector<Operand> timeCodes_;
+    std::vector<std::string> written_; // as the user wrote them
     std::vector<std::int32_t> operations_;
 };
 

@@ -1,7 +1,11 @@
 #include "Counting.h"
 
+#include <algorithm>
+
+#include "DropFrame.h"
+#include "IntegerArithmetic.h"
 #include "IntegerText.h"
-#include "MaskEditModel.h"
+#include "TimeCodeReader.h"
 #include "Utf8Chars.h"
 
 namespace tempirel::commandline {
@@ -22,6 +26,11 @@ std::size_t characterCount(std::string_view text)
 }
 
 } // namespace
+
+bool isLabel(const core::TTimeCode& label, const Counting& counting) noexcept
+{
+    return !counting.dropFrame || core::dropFrameFault(label, counting.rate) == core::DropFrameFault::None;
+}
 
 std::optional<std::string> labelFault(const core::TTimeCode& label, const Counting& counting)
 {
@@ -51,12 +60,35 @@ std::string labelText(std::int32_t frames, const Counting& counting)
     return std::string(core::TimeCodeToText(label).view());
 }
 
-std::optional<std::string> fieldText(std::string_view text)
+std::int32_t labelFrames(const core::TTimeCode& label, bool negative, const Counting& counting)
 {
-    if (field::MaskEditModel field; field.paste(text))
-        return field.readText();
-    if (characterCount(text) == static_cast<std::size_t>(field::MaskEditModel::Length))
-        return std::string(text);
+    if (counting.dropFrame) {
+        const std::int64_t count = core::dropFrameCount(label, counting.rate);
+        return core::narrowToInt32(negative ? -count : count);
+    }
+    const std::int32_t count = core::TimeCodeToFrames(label, counting.rate);
+    return core::signedValue(negative, static_cast<std::uint32_t>(count));
+}
+
+std::optional<Operand> readOperand(std::string_view text)
+{
+    if (const auto read = core::readTimeCodeText(text)) {
+        Operand operand;
+        operand.negative = read->negative;
+        if (core::piecesValue(*read, operand.label))
+            return operand;
+        // A field's partly empty text, blanks for its empty positions.
+        operand = Operand{};
+        for (std::size_t field = 0; field < read->pieces.size(); ++field) {
+            if (field > 0)
+                operand.fieldText += core::TimeCodeSeparators[field - 1];
+            operand.fieldText += read->pieces[field];
+        }
+        std::replace(operand.fieldText.begin(), operand.fieldText.end(), core::TimeCodeEmptyMark, ' ');
+        return operand;
+    }
+    if (characterCount(text) == static_cast<std::size_t>(core::TimeCodeLength))
+        return Operand{{}, false, std::string(text)};
     return std::nullopt;
 }
 

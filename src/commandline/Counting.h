@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "DropFrame.h"
 #include "FrameUnt.h"
 #include "RealTime.h"
 
@@ -23,30 +22,32 @@ struct Counting {
 
 // Whether a time code is a label of this counting. The window's labels take
 // any fields.
-inline bool isLabel(const core::TTimeCode& label, const Counting& counting) noexcept
-{
-    return !counting.dropFrame || core::dropFrameFault(label, counting.rate) == core::DropFrameFault::None;
-}
+bool isLabel(const core::TTimeCode& label, const Counting& counting) noexcept;
 
 // Why a time code is not a label of this counting; nothing when it is.
 std::optional<std::string> labelFault(const core::TTimeCode& label, const Counting& counting);
 
-// The frame count of a label.
-inline std::int32_t labelFrames(const core::TTimeCode& label, const Counting& counting)
-{
-    return counting.dropFrame ? core::DropFrameToFrames(label, counting.rate)
-                              : core::TimeCodeToFrames(label, counting.rate);
-}
+// The frame count of a label, or with `negative` of the negative duration
+// whose magnitude the label is. The window's labels wrap as the window's
+// arithmetic does; a drop-frame count that does not fit 32 bits raises
+// EIntOverflow.
+std::int32_t labelFrames(const core::TTimeCode& label, bool negative, const Counting& counting);
 
 // The label of a frame count: HH:MM'SS"FF as the window writes it, or
 // HH:MM:SS;FF for drop-frame.
 std::string labelText(std::int32_t frames, const Counting& counting);
 
-// The time code a command-line argument stands for, as the window's field
-// would hold it: a pasted form (01:02:03:04, 01;02;03;04, 01.02.03.04,
-// 01020304, the field's own text) becomes HH:MM'SS"FF; any other text of
-// eleven characters is kept, to be read by position as the window reads its
-// field.
-std::optional<std::string> fieldText(std::string_view text);
+// A command-line argument's time code. A text that the core's reader takes
+// with digits in every position is its label (and sign) at once; a field's
+// partly empty text, and any other text of eleven characters, is kept as
+// the window's field would hold it (fieldText, an empty position a blank),
+// to be read by position as the window reads its field.
+struct Operand {
+    core::TTimeCode label;
+    bool negative = false;
+    std::string fieldText;
+};
+
+std::optional<Operand> readOperand(std::string_view text);
 
 } // namespace tempirel::commandline

@@ -59,16 +59,6 @@ public:
     // The number of the line last given, from 1.
     std::size_t number() const { return number_; }
 
-    // The bytes read and not yet given as lines, for a reader that takes
-    // whole lines from them itself; skip() tells it how many bytes and
-    // lines it took.
-    std::string_view pending() const { return {buffer_.data() + begin_, end_ - begin_}; }
-    void skip(std::size_t bytes, std::size_t lineCount)
-    {
-        begin_ += bytes;
-        number_ += lineCount;
-    }
-
 private:
     bool refill();
 

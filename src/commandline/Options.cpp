@@ -60,7 +60,15 @@ std::optional<Name> find(std::string_view name)
 
 bool takesValue(Name option) { return option == Name::Fps || option == Name::ToFps || option == Name::QtValue; }
 
-std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+std::string quoted(std::string_view text)
+{
+    // Built in one buffer: prepending to a temporary string moves its
+    // characters within themselves, a copy that g++ 12 cannot prove apart.
+    std::string result;
+    result.reserve(text.size() + 2);
+    result.append(1, '\'').append(text).append(1, '\'');
+    return result;
+}
 
 // What the arguments said so far. firstCalcOption is the first option
 // given that only --calc and --sum read, as the user wrote it, for the

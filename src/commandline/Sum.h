@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,12 +21,14 @@ public:
 struct SumLine {
     enum Kind { Skipped, TimeCode, NotATimeCode } kind;
     core::TTimeCode label;
+    bool negative = false; // the label is the magnitude of a negative duration
 };
 
 // A blank line or one whose first non-blank is '#' is skipped; otherwise the
 // line, blanks around it aside, must be a time code written with all its
-// digits, in a form the command line reads (01:02:03:04, 01:02:03;04,
-// 01.02.03.04, 01020304, 01:02'03"04).
+// digits, in a form that core::readTimeCodeText reads (01:02:03:04,
+// 01:02:03;04, 01.02.03.04, 01020304, 01:02'03"04, and what the command line
+// writes: 100:40'42"09, 00:00:00;119, -00:00'01"15).
 SumLine readSumLine(std::string_view line) noexcept;
 
 // Adds line `number` to a running total of frames, as readSumLine reads
@@ -37,8 +38,7 @@ void addSumLine(std::int64_t& total, std::string_view line, std::size_t number, 
 
 // --sum: the total of the time codes of `input`, one a line, as a frame
 // count. Raises what addSumLine raises, LineTooLong, or the input's read
-// error. The usual lines are read straight from the input's buffer, to the
-// same total.
+// error. Each line is read where it stands in the input's buffer.
 std::int32_t sumLines(ByteSource& input, const Counting& counting);
 
 } // namespace tempirel::commandline

@@ -1,33 +1,20 @@
 #include "CalcCommand.h"
 
-#include <limits>
-
 #include "FrameUnt.h"
 #include "IntegerArithmetic.h"
 #include "IntegerText.h"
 
 namespace tempirel::core {
 
-namespace {
-
-// The exact result must fit: a sum, difference or product that wrapped
-// would show a plainly wrong time code.
-std::int32_t checked(std::int64_t exact)
-{
-    if (exact < std::numeric_limits<std::int32_t>::min() || exact > std::numeric_limits<std::int32_t>::max())
-        throw base::EIntOverflow();
-    return static_cast<std::int32_t>(exact);
-}
-
-} // namespace
-
 std::int32_t combineFrames(std::int32_t operation, std::int32_t first, std::int32_t second)
 {
+    // The exact result must fit: a sum, difference or product that wrapped
+    // would show a plainly wrong time code.
     const std::int64_t a = first, b = second;
     switch (operation) {
-    case OpAdd: return checked(a + b);
-    case OpSubtract: return checked(a - b);
-    case OpMultiply: return checked(a * b);
+    case OpAdd: return narrowToInt32(a + b);
+    case OpSubtract: return narrowToInt32(a - b);
+    case OpMultiply: return narrowToInt32(a * b);
     case OpDivide: return intDiv(first, second);
     default: return 0;
     }

@@ -1,10 +1,8 @@
 // Drop-frame labels and frame counts, both ways, and their text.
 
-#include <charconv>
-#include <limits>
-
 #include "DropFrame.h"
-#include "Errors.h"
+#include "IntegerArithmetic.h"
+#include "TimeCodeWriter.h"
 
 namespace tempirel::core {
 
@@ -23,14 +21,34 @@ constexpr DropFrameSpans spansAt(std::int32_t rate) noexcept
     return {dropped, std::int64_t{60} * rate - dropped, std::int64_t{600} * rate - 9 * dropped};
 }
 
-char* writeTwoDigitsOrMore(char* out, char* end, std::uint64_t value) noexcept
+} // namespace
+
+DropFrameFault dropFrameFault(const TTimeCode& label, std::int32_t rate) noexcept
 {
-    if (value < 10)
-        *out++ = '0';
-    return std::to_chars(out, end, value).ptr;
+    if (label.Hours < 0 || label.Minutes < 0 || label.Seconds < 0 || label.Frames < 0)
+        return DropFrameFault::NegativeField;
+    if (label.Minutes > 59)
+        return DropFrameFault::MinutesOutOfRange;
+    if (label.Seconds > 59)
+        return DropFrameFault::SecondsOutOfRange;
+    if (label.Frames >= rate)
+        return DropFrameFault::FramesOutOfRange;
+    if (label.Minutes % 10 != 0 && label.Seconds == 0 && label.Frames < droppedLabelsPerMinute(rate))
+        return DropFrameFault::SkippedLabel;
+    return DropFrameFault::None;
 }
 
-} // namespace
+std::int64_t dropFrameCount(const TTimeCode& label, std::int32_t rate) noexcept
+{
+    const std::int64_t minutes = std::int64_t{label.Hours} * 60 + label.Minutes;
+    const std::int64_t nominal = (minutes * 60 + label.Seconds) * rate + label.Frames;
+    return nominal - droppedLabelsPerMinute(rate) * (minutes - minutes / 10);
+}
+
+std::int32_t DropFrameToFrames(const TTimeCode& label, std::int32_t rate)
+{
+    return narrowToInt32(dropFrameCount(label, rate));
+}
 
 TTimeCode FramesToDropFrame(std::uint32_t frames, std::int32_t rate) noexcept
 {
@@ -50,24 +68,9 @@ TTimeCode FramesToDropFrame(std::uint32_t frames, std::int32_t rate) noexcept
 
 std::string dropFrameText(std::int32_t count, std::int32_t rate)
 {
-    // The magnitude on the unsigned value, so that -2147483648 has one.
-    const std::uint32_t magnitude =
-        count < 0 ? 0u - static_cast<std::uint32_t>(count) : static_cast<std::uint32_t>(count);
-    const TTimeCode label = FramesToDropFrame(magnitude, rate);
-    // "-", hours of up to ten digits, three fields of up to three.
-    char buffer[1 + 10 + 3 * 4];
-    char* out = buffer;
-    char* const end = buffer + sizeof buffer;
-    if (count < 0)
-        *out++ = '-';
-    out = writeTwoDigitsOrMore(out, end, static_cast<std::uint64_t>(label.Hours));
-    *out++ = ':';
-    out = writeTwoDigitsOrMore(out, end, static_cast<std::uint64_t>(label.Minutes));
-    *out++ = ':';
-    out = writeTwoDigitsOrMore(out, end, static_cast<std::uint64_t>(label.Seconds));
-    *out++ = ';';
-    out = writeTwoDigitsOrMore(out, end, static_cast<std::uint64_t>(label.Frames));
-    return std::string(buffer, out);
+    char buffer[TimeCodeTextCapacity];
+    char* const end = writeTimeCode(buffer, FramesToDropFrame(magnitude(count), rate), count < 0, DropFrameLayout);
+    return std::string(buffer, end);
 }
 
 } // namespace tempirel::core

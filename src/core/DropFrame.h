@@ -4,14 +4,11 @@
 // that NTSC timing (29.97, 59.94, 119.88 frames a second) is labelled with:
 // the labels count as at the nominal rate, but the first rate/15 labels of
 // each minute not a multiple of ten are skipped, so that the labels keep
-// up with the wall clock. The label's reading is inline: --sum reads one
-// for every line of its input.
+// up with the wall clock.
 
 #include <cstdint>
-#include <limits>
 #include <string>
 
-#include "Errors.h"
 #include "FrameUnt.h"
 
 namespace tempirel::core {
@@ -27,34 +24,15 @@ constexpr std::int32_t droppedLabelsPerMinute(std::int32_t rate) noexcept { retu
 enum class DropFrameFault { None, NegativeField, MinutesOutOfRange, SecondsOutOfRange, FramesOutOfRange, SkippedLabel };
 
 // Hours may take any value of 0 or more; `rate` is a drop-frame rate.
-inline DropFrameFault dropFrameFault(const TTimeCode& label, std::int32_t rate) noexcept
-{
-    if (label.Hours < 0 || label.Minutes < 0 || label.Seconds < 0 || label.Frames < 0)
-        return DropFrameFault::NegativeField;
-    if (label.Minutes > 59)
-        return DropFrameFault::MinutesOutOfRange;
-    if (label.Seconds > 59)
-        return DropFrameFault::SecondsOutOfRange;
-    if (label.Frames >= rate)
-        return DropFrameFault::FramesOutOfRange;
-    if (label.Minutes % 10 != 0 && label.Seconds == 0 && label.Frames < droppedLabelsPerMinute(rate))
-        return DropFrameFault::SkippedLabel;
-    return DropFrameFault::None;
-}
+DropFrameFault dropFrameFault(const TTimeCode& label, std::int32_t rate) noexcept;
 
-// The frame count of a drop-frame label, frame 0 at 00:00:00;00. Raises
-// EIntOverflow when the count does not fit in 32 bits. The label must have
-// no fault and `rate` must be a drop-frame rate.
-inline std::int32_t DropFrameToFrames(const TTimeCode& label, std::int32_t rate)
-{
-    // In 64 bits: hours of any 32-bit value at 120 labels a second fit.
-    const std::int64_t minutes = std::int64_t{label.Hours} * 60 + label.Minutes;
-    const std::int64_t nominal = (minutes * 60 + label.Seconds) * rate + label.Frames;
-    const std::int64_t count = nominal - droppedLabelsPerMinute(rate) * (minutes - minutes / 10);
-    if (count > std::numeric_limits<std::int32_t>::max() || count < std::numeric_limits<std::int32_t>::min())
-        throw base::EIntOverflow();
-    return static_cast<std::int32_t>(count);
-}
+// The exact frame count of a drop-frame label, frame 0 at 00:00:00;00: in
+// 64 bits, hours of any 32-bit value at 120 labels a second fit. The label
+// must have no fault and `rate` must be a drop-frame rate.
+std::int64_t dropFrameCount(const TTimeCode& label, std::int32_t rate) noexcept;
+
+// The same count in 32 bits; raises EIntOverflow when it does not fit.
+std::int32_t DropFrameToFrames(const TTimeCode& label, std::int32_t rate);
 
 // The label of a frame count; hours go on past 24. `rate` must be a
 // drop-frame rate.

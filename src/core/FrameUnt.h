@@ -1,14 +1,15 @@
 #pragma once
 
-// The time code unit: the record, its frame count (here and in
-// TimeCodeFrames.cpp) and its text (TimeCodeText.cpp). The text's layout is in TimeCodeLayout.h.
+// The time code unit: the record and its frame count (FrameUnt.cpp), and the
+// window's reading and writing of its text (TimeCodeText.cpp). The text's
+// layouts are in TimeCodeLayout.h; every other form of the text is read by
+// TimeCodeReader.h and all are written by TimeCodeWriter.h.
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "IntegerArithmetic.h"
 #include "MessageDialog.h"
 
 namespace tempirel::core {
@@ -25,15 +26,8 @@ struct TTimeCode {
 };
 
 // Hours x 3600 x rate + Minutes x 60 x rate + Seconds x rate + Frames, each
-// step wrapping modulo 2^32. Never fails. Inline: --sum calls it for every
-// line of its input.
-inline std::int32_t TimeCodeToFrames(const TTimeCode& timeCode, std::int32_t rate) noexcept
-{
-    const std::int32_t hours = wrapMul(wrapMul(wrapMul(timeCode.Hours, 60), 60), rate);
-    const std::int32_t minutes = wrapMul(wrapMul(timeCode.Minutes, 60), rate);
-    const std::int32_t seconds = wrapMul(timeCode.Seconds, rate);
-    return wrapAdd(wrapAdd(wrapAdd(hours, minutes), seconds), timeCode.Frames);
-}
+// step wrapping modulo 2^32. Never fails.
+std::int32_t TimeCodeToFrames(const TTimeCode& timeCode, std::int32_t rate) noexcept;
 
 // Splits a frame count into the fields of `timeCode`, Frames first, then
 // Seconds, Minutes and Hours, each stored as soon as it is known. Hours are
@@ -61,15 +55,15 @@ constexpr bool isNegativeDuration(const TTimeCode& timeCode) noexcept
 // decimal text of its tens followed by that of its units. A negative
 // duration is written as "-" and the text of its magnitude (-00:00'01"15),
 // the way time code tools show negative durations. Held in a buffer of its
-// own: it allocates nothing, and callers pass it on or copy it.
+// own: it allocates nothing, and callers pass it on or copy it. Written by
+// writeTimeCode in the window's layout.
 class TimeCodeText {
 public:
     explicit TimeCodeText(const TTimeCode& timeCode) noexcept;
     std::string_view view() const noexcept { return {buffer_, length_}; }
 
 private:
-    // Longest text: four fields of "-214748364-8" and three separators.
-    char buffer_[4 * 12 + 3];
+    char buffer_[1 + 4 * 20 + 3]; // TimeCodeTextCapacity
     unsigned char length_;
 };
 

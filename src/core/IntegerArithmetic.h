@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <concepts>
 #include <limits>
+#include <type_traits>
 
 #include "Errors.h"
 
@@ -42,6 +44,32 @@ inline std::int32_t wrapMul(std::int32_t a, std::int32_t b) noexcept
 inline std::int32_t wrapAdd(std::int32_t a, std::int32_t b) noexcept
 {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+}
+
+// The magnitude of a signed value, taken on its unsigned type so that the
+// lowest value (-2147483648 in 32 bits) has one.
+template <std::signed_integral Signed>
+constexpr std::make_unsigned_t<Signed> magnitude(Signed value) noexcept
+{
+    using Unsigned = std::make_unsigned_t<Signed>;
+    return value < 0 ? Unsigned{0} - static_cast<Unsigned>(value) : static_cast<Unsigned>(value);
+}
+
+// The 32-bit value of a sign and a magnitude, negated on the unsigned value:
+// a magnitude of 2147483648 with the sign is -2147483648, without a signed
+// overflow.
+constexpr std::int32_t signedValue(bool negative, std::uint32_t magnitude) noexcept
+{
+    return static_cast<std::int32_t>(negative ? 0u - magnitude : magnitude);
+}
+
+// A 64-bit result that must fit 32 bits; raises EIntOverflow when it does
+// not, rather than wrap to a plainly wrong count.
+inline std::int32_t narrowToInt32(std::int64_t exact)
+{
+    if (exact < std::numeric_limits<std::int32_t>::min() || exact > std::numeric_limits<std::int32_t>::max())
+        throw base::EIntOverflow();
+    return static_cast<std::int32_t>(exact);
 }
 
 } // namespace tempirel::core

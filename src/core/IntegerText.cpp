@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "Errors.h"
+#include "IntegerArithmetic.h"
 
 namespace tempirel::core {
 
@@ -51,9 +52,7 @@ bool tryTextToInteger(std::string_view text, std::int32_t& value) noexcept
         text.remove_prefix(1);
     if (!readDigits(text, 10, digits) || digits > (negative ? 2147483648u : 2147483647u))
         return false;
-    // Negated on the unsigned value: 2147483648 becomes -2147483648 without
-    // a signed overflow.
-    value = static_cast<std::int32_t>(negative ? 0u - digits : digits);
+    value = signedValue(negative, digits); // 2147483648 with the sign: -2147483648
     return true;
 }
 

@@ -1,11 +1,10 @@
 // Real time and rate conversion on integers: a frame lasts k/(1000 x rate)
 // seconds, k = 1001 for NTSC timing, else 1000.
 
-#include <charconv>
-#include <limits>
-
 #include "Errors.h"
+#include "IntegerArithmetic.h"
 #include "RealTime.h"
+#include "TimeCodeWriter.h"
 
 namespace tempirel::core {
 
@@ -15,12 +14,6 @@ namespace {
 __extension__ typedef unsigned __int128 UInt128;
 
 constexpr std::uint64_t ntscFactor(FrameRate rate) noexcept { return rate.ntsc ? 1001 : 1000; }
-
-// Taken on the unsigned value, so that -2147483648 has a magnitude.
-constexpr std::uint64_t magnitude(std::int64_t value) noexcept
-{
-    return value < 0 ? 0u - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-}
 
 // numerator / denominator rounded to the nearest, a half up; both magnitudes,
 // the denominator above zero and below 2^126.
@@ -50,25 +43,18 @@ std::int64_t realTimeMilliseconds(std::int32_t frames, FrameRate rate)
 std::string realTimeText(std::int64_t milliseconds)
 {
     const std::uint64_t total = magnitude(milliseconds);
-    const std::uint64_t fields[] = {total / 3600000, total / 60000 % 60, total / 1000 % 60};
-    // "-", hours of up to fifteen digits, ":MM:SS.mmm".
-    char buffer[1 + 15 + 10];
+    // "-", hours of up to twenty digits, ":MM:SS.mmm".
+    char buffer[1 + 20 + 10];
     char* out = buffer;
-    char* const end = buffer + sizeof buffer;
     if (milliseconds < 0)
         *out++ = '-';
-    for (int i = 0; i < 3; ++i) {
-        if (i > 0)
-            *out++ = ':';
-        if (fields[i] < 10)
-            *out++ = '0';
-        out = std::to_chars(out, end, fields[i]).ptr;
-    }
-    const std::uint64_t thousandths = total % 1000;
+    out = writeTwoDigitsOrMore(out, total / 3600000);
+    *out++ = ':';
+    out = writeTwoDigitsOrMore(out, total / 60000 % 60);
+    *out++ = ':';
+    out = writeTwoDigitsOrMore(out, total / 1000 % 60);
     *out++ = '.';
-    *out++ = static_cast<char>('0' + thousandths / 100);
-    *out++ = static_cast<char>('0' + thousandths / 10 % 10);
-    *out++ = static_cast<char>('0' + thousandths % 10);
+    out = writeDigits(out, total % 1000, 3);
     return std::string(buffer, out);
 }
 
@@ -81,13 +67,10 @@ std::int32_t convertFrames(std::int32_t frames, FrameRate from, FrameRate to)
     const bool negative = ((frames < 0) != (from.rate < 0)) != (to.rate < 0);
     const UInt128 numerator = UInt128{magnitude(frames)} * ntscFactor(from) * magnitude(to.rate);
     const UInt128 denominator = UInt128{magnitude(from.rate)} * ntscFactor(to);
-    const UInt128 quotient = roundedQuotient(numerator, denominator);
-    // The magnitude of -2147483648 is one more than the largest count.
-    const UInt128 largest = UInt128{std::numeric_limits<std::int32_t>::max()} + (negative ? 1 : 0);
-    if (quotient > largest)
-        throw base::EIntOverflow();
-    const auto value = static_cast<std::uint32_t>(quotient);
-    return static_cast<std::int32_t>(negative ? 0u - value : value);
+    // The denominator is at least 1000 and the numerator at most 2^62 x 1001:
+    // the quotient is below 2^63.
+    const auto quotient = static_cast<std::int64_t>(roundedQuotient(numerator, denominator));
+    return narrowToInt32(negative ? -quotient : quotient);
 }
 
 } // namespace tempirel::core

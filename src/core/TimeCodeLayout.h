@@ -3,7 +3,10 @@
 // The layout of a time code text, "HH:MM'SS\"FF": a two-character piece for
 // each field, in the order hours, minutes, seconds, frames, and a separator
 // after each piece but the last. Positions count characters from 0. The
-// reader, the writer and the time code field all take it from here.
+// reader, the writer and the time code field all take it from here, and the
+// writer and the reader their other layouts.
+
+#include <array>
 
 namespace tempirel::core {
 
@@ -30,5 +33,20 @@ constexpr bool isTimeCodeDigitPosition(int position) noexcept
 {
     return position >= 0 && position < TimeCodeLength && timeCodeSeparatorAt(position) == '\0';
 }
+
+// What an empty digit position of the window's field shows; a field's
+// partly empty text is read with it.
+inline constexpr char TimeCodeEmptyMark = '_';
+
+// The separators a time code is written with: after the hours, the minutes
+// and the seconds.
+struct TimeCodeLayout {
+    std::array<char, TimeCodeFieldCount - 1> separators;
+};
+
+inline constexpr TimeCodeLayout WindowLayout{{TimeCodeSeparators[0], TimeCodeSeparators[1], TimeCodeSeparators[2]}};
+inline constexpr TimeCodeLayout DropFrameLayout{{':', ':', ';'}};
+// Every layout the writer writes in, so that the reader reads back each.
+inline constexpr TimeCodeLayout WrittenLayouts[] = {WindowLayout, DropFrameLayout};
 
 } // namespace tempirel::core

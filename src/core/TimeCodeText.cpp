@@ -1,13 +1,14 @@
-// Time code and text, both ways, and the tolerant reading of one piece.
+// The window's time code text, both ways, and the tolerant reading of one
+// piece.
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstddef>
 
 #include "FrameUnt.h"
 #include "IntegerText.h"
 #include "TimeCodeLayout.h"
+#include "TimeCodeWriter.h"
 #include "Utf8Chars.h"
 
 namespace tempirel::core {
@@ -46,25 +47,6 @@ std::array<std::string_view, TimeCodeFieldCount> splitPieces(std::string_view te
         pieces[field] = text.substr(starts[first], starts[first + TimeCodePieceLength] - starts[first]);
     }
     return pieces;
-}
-
-// One field as the decimal text of its tens (value div 10) followed by that
-// of its units (value rem 10), both truncating toward zero; in a negative
-// duration, its magnitude. For a value of 0 or more that is its own digits,
-// at least two: 7 gives 07, 123 gives 123. A negative field's tens and units
-// each carry the sign: -15 gives -1-5, -5 gives 0-5, -10 gives -10.
-char* writeField(char* out, char* end, std::int32_t field, bool negativeDuration) noexcept
-{
-    if (negativeDuration || field >= 0) {
-        // Taken on the unsigned value, so that -2147483648 has a magnitude.
-        const std::uint32_t value =
-            negativeDuration ? 0u - static_cast<std::uint32_t>(field) : static_cast<std::uint32_t>(field);
-        if (value < 10)
-            *out++ = '0';
-        return std::to_chars(out, end, value).ptr;
-    }
-    out = std::to_chars(out, end, field / 10).ptr;
-    return std::to_chars(out, end, field % 10).ptr;
 }
 
 } // namespace
@@ -117,25 +99,10 @@ std::optional<std::string_view> notANumberPiece(std::string_view message) noexce
 
 TimeCodeText::TimeCodeText(const TTimeCode& timeCode) noexcept
 {
-    // The fields are read one by one: a wide load of all four would wait for
-    // the stores of FramesToTimeCode, which has just written them one by one.
-    const std::int32_t hours = timeCode.Hours, minutes = timeCode.Minutes, seconds = timeCode.Seconds,
-                       frames = timeCode.Frames;
+    static_assert(sizeof buffer_ >= TimeCodeTextCapacity);
     // A negative duration is written as its sign and then its magnitude.
-    const bool negativeDuration = isNegativeDuration(timeCode);
-
-    char* out = buffer_;
-    char* const end = buffer_ + sizeof buffer_;
-    if (negativeDuration)
-        *out++ = '-';
-    out = writeField(out, end, hours, negativeDuration);
-    *out++ = TimeCodeSeparators[0];
-    out = writeField(out, end, minutes, negativeDuration);
-    *out++ = TimeCodeSeparators[1];
-    out = writeField(out, end, seconds, negativeDuration);
-    *out++ = TimeCodeSeparators[2];
-    out = writeField(out, end, frames, negativeDuration);
-    length_ = static_cast<unsigned char>(out - buffer_);
+    length_ = static_cast<unsigned char>(writeTimeCode(buffer_, timeCode, isNegativeDuration(timeCode), WindowLayout) -
+                                         buffer_);
 }
 
 } // namespace tempirel::core

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "TimeCodeReader.h"
+
 namespace tempirel::field {
 
 namespace {
@@ -22,8 +24,6 @@ std::size_t characterLength(std::string_view text, std::size_t at) noexcept
         ++length;
     return length;
 }
-
-bool isBlank(char c) noexcept { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
 
 } // namespace
 
@@ -295,57 +295,20 @@ std::string MaskEditModel::cut()
     return cut;
 }
 
-namespace {
-
-// A field's text as shown: the mask's separators in place, a digit or the
-// empty mark in each digit position.
-std::optional<std::array<char, 8>> shownDigits(std::string_view clip) noexcept
+std::optional<std::array<char, 8>> MaskEditModel::pastedDigits(std::string_view clip) noexcept
 {
-    if (clip.size() != MaskEditModel::Length)
+    const auto read = core::readTimeCodeText(clip);
+    // The field holds neither a sign nor a piece of more than two digits.
+    if (!read || read->negative)
         return std::nullopt;
     std::array<char, 8> digits{};
     std::size_t next = 0;
-    for (int i = 0; i < MaskEditModel::Length; ++i) {
-        const char c = clip[static_cast<std::size_t>(i)];
-        if (!MaskEditModel::isDigitPosition(i)) {
-            if (c != MaskEditModel::separatorAt(i))
-                return std::nullopt;
-        } else if (isDigit(static_cast<unsigned char>(c)) || c == MaskEditModel::EmptyMark) {
-            digits[next++] = c;
-        } else {
+    for (const std::string_view piece : read->pieces) {
+        if (piece.size() != 2)
             return std::nullopt;
-        }
+        digits[next++] = piece[0];
+        digits[next++] = piece[1];
     }
-    return digits;
-}
-
-} // namespace
-
-std::optional<std::array<char, 8>> MaskEditModel::pastedDigits(std::string_view clip) noexcept
-{
-    while (!clip.empty() && isBlank(clip.front()))
-        clip.remove_prefix(1);
-    while (!clip.empty() && isBlank(clip.back()))
-        clip.remove_suffix(1);
-
-    // A partly empty text is taken only in the field's own shape, so that
-    // no other spelling gains empty positions.
-    if (clip.find(EmptyMark) != std::string_view::npos)
-        return shownDigits(clip);
-
-    std::array<char, 8> digits{};
-    std::size_t at = 0;
-    for (std::size_t pair = 0; pair < 4; ++pair) {
-        if (pair > 0 && at < clip.size() && isPastedSeparator(clip[at]))
-            ++at;
-        for (std::size_t k = 0; k < 2; ++k, ++at) {
-            if (at >= clip.size() || !isDigit(static_cast<unsigned char>(clip[at])))
-                return std::nullopt;
-            digits[pair * 2 + k] = clip[at];
-        }
-    }
-    if (at != clip.size())
-        return std::nullopt;
     return digits;
 }
 

@@ -27,7 +27,7 @@ public:
     static constexpr int Length = core::TimeCodeLength;
     static constexpr int End = Length;
     // What an empty digit position shows.
-    static constexpr char EmptyMark = '_';
+    static constexpr char EmptyMark = core::TimeCodeEmptyMark;
     static constexpr std::string_view InitialText = "00:00'00\"00";
 
     enum class CaretMove { Left, Right, Home, ToEnd };
@@ -122,21 +122,11 @@ public:
     // positions, each with its digit or emptied; anything else beeps. Tells
     // whether it was taken.
     bool paste(std::string_view clip) noexcept;
-    // The eight digit positions of a pasted time code, after trimming
-    // blanks: four pairs of digits with at most one separator between pairs
-    // (a blank or ASCII punctuation), as in 01:02:03:04, 01.02.03.04 or
-    // 01020304; or a field's own text, cut or copied while partly empty,
-    // exactly as shown (12:34'__"__), EmptyMark standing for each empty
-    // position.
+    // The eight digit positions of a pasted time code: a text that
+    // core::readTimeCodeText reads with two characters a piece and no sign,
+    // in a pasted form (01:02:03:04, 01.02.03.04, 01020304, ...) or the
+    // field's own text, partly empty or not (12:34'__"__).
     static std::optional<std::array<char, 8>> pastedDigits(std::string_view clip) noexcept;
-    // What may stand between two pairs of a pasted time code: a blank or any
-    // ASCII punctuation, so that the usual spellings (":", ";", ".", "'", "\"")
-    // and whatever other tools write all pass.
-    static constexpr bool isPastedSeparator(char c) noexcept
-    {
-        return c == ' ' || (c >= '!' && c <= '/') || (c >= ':' && c <= '@') || (c >= '[' && c <= '`') ||
-               (c >= '{' && c <= '~');
-    }
 
 private:
     void clearRange(int start, int end) noexcept;

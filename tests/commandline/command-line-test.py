@@ -136,6 +136,18 @@ CASES = [
      "'00:61:00;00' is not a drop-frame label: its minutes are above 59.\n"),
     (["--calc", "00:00:00;30", "+", "00:00:00;00", "--drop-frame"], 1, "",
      "'00:00:00;30' is not a drop-frame label: its frames are not below 30.\n"),
+    # What the command line prints reads back as an operand: hours past 99,
+    # three-digit frames at 119.88 drop-frame, negative results (after "--",
+    # as they start with "-"), drop-frame's checks on their magnitudes.
+    (["--calc", "199:59'59\"28", "-", "99:59:59:29", "--frames"], 0,
+     "21599998\n10799999\n99:59'59\"29\n10799999\n", ""),
+    (["--calc", "--frames", "--", "-00:00'01\"15", "+", "100:40'42\"09"], 0,
+     "-45\n10873269\n100:40'40\"24\n10873224\n", ""),
+    (["--calc", "00:00:00;119", "+", "00:00:00;01", "--drop-frame", "--fps", "120", "--frames"], 0,
+     "119\n1\n00:00:01;00\n120\n", ""),
+    (["--calc", "--drop-frame", "--frames", "--", "-00:00:01;15", "+", "00:00:00;00"], 0,
+     "-45\n0\n-00:00:01;15\n-45\n", ""),
+    (["--calc", "--drop-frame", "--", "-00:01:00;00", "+", "00:00:00;00"], 1, "", "'-00:01:00;00' " + SKIPS.format(1)),
     # Without --drop-frame a ';' changes nothing.
     (["--calc", "00:01:00;00", "+", "00:00:00:00", "--frames"], 0, "1800\n0\n00:01'00\"00\n1800\n", ""),
 
@@ -188,7 +200,13 @@ SUMS = [
     (["--drop-frame", "--frames"], "00:09:59;29\n00:00:00;01\n", 0, "00:10:00;00\n17982\n", ""),
     (["--fps", "25", "--to-fps", "30", "--to-drop-frame"], "00:30:00:00\n00:30:00:00\n", 0,
      "01:00'00\"00\n01:00:00;00\n", ""),
+    # What the command line prints reads back as a line.
+    ([], "-00:00'01\"15\n100:40'42\"09\n00:00:00:15\n", 0, "100:40'41\"09\n", ""),
+    (["--drop-frame", "--fps", "120", "--frames"], "00:00:00;119\n-00:00:00;19\n", 0, "00:00:00;100\n100\n", ""),
     # Lines that stop the run.
+    (["--drop-frame"], "-00:01:00;00\n", 1, "",
+     "line 1: '-00:01:00;00': not a drop-frame label: drop-frame skips frames 00 to 01 at the start of each minute "
+     "not a multiple of ten.\n"),
     ([], "00:00:01:00\nhello\n00:00:01:00\n", 1, "", "line 2: 'hello': not a time code.\n"),
     ([], "00:00:01:00\n12:34'__\"__\n", 1, "", "line 2: '12:34'__\"__': not a time code.\n"),
     ([], "00:00:01:000\n", 1, "", "line 1: '00:00:01:000': not a time code.\n"),

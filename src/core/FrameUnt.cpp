@@ -1,9 +1,17 @@
-// A frame count split into a time code.
+// A time code and its frame count, both ways.
 
 #include "FrameUnt.h"
 #include "IntegerArithmetic.h"
 
 namespace tempirel::core {
+
+std::int32_t TimeCodeToFrames(const TTimeCode& timeCode, std::int32_t rate) noexcept
+{
+    const std::int32_t hours = wrapMul(wrapMul(wrapMul(timeCode.Hours, 60), 60), rate);
+    const std::int32_t minutes = wrapMul(wrapMul(timeCode.Minutes, 60), rate);
+    const std::int32_t seconds = wrapMul(timeCode.Seconds, rate);
+    return wrapAdd(wrapAdd(wrapAdd(hours, minutes), seconds), timeCode.Frames);
+}
 
 void FramesToTimeCode(std::int32_t count, std::int32_t rate, TTimeCode& timeCode)
 {

@@ -1,0 +1,150 @@
+// A time code's text in its written, pasted and partly empty forms.
+
+#include "TimeCodeReader.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+
+namespace tempirel::core {
+
+namespace {
+
+bool isDigit(char c) noexcept { return c >= '0' && c <= '9'; }
+
+bool isBlank(char c) noexcept { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
+
+// A field's text as shown: the window's separators in place, a digit or the
+// empty mark in each digit position.
+bool readShownText(std::string_view text, TimeCodePieces& read) noexcept
+{
+    if (text.size() != static_cast<std::size_t>(TimeCodeLength))
+        return false;
+    for (int i = 0; i < TimeCodeLength; ++i) {
+        const char c = text[static_cast<std::size_t>(i)];
+        if (isTimeCodeDigitPosition(i) ? !isDigit(c) && c != TimeCodeEmptyMark : c != timeCodeSeparatorAt(i))
+            return false;
+    }
+    for (int field = 0; field < TimeCodeFieldCount; ++field)
+        read.pieces[static_cast<std::size_t>(field)] =
+            text.substr(static_cast<std::size_t>(timeCodePieceStart(field)), TimeCodePieceLength);
+    return true;
+}
+
+// The digits at the start of `text`.
+std::string_view leadingDigits(std::string_view text) noexcept
+{
+    return text.substr(0, static_cast<std::size_t>(std::find_if_not(text.begin(), text.end(), isDigit) - text.begin()));
+}
+
+// Two digits, or more as the writer writes them: with no 0 first.
+bool isWrittenPiece(std::string_view piece, bool longAllowed) noexcept
+{
+    return piece.size() == 2 || (longAllowed && piece.size() > 2 && piece.front() != '0');
+}
+
+// [-]HH<s>MM<s>SS<s>FF with the separators of a written layout.
+bool readWrittenText(std::string_view text, TimeCodePieces& read) noexcept
+{
+    read.negative = text.starts_with('-');
+    if (read.negative)
+        text.remove_prefix(1);
+    TimeCodeLayout layout{};
+    for (std::size_t field = 0; field < read.pieces.size(); ++field) {
+        const std::string_view piece = leadingDigits(text);
+        const bool longAllowed = field == 0 || field == read.pieces.size() - 1; // hours and frames
+        if (!isWrittenPiece(piece, longAllowed))
+            return false;
+        read.pieces[field] = piece;
+        text.remove_prefix(piece.size());
+        if (field + 1 == read.pieces.size())
+            break;
+        if (text.empty())
+            return false;
+        layout.separators[field] = text.front();
+        text.remove_prefix(1);
+    }
+    read.semicolonFrames = layout.separators.back() == ';';
+    return text.empty() &&
+           std::any_of(std::begin(WrittenLayouts), std::end(WrittenLayouts),
+                       [&layout](const TimeCodeLayout& written) { return written.separators == layout.separators; });
+}
+
+// Four pairs of digits, at most one separator between pairs.
+bool readPastedText(std::string_view text, TimeCodePieces& read) noexcept
+{
+    std::size_t at = 0;
+    for (std::size_t pair = 0; pair < read.pieces.size(); ++pair) {
+        // The empty mark is for the field's own text only.
+        const bool separated =
+            pair > 0 && at < text.size() && isPastedSeparator(text[at]) && text[at] != TimeCodeEmptyMark;
+        if (separated)
+            ++at;
+        if (pair + 1 == read.pieces.size())
+            read.semicolonFrames = separated && text[at - 1] == ';';
+        if (text.size() - at < 2 || !isDigit(text[at]) || !isDigit(text[at + 1]))
+            return false;
+        read.pieces[pair] = text.substr(at, 2);
+        at += 2;
+    }
+    return at == text.size();
+}
+
+} // namespace
+
+std::optional<TimeCodePieces> readTimeCodeText(std::string_view text) noexcept
+{
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+
+    // Filled in place and returned by name: --sum reads millions of lines.
+    std::optional<TimeCodePieces> read(std::in_place);
+    // The pasted form first: it is the usual one, and where it and the
+    // written form both take a text they read the same pieces. A partly
+    // empty text is taken only in the field's own shape, so that no other
+    // spelling gains empty positions.
+    bool taken = readPastedText(text, *read);
+    if (!taken) {
+        *read = TimeCodePieces{};
+        taken = text.find(TimeCodeEmptyMark) != std::string_view::npos ? readShownText(text, *read)
+                                                                       : readWrittenText(text, *read);
+    }
+    if (!taken)
+        read.reset();
+    return read;
+}
+
+namespace {
+
+bool pieceValue(std::string_view piece, std::int32_t& field) noexcept
+{
+    if (piece.size() == 2 && isDigit(piece[0]) && isDigit(piece[1])) { // the usual piece
+        field = (piece[0] - '0') * 10 + (piece[1] - '0');
+        return true;
+    }
+    if (piece.empty())
+        return false;
+    std::int64_t value = 0;
+    for (const char c : piece) {
+        if (!isDigit(c))
+            return false;
+        value = value * 10 + (c - '0');
+        if (value > std::numeric_limits<std::int32_t>::max())
+            return false;
+    }
+    field = static_cast<std::int32_t>(value);
+    return true;
+}
+
+} // namespace
+
+bool piecesValue(const TimeCodePieces& read, TTimeCode& fields) noexcept
+{
+    return pieceValue(read.pieces[0], fields.Hours) && pieceValue(read.pieces[1], fields.Minutes) &&
+           pieceValue(read.pieces[2], fields.Seconds) && pieceValue(read.pieces[3], fields.Frames);
+}
+
+} // namespace tempirel::core
