@@ -1,5 +1,7 @@
 #include "Sum.h"
 
+#include <algorithm>
+
 #include "IntegerArithmetic.h"
 #include "TimeCodeReader.h"
 
@@ -38,11 +40,9 @@ BadLine::BadLine(std::size_t number, std::string_view line, std::string_view rea
 SumLine readSumLine(std::string_view line) noexcept
 {
     SumLine read{SumLine::Skipped, {}};
-    while (!line.empty() && isBlank(line.front()))
-        line.remove_prefix(1);
-    while (!line.empty() && isBlank(line.back()))
-        line.remove_suffix(1);
-    if (line.empty() || line.front() == '#')
+    // The reader takes the blanks around a time code itself.
+    const auto firstUsed = std::find_if_not(line.begin(), line.end(), isBlank);
+    if (firstUsed == line.end() || *firstUsed == '#')
         return read;
     const auto pieces = core::readTimeCodeText(line);
     // A field's partly empty text has no value.

@@ -13,7 +13,8 @@ namespace {
 
 bool isDigit(char c) noexcept { return c >= '0' && c <= '9'; }
 
-bool isBlank(char c) noexcept { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
+// A blank, a tab, or a line or page break (\t \n \v \f \r run together).
+bool isBlank(char c) noexcept { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 // A field's text as shown: the window's separators in place, a digit or the
 // empty mark in each digit position.
@@ -74,21 +75,19 @@ bool readWrittenText(std::string_view text, TimeCodePieces& read) noexcept
 // Four pairs of digits, at most one separator between pairs.
 bool readPastedText(std::string_view text, TimeCodePieces& read) noexcept
 {
-    std::size_t at = 0;
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    char separator = '\0';
     for (std::size_t pair = 0; pair < read.pieces.size(); ++pair) {
         // The empty mark is for the field's own text only.
-        const bool separated =
-            pair > 0 && at < text.size() && isPastedSeparator(text[at]) && text[at] != TimeCodeEmptyMark;
-        if (separated)
-            ++at;
-        if (pair + 1 == read.pieces.size())
-            read.semicolonFrames = separated && text[at - 1] == ';';
-        if (text.size() - at < 2 || !isDigit(text[at]) || !isDigit(text[at + 1]))
+        separator = pair > 0 && at != end && isPastedSeparator(*at) && *at != TimeCodeEmptyMark ? *at++ : '\0';
+        if (end - at < 2 || !isDigit(at[0]) || !isDigit(at[1]))
             return false;
-        read.pieces[pair] = text.substr(at, 2);
+        read.pieces[pair] = std::string_view(at, 2);
         at += 2;
     }
-    return at == text.size();
+    read.semicolonFrames = separator == ';';
+    return at == end;
 }
 
 } // namespace
