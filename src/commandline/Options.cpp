@@ -152,9 +152,11 @@ std::variant<Options, UsageError> parseOptions(const std::vector<std::string_vie
     bool optionsEnded = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
-        // A lone "-" (the subtraction) and anything not led by "-" are
-        // arguments.
-        if (optionsEnded || argument.size() < 2 || argument.front() != '-') {
+        // A lone "-" (the subtraction), a "-" before a digit (a negative
+        // duration, as the results are written; no option's name starts
+        // with a digit) and anything not led by "-" are arguments.
+        const bool negativeNumber = argument.size() >= 2 && argument[1] >= '0' && argument[1] <= '9';
+        if (optionsEnded || argument.size() < 2 || argument.front() != '-' || negativeNumber) {
             reading.positional.emplace_back(argument);
             continue;
         }

@@ -78,6 +78,7 @@ TEST(Options, UsageErrors)
         {{"--real-time"}, "'--real-time' goes with --calc or --sum"},
         {{"--to-fps", "25", "--fps", "30"}, "'--to-fps' goes with --calc or --sum"},
         {{"file.txt"}, "unexpected argument 'file.txt'"},
+        {{"-00:00:01:00"}, "unexpected argument '-00:00:01:00'"},
         {{"--calc", "--sum"}, "--calc and --sum do not go together"},
         {{"--sum", "-"}, "--sum reads its time codes from standard input; unexpected argument '-'"},
         {{"--sum", "--to-drop-frame"}, "--to-drop-frame goes with --to-fps"},

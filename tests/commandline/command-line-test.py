@@ -137,8 +137,9 @@ CASES = [
     (["--calc", "00:00:00;30", "+", "00:00:00;00", "--drop-frame"], 1, "",
      "'00:00:00;30' is not a drop-frame label: its frames are not below 30.\n"),
     # What the command line prints reads back as an operand: hours past 99,
-    # three-digit frames at 119.88 drop-frame, negative results (after "--",
-    # as they start with "-"), drop-frame's checks on their magnitudes.
+    # three-digit frames at 119.88 drop-frame, negative results (after "--"
+    # or not: a "-" before a digit is no option), drop-frame's checks on
+    # their magnitudes.
     (["--calc", "199:59'59\"28", "-", "99:59:59:29", "--frames"], 0,
      "21599998\n10799999\n99:59'59\"29\n10799999\n", ""),
     (["--calc", "--frames", "--", "-00:00'01\"15", "+", "100:40'42\"09"], 0,
@@ -148,6 +149,8 @@ CASES = [
     (["--calc", "--drop-frame", "--frames", "--", "-00:00:01;15", "+", "00:00:00;00"], 0,
      "-45\n0\n-00:00:01;15\n-45\n", ""),
     (["--calc", "--drop-frame", "--", "-00:01:00;00", "+", "00:00:00;00"], 1, "", "'-00:01:00;00' " + SKIPS.format(1)),
+    (["--calc", "-00:00'01\"15", "-", "-00:00'01\"15", "--frames"], 0, "-45\n-45\n00:00'00\"00\n0\n", ""),
+    (["--calc", "00:00:01:00", "x", "-00:00'00\"02"], 0, "-00:00'02\"00\n", ""),
     # Without --drop-frame a ';' changes nothing.
     (["--calc", "00:01:00;00", "+", "00:00:00:00", "--frames"], 0, "1800\n0\n00:01'00\"00\n1800\n", ""),
 
