@@ -62,12 +62,9 @@ std::string labelText(std::int32_t frames, const Counting& counting)
 
 std::int32_t labelFrames(const core::TTimeCode& label, bool negative, const Counting& counting)
 {
-    if (counting.dropFrame) {
-        const std::int64_t count = core::dropFrameCount(label, counting.rate);
-        return core::narrowToInt32(negative ? -count : count);
-    }
-    const std::int32_t count = core::TimeCodeToFrames(label, counting.rate);
-    return core::signedValue(negative, static_cast<std::uint32_t>(count));
+    const std::int64_t count =
+        counting.dropFrame ? core::dropFrameCount(label, counting.rate) : core::exactFrameCount(label, counting.rate);
+    return core::narrowToInt32(negative ? -count : count);
 }
 
 std::optional<Operand> readOperand(std::string_view text)
@@ -77,6 +74,9 @@ std::optional<Operand> readOperand(std::string_view text)
         operand.negative = read->negative;
         if (core::piecesValue(*read, operand.label))
             return operand;
+        // A piece too long for any field.
+        if (!read->partlyEmpty)
+            return std::nullopt;
         // A field's partly empty text, blanks for its empty positions.
         operand = Operand{};
         for (std::size_t field = 0; field < read->pieces.size(); ++field) {

@@ -28,9 +28,9 @@ bool isLabel(const core::TTimeCode& label, const Counting& counting) noexcept;
 std::optional<std::string> labelFault(const core::TTimeCode& label, const Counting& counting);
 
 // The frame count of a label, or with `negative` of the negative duration
-// whose magnitude the label is. The window's labels wrap as the window's
-// arithmetic does; a drop-frame count that does not fit 32 bits raises
-// EIntOverflow.
+// whose magnitude the label is. A count that does not fit 32 bits raises
+// EIntOverflow: a label read here may have hours of any length, where a
+// wrapped count would be a plainly wrong one.
 std::int32_t labelFrames(const core::TTimeCode& label, bool negative, const Counting& counting);
 
 // The label of a frame count: HH:MM'SS"FF as the window writes it, or

@@ -13,6 +13,18 @@ std::int32_t TimeCodeToFrames(const TTimeCode& timeCode, std::int32_t rate) noex
     return wrapAdd(wrapAdd(wrapAdd(hours, minutes), seconds), timeCode.Frames);
 }
 
+std::int64_t exactFrameCount(const TTimeCode& timeCode, std::int32_t rate)
+{
+    // The seconds fit 64 bits for any fields: at most about 2^43.
+    const std::int64_t seconds =
+        (std::int64_t{timeCode.Hours} * 60 + timeCode.Minutes) * 60 + std::int64_t{timeCode.Seconds};
+    std::int64_t count = 0;
+    if (__builtin_mul_overflow(seconds, std::int64_t{rate}, &count) ||
+        __builtin_add_overflow(count, std::int64_t{timeCode.Frames}, &count) || magnitude(count) > (1ull << 32))
+        throw base::EIntOverflow();
+    return count;
+}
+
 void FramesToTimeCode(std::int32_t count, std::int32_t rate, TTimeCode& timeCode)
 {
     const std::int32_t ratePerMinute = wrapMul(rate, 60);

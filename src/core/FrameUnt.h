@@ -29,6 +29,13 @@ struct TTimeCode {
 // step wrapping modulo 2^32. Never fails.
 std::int32_t TimeCodeToFrames(const TTimeCode& timeCode, std::int32_t rate) noexcept;
 
+// The same count without the wrap, for a time code read from outside the
+// window's two-digit fields, whose hours may take any value: exact wherever
+// it lies within 2^32 of zero, where TimeCodeToFrames gives it too when it
+// fits 32 bits. Raises EIntOverflow further out, where no 32-bit count of
+// either sign lies.
+std::int64_t exactFrameCount(const TTimeCode& timeCode, std::int32_t rate);
+
 // Splits a frame count into the fields of `timeCode`, Frames first, then
 // Seconds, Minutes and Hours, each stored as soon as it is known. Hours are
 // not reduced. Raises EDivByZero when a divisor (rate, rate x 60 or

@@ -30,6 +30,7 @@ bool readShownText(std::string_view text, TimeCodePieces& read) noexcept
     for (int field = 0; field < TimeCodeFieldCount; ++field)
         read.pieces[static_cast<std::size_t>(field)] =
             text.substr(static_cast<std::size_t>(timeCodePieceStart(field)), TimeCodePieceLength);
+    read.partlyEmpty = text.find(TimeCodeEmptyMark) != std::string_view::npos;
     return true;
 }
 
@@ -118,18 +119,15 @@ std::optional<TimeCodePieces> readTimeCodeText(std::string_view text) noexcept
 
 namespace {
 
-bool pieceValue(std::string_view piece, std::int32_t& field) noexcept
+// The value of a piece of decimal digits, two or more.
+bool digitsValue(std::string_view digits, std::int32_t& field) noexcept
 {
-    if (piece.size() == 2 && isDigit(piece[0]) && isDigit(piece[1])) { // the usual piece
-        field = (piece[0] - '0') * 10 + (piece[1] - '0');
+    if (digits.size() == 2) { // the usual piece
+        field = (digits[0] - '0') * 10 + (digits[1] - '0');
         return true;
     }
-    if (piece.empty())
-        return false;
     std::int64_t value = 0;
-    for (const char c : piece) {
-        if (!isDigit(c))
-            return false;
+    for (const char c : digits) {
         value = value * 10 + (c - '0');
         if (value > std::numeric_limits<std::int32_t>::max())
             return false;
@@ -142,8 +140,10 @@ bool pieceValue(std::string_view piece, std::int32_t& field) noexcept
 
 bool piecesValue(const TimeCodePieces& read, TTimeCode& fields) noexcept
 {
-    return pieceValue(read.pieces[0], fields.Hours) && pieceValue(read.pieces[1], fields.Minutes) &&
-           pieceValue(read.pieces[2], fields.Seconds) && pieceValue(read.pieces[3], fields.Frames);
+    // Every piece of a text that is not partly empty is digits.
+    return !read.partlyEmpty && digitsValue(read.pieces[0], fields.Hours) &&
+           digitsValue(read.pieces[1], fields.Minutes) && digitsValue(read.pieces[2], fields.Seconds) &&
+           digitsValue(read.pieces[3], fields.Frames);
 }
 
 } // namespace tempirel::core

@@ -23,6 +23,8 @@ struct TimeCodePieces {
     bool negative = false;
     // The frames followed a ';', as drop-frame labels are written.
     bool semicolonFrames = false;
+    // A field's partly empty text: some pieces hold TimeCodeEmptyMark.
+    bool partlyEmpty = false;
 };
 
 // What may stand between two pairs of a pasted time code: a blank or any
@@ -48,9 +50,9 @@ constexpr bool isPastedSeparator(char c) noexcept
 std::optional<TimeCodePieces> readTimeCodeText(std::string_view text) noexcept;
 
 // The value of each piece as a field, stored in `fields` (a negative
-// duration's fields are its magnitudes, as the pieces are); false when a
-// piece has an empty position or a value above 2147483647, `fields` then
-// partly stored. Stored field by field: --sum reads the fields one by one
+// duration's fields are its magnitudes, as the pieces are); false for a
+// partly empty text or a piece whose value is above 2147483647, `fields`
+// then partly stored. Stored field by field: --sum reads the fields one by one
 // straight after, where a copy of the whole record would wait for the four
 // stores.
 bool piecesValue(const TimeCodePieces& read, TTimeCode& fields) noexcept;

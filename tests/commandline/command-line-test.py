@@ -151,6 +151,12 @@ CASES = [
     (["--calc", "--drop-frame", "--", "-00:01:00;00", "+", "00:00:00;00"], 1, "", "'-00:01:00;00' " + SKIPS.format(1)),
     (["--calc", "-00:00'01\"15", "-", "-00:00'01\"15", "--frames"], 0, "-45\n-45\n00:00'00\"00\n0\n", ""),
     (["--calc", "00:00:01:00", "x", "-00:00'00\"02"], 0, "-00:00'02\"00\n", ""),
+    # Long hours count exactly: past 32 bits an overflow, never a wrap; a
+    # piece too long for any field is no time code.
+    (["--calc", "20000:00'00\"00", "+", "00:00:00:00"], 1, "", "Integer overflow.\n"),
+    (["--calc", "99:00'00\"00", "+", "00:00:00:00", "--fps", "10000000"], 1, "", "Integer overflow.\n"),
+    (["--calc", "99999999999:00'00\"00", "+", "00:00:00:00"], 2, "",
+     "tempirel: '99999999999:00'00\"00' is not a time code\n" + TRY_HELP),
     # Without --drop-frame a ';' changes nothing.
     (["--calc", "00:01:00;00", "+", "00:00:00:00", "--frames"], 0, "1800\n0\n00:01'00\"00\n1800\n", ""),
 
@@ -205,6 +211,7 @@ SUMS = [
      "01:00'00\"00\n01:00:00;00\n", ""),
     # What the command line prints reads back as a line.
     ([], "-00:00'01\"15\n100:40'42\"09\n00:00:00:15\n", 0, "100:40'41\"09\n", ""),
+    ([], "20000:00'00\"00\n", 1, "", "Integer overflow.\n"),
     (["--drop-frame", "--fps", "120", "--frames"], "00:00:00;119\n-00:00:00;19\n", 0, "00:00:00;100\n100\n", ""),
     # Lines that stop the run.
     (["--drop-frame"], "-00:01:00;00\n", 1, "",

@@ -26,6 +26,7 @@ struct ReaderRow {
     std::optional<std::array<std::string_view, 4>> pieces;
     bool negative = false;
     bool semicolonFrames = false;
+    bool partlyEmpty = false;
 };
 
 std::string written(const TTimeCode& fields, bool negative, const TimeCodeLayout& layout)
@@ -59,9 +60,9 @@ TEST(TimeCodeReader, Forms)
         {"-00:00:01;15", P{"00", "00", "01", "15"}, true, true},
         {"-2147483647:00'00\"00", P{"2147483647", "00", "00", "00"}, true},
         // A field's partly empty text, as shown.
-        {"12:34'__\"__", P{"12", "34", "__", "__"}},
-        {"__:__'__\"__", P{"__", "__", "__", "__"}},
-        {" 12:34'__\"__\n", P{"12", "34", "__", "__"}},
+        {"12:34'__\"__", P{"12", "34", "__", "__"}, false, false, true},
+        {"__:__'__\"__", P{"__", "__", "__", "__"}, false, false, true},
+        {" 12:34'__\"__\n", P{"12", "34", "__", "__"}, false, false, true},
         // Refused.
         {"", std::nullopt},
         {"1:02:03:04", std::nullopt},
@@ -92,6 +93,7 @@ TEST(TimeCodeReader, Forms)
         EXPECT_EQ(read->pieces, *row.pieces) << row.text;
         EXPECT_EQ(read->negative, row.negative) << row.text;
         EXPECT_EQ(read->semicolonFrames, row.semicolonFrames) << row.text;
+        EXPECT_EQ(read->partlyEmpty, row.partlyEmpty) << row.text;
     }
 }
 
