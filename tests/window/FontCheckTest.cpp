@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -10,7 +9,7 @@ using tempirel::window::missingFontMessages;
 
 namespace {
 
-QStringList messagesWith(const QSet<QString>& families, bool anyFont = true)
+QStringList messagesWith(const QStringList& families, bool anyFont = true)
 {
     return missingFontMessages([&](const QString& family) { return families.contains(family); }, anyFont);
 }
