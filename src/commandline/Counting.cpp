@@ -6,15 +6,17 @@
 #include "IntegerArithmetic.h"
 #include "IntegerText.h"
 #include "TimeCodeReader.h"
+#include "TimeCodeWriter.h"
 #include "Utf8Chars.h"
 
 namespace tempirel::commandline {
 
 namespace {
 
-std::string twoDigits(std::int32_t value)
+std::string twoDigits(std::uint32_t value)
 {
-    return std::string(1, static_cast<char>('0' + value / 10)) + static_cast<char>('0' + value % 10);
+    char digits[20];
+    return std::string(digits, core::writeTwoDigitsOrMore(digits, value));
 }
 
 std::size_t characterCount(std::string_view text)
@@ -45,7 +47,8 @@ std::optional<std::string> labelFault(const core::TTimeCode& label, const Counti
     case DropFrameFault::FramesOutOfRange:
         return "its frames are not below " + std::string(core::DecimalText(counting.rate).view());
     case DropFrameFault::SkippedLabel:
-        return "drop-frame skips frames 00 to " + twoDigits(core::droppedLabelsPerMinute(counting.rate) - 1) +
+        return "drop-frame skips frames 00 to " +
+               twoDigits(static_cast<std::uint32_t>(core::droppedLabelsPerMinute(counting.rate) - 1)) +
                " at the start of each minute not a multiple of ten";
     }
     return std::nullopt;
