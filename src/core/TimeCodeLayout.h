@@ -45,8 +45,20 @@ struct TimeCodeLayout {
 };
 
 inline constexpr TimeCodeLayout WindowLayout{{TimeCodeSeparators[0], TimeCodeSeparators[1], TimeCodeSeparators[2]}};
+// The window's field and result with drop-frame labels: a ';' before the
+// frames, as every editing program marks them.
+inline constexpr TimeCodeLayout WindowDropFrameLayout{{TimeCodeSeparators[0], TimeCodeSeparators[1], ';'}};
+// The form editing software reads and writes, HH:MM:SS:FF, and its
+// drop-frame form HH:MM:SS;FF (which the command line writes drop-frame
+// labels in).
+inline constexpr TimeCodeLayout EditingLayout{{':', ':', ':'}};
 inline constexpr TimeCodeLayout DropFrameLayout{{':', ':', ';'}};
+constexpr const TimeCodeLayout& editingLayout(bool dropFrame) noexcept
+{
+    return dropFrame ? DropFrameLayout : EditingLayout;
+}
 // Every layout the writer writes in, so that the reader reads back each.
-inline constexpr TimeCodeLayout WrittenLayouts[] = {WindowLayout, DropFrameLayout};
+inline constexpr TimeCodeLayout WrittenLayouts[] = {WindowLayout, WindowDropFrameLayout, EditingLayout,
+                                                    DropFrameLayout};
 
 } // namespace tempirel::core

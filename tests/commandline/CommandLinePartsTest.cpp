@@ -167,7 +167,7 @@ TEST(SumLine, WhatALineHolds)
         {"01::02:03:04", SumLine::NotATimeCode, {}},
         {"12:34'__\"__", SumLine::NotATimeCode, {}},   // a field's partly empty text
         {"01_02_03_04", SumLine::NotATimeCode, {}},
-        {"-01:02:03:04", SumLine::NotATimeCode, {}},
+        {"-01;02;03;04", SumLine::NotATimeCode, {}},
         {"０1:02:03:04", SumLine::NotATimeCode, {}},
     };
     // clang-format on

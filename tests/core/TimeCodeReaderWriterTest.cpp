@@ -59,6 +59,9 @@ TEST(TimeCodeReader, Forms)
         {"-00:00'01\"15", P{"00", "00", "01", "15"}, true},
         {"-00:00:01;15", P{"00", "00", "01", "15"}, true, true},
         {"-2147483647:00'00\"00", P{"2147483647", "00", "00", "00"}, true},
+        {"01:00'00;00", P{"01", "00", "00", "00"}, false, true},
+        {"-100:40:42:09", P{"100", "40", "42", "09"}, true},
+        {"-01:02:03:04", P{"01", "02", "03", "04"}, true},
         // A field's partly empty text, as shown.
         {"12:34'__\"__", P{"12", "34", "__", "__"}, false, false, true},
         {"__:__'__\"__", P{"__", "__", "__", "__"}, false, false, true},
@@ -66,13 +69,14 @@ TEST(TimeCodeReader, Forms)
         // Refused.
         {"", std::nullopt},
         {"1:02:03:04", std::nullopt},
-        {"01:02:03:045", std::nullopt},   // three-digit frames only in a written layout
+        {"01:02:03:045", std::nullopt},   // a long piece starts with no 0
         {"00:00:01:000", std::nullopt},
+        {"01.02.03.045", std::nullopt},   // three-digit frames only in a written layout
         {"00:00:00;045", std::nullopt},   // a long piece starts with no 0
         {"0100:40'42\"09", std::nullopt},
-        {"100:40:42:09", std::nullopt},
+        {"100.40.42.09", std::nullopt},
         {"01:002'03\"04", std::nullopt},  // minutes and seconds have two digits
-        {"-01:02:03:04", std::nullopt},   // a sign only in a written layout
+        {"-01;02;03;04", std::nullopt},   // a sign only in a written layout
         {"-01020304", std::nullopt},
         {"--00:00'01\"15", std::nullopt},
         {"- 00:00'01\"15", std::nullopt},
@@ -125,6 +129,10 @@ TEST(TimeCodeWriter, LayoutsAndReadingBack)
     const std::vector<WriterRow> rows{
         {{1, 2, 3, 4}, false, WindowLayout, "01:02'03\"04", true},
         {{1, 2, 3, 4}, false, DropFrameLayout, "01:02:03;04", true},
+        {{1, 2, 3, 4}, false, WindowDropFrameLayout, "01:02'03;04", true},
+        {{1, 2, 3, 4}, false, EditingLayout, "01:02:03:04", true},
+        {{0, 0, 1, 15}, true, EditingLayout, "-00:00:01:15", true},
+        {{25, 0, 0, 0}, false, WindowDropFrameLayout, "25:00'00;00", true},
         {{100, 40, 42, 9}, false, WindowLayout, "100:40'42\"09", true},
         {{0, 0, 0, 119}, false, DropFrameLayout, "00:00:00;119", true},
         {{0, 0, -1, -15}, true, WindowLayout, "-00:00'01\"15", true},
