@@ -20,7 +20,7 @@ std::int32_t combineFrames(std::int32_t operation, std::int32_t first, std::int3
     }
 }
 
-void calcExecute(CalcSource& source, CalcSink& sink, base::MessageDialog& dialog)
+Calculation calcExecute(CalcSource& source, CalcSink& sink, base::MessageDialog& dialog)
 {
     const std::int32_t rate = TextToInteger(source.frameRateText());
 
@@ -33,12 +33,14 @@ void calcExecute(CalcSource& source, CalcSink& sink, base::MessageDialog& dialog
     sink.setFirstFrames(DecimalText(firstFrames).view());
     sink.setSecondFrames(DecimalText(secondFrames).view());
 
-    const std::int32_t result = combineFrames(source.operation(), firstFrames, secondFrames);
+    const std::int32_t operation = source.operation();
+    const std::int32_t result = combineFrames(operation, firstFrames, secondFrames);
 
     TTimeCode resultTimeCode;
     FramesToTimeCode(result, rate, resultTimeCode);
     sink.setResultTimeCode(resultTimeCode, TimeCodeToText(resultTimeCode).view());
     sink.setResultFrames(result, DecimalText(result).view());
+    return {rate, first, second, resultTimeCode, operation, firstFrames, secondFrames, result};
 }
 
 } // namespace tempirel::core

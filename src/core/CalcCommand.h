@@ -49,6 +49,15 @@ protected:
 // 0 for any other operation.
 std::int32_t combineFrames(std::int32_t operation, std::int32_t first, std::int32_t second);
 
+// What a run that succeeded calculated, its inputs as read and its result,
+// for whoever keeps a record of the calculations.
+struct Calculation {
+    std::int32_t rate = 0;
+    TTimeCode first, second, result;
+    std::int32_t operation = -1; // as the source gave it
+    std::int32_t firstFrames = 0, secondFrames = 0, resultFrames = 0;
+};
+
 // One run of the calculation: the frame rate (strict conversion), the two
 // time codes (each piece that is not a number reported through `dialog` and
 // read as 0), their frame counts written, the counts combined, the result
@@ -60,6 +69,7 @@ std::int32_t combineFrames(std::int32_t operation, std::int32_t first, std::int3
 //  - EIntOverflow: "+", "-" or "x" whose exact result leaves the 32-bit
 //    range, -2147483648 "/" -1, or the result -2147483648 at frame rate -1
 //    (the two counts written).
-void calcExecute(CalcSource& source, CalcSink& sink, base::MessageDialog& dialog);
+// Returns what it calculated.
+Calculation calcExecute(CalcSource& source, CalcSink& sink, base::MessageDialog& dialog);
 
 } // namespace tempirel::core

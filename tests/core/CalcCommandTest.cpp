@@ -10,6 +10,7 @@
 #include "CalcCommand.h"
 #include "FakeCalcWindow.h"
 #include "FrameUnt.h"
+#include "IntegerText.h"
 #include "Errors.h"
 
 using namespace tempirel::base;
@@ -221,9 +222,16 @@ TEST(calcExecute, ResultFieldsComeWithTheirText)
     for (const Row& row : rows) {
         FakeCalcWindow window;
         window.setInputs(row.rate, row.first, row.operation, row.second);
-        calcExecute(window, window, window);
+        const Calculation done = calcExecute(window, window, window);
         EXPECT_EQ(window.resultado.view(), row.text);
         EXPECT_EQ(window.resultFields, row.fields) << row.text;
+        // The record of the run holds what was written.
+        EXPECT_EQ(done.result, row.fields) << row.text;
+        EXPECT_EQ(done.resultFrames, window.resultFrames) << row.text;
+        EXPECT_EQ(DecimalText(done.firstFrames).view(), window.totalFr1.view()) << row.text;
+        EXPECT_EQ(DecimalText(done.secondFrames).view(), window.totalFr2.view()) << row.text;
+        EXPECT_EQ(done.operation, row.operation);
+        EXPECT_EQ(DecimalText(done.rate).view(), row.rate);
     }
 }
 
