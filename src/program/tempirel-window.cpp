@@ -13,6 +13,7 @@
 
 #include "AccessibleInterfaces.h"
 #include "Application.h"
+#include "Clipboard.h"
 #include "DisplayFailureGuard.h"
 #include "ErrorBox.h"
 #include "FirstPaint.h"
@@ -62,10 +63,11 @@ int main(int argc, char* argv[])
     toolkit::PlainMessageDialog dialog(application.title());
     translation::TranslatedMessages messages(dialog);
     toolkit::DesktopUrlOpener urls;
+    toolkit::SystemClipboard clipboard;
 
     int exitCode = 1;
     application.run([&] {
-        window::TPrinc window(application, messages, urls);
+        window::TPrinc window(application, messages, urls, clipboard);
         window::Princ = &window;
         if (!english) // Qt's own menus and buttons in the window's language, first needed once it shows
             toolkit::afterFirstPaint(window, application, [] {

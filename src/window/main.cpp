@@ -11,6 +11,7 @@
 #include "Accessibility.h"
 #include "FocusKey.h"
 #include "Application.h"
+#include "Clipboard.h"
 #include "FirstPaint.h"
 #include "FormScaling.h"
 #include "Hints.h"
@@ -30,10 +31,11 @@ namespace tempirel::window {
 TPrinc* Princ = nullptr;
 
 TPrinc::TPrinc(toolkit::Application& application, base::MessageDialog& messages, toolkit::UrlOpener& urls,
-               QWidget* parent)
+               toolkit::Clipboard& clipboard, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      ui_(std::make_unique<Ui::TPrinc>()), application_(application), messages_(messages), urls_(urls)
+      ui_(std::make_unique<Ui::TPrinc>()), application_(application), messages_(messages), urls_(urls),
+      clipboard_(clipboard)
 {
     setLayoutFont(*this);
     ui_->setupUi(this);

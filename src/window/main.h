@@ -21,6 +21,7 @@ class MessageDialog;
 }
 namespace tempirel::toolkit {
 class Application;
+class Clipboard;
 class HintManager;
 class SpokenNotification;
 class UrlOpener;
@@ -35,7 +36,7 @@ class TPrinc : public QWidget, private core::CalcSource, private core::CalcSink 
     Q_OBJECT
 public:
     TPrinc(toolkit::Application& application, base::MessageDialog& messages, toolkit::UrlOpener& urls,
-           QWidget* parent = nullptr);
+           toolkit::Clipboard& clipboard, QWidget* parent = nullptr);
     ~TPrinc() override;
 
     // The handlers; each runs inside the application's error report.
@@ -73,6 +74,7 @@ private:
     toolkit::Application& application_;
     base::MessageDialog& messages_;
     toolkit::UrlOpener& urls_;
+    toolkit::Clipboard& clipboard_;
     // The result's font as laid out; a long result is drawn smaller.
     QFont resultFont_;
     // The result the calculation last wrote, time code and frame count, for

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "Clipboard.h"
 #include "ErrorBox.h"
 #include "RecordingDialog.h"
 
@@ -12,6 +13,13 @@ class RecordingErrorBox : public tempirel::toolkit::ErrorBox {
 public:
     void showError(const QString& caption, const QString& text) override { shown << caption + u'|' + text; }
     QStringList shown;
+};
+
+// A stand-in for the clipboard that keeps what was copied, in order.
+class RecordingClipboard : public tempirel::toolkit::Clipboard {
+public:
+    void setText(const QString& text) override { copied << text; }
+    QStringList copied;
 };
 
 // The messages a dialog was asked to show, as the window's texts.

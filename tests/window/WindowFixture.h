@@ -25,7 +25,7 @@ protected:
         errors_.shown.clear();
         messages_.messages.clear();
         application_ = std::make_unique<tempirel::toolkit::Application>(QStringLiteral("Tempirel"), errors_);
-        window_ = std::make_unique<tempirel::window::TPrinc>(*application_, messages_, urls_);
+        window_ = std::make_unique<tempirel::window::TPrinc>(*application_, messages_, urls_, clipboard_);
         window_->show();
     }
 
@@ -52,6 +52,7 @@ protected:
     RecordingErrorBox errors_;
     RecordingDialog messages_;
     tempirel::toolkit::DesktopUrlOpener urls_;
+    RecordingClipboard clipboard_;
     std::unique_ptr<tempirel::toolkit::Application> application_;
     std::unique_ptr<tempirel::window::TPrinc> window_;
 };
