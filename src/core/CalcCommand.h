@@ -56,6 +56,7 @@ struct Calculation {
     TTimeCode first, second, result;
     std::int32_t operation = -1; // as the source gave it
     std::int32_t firstFrames = 0, secondFrames = 0, resultFrames = 0;
+    bool dropFrame = false;
 };
 
 // One run of the calculation: the frame rate (strict conversion), the two
