@@ -75,9 +75,12 @@ TapeRowTexts tapeRowTexts(const Calculation& row)
             std::string(TimeCodeToText(row.second).view()), std::string(TimeCodeToText(row.result).view())};
 }
 
-TTimeCode tapeResultFields(const Calculation& row)
+TapeRowFields tapeRowFields(const Calculation& row)
 {
-    return row.dropFrame ? dropFrameLabel(row.resultFrames, row.rate) : row.result;
+    if (row.dropFrame)
+        return {dropFrameLabel(row.firstFrames, row.rate), dropFrameLabel(row.secondFrames, row.rate),
+                dropFrameLabel(row.resultFrames, row.rate)};
+    return {row.first, row.second, row.result};
 }
 
 TapeTotal CalcTape::total() const
@@ -120,9 +123,8 @@ std::string CalcTape::rowsText(std::span<const std::size_t> selected) const
     for (const std::size_t index : selected) {
         const Calculation& row = rows_.at(index);
         const TapeRowTexts texts = tapeRowTexts(row);
-        for (const std::string_view cell :
-             {std::string_view(texts.first), std::string_view(texts.operation), std::string_view(texts.second),
-              std::string_view(texts.result)})
+        for (const std::string_view cell : {std::string_view(texts.first), std::string_view(texts.operation),
+                                            std::string_view(texts.second), std::string_view(texts.result)})
             text.append(cell).append(1, '\t');
         for (const std::int32_t number : {row.firstFrames, row.secondFrames, row.resultFrames, row.rate})
             text.append(DecimalText(number).view()).append(1, '\t');

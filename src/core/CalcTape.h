@@ -63,8 +63,12 @@ private:
 // The texts a row is shown with.
 TapeRowTexts tapeRowTexts(const Calculation& row);
 
-// A row's result in fields, negative fields for a negative duration: for a
-// drop-frame row the label of its count.
-TTimeCode tapeResultFields(const Calculation& row);
+// A row's three time codes in fields, for saying them in words: as read and
+// calculated, or for a drop-frame row the labels of its counts, a negative
+// count's label with every field negated.
+struct TapeRowFields {
+    TTimeCode first, second, result;
+};
+TapeRowFields tapeRowFields(const Calculation& row);
 
 } // namespace tempirel::core

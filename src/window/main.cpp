@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeySequence>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
 
@@ -20,6 +21,7 @@
 #include "PlainEnter.h"
 #include "ScreenCentring.h"
 #include "SpokenNotification.h"
+#include "TapeWindow.h"
 #include "TextFitting.h"
 #include "UrlOpener.h"
 #include "WindowLook.h"
@@ -31,11 +33,11 @@ namespace tempirel::window {
 TPrinc* Princ = nullptr;
 
 TPrinc::TPrinc(toolkit::Application& application, base::MessageDialog& messages, toolkit::UrlOpener& urls,
-               toolkit::Clipboard& clipboard, QWidget* parent)
+               toolkit::Clipboard& clipboard, toolkit::FileSaveDialog& saveDialog, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       ui_(std::make_unique<Ui::TPrinc>()), application_(application), messages_(messages), urls_(urls),
-      clipboard_(clipboard)
+      clipboard_(clipboard), saveDialog_(saveDialog)
 {
     setLayoutFont(*this);
     ui_->setupUi(this);
@@ -61,6 +63,7 @@ TPrinc::TPrinc(toolkit::Application& application, base::MessageDialog& messages,
     ui_->EditTempoI->setErrorBoundary(application_);
     ui_->EditTempoF->setErrorBoundary(application_);
     setUpLook(*this, *ui_);
+    addTapeButton();
     bindHandlers();
     chainTabOrder();
     describeForAssistiveTechnology();
@@ -108,6 +111,18 @@ void TPrinc::chainTabOrder()
         previous = item;
     }
     setTabOrder(previous, ui_->EditTempoF);
+}
+
+void TPrinc::addTapeButton()
+{
+    // In the free space of "Outros", under the Drop-frame box; reached by
+    // Ctrl+H from the keyboard, it stays out of the fixed tab order.
+    auto* button = new QPushButton(QCoreApplication::translate("TPrinc", "Fita"), ui_->GroupBox1);
+    button->setObjectName(QStringLiteral("ButFita"));
+    button->setGeometry(104, 38, 45, 20);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setProperty(toolkit::HintProperty,
+                        QCoreApplication::translate("TPrinc", "Fita|Abrir e fechar a fita de cálculos; tecla Ctrl+H"));
 }
 
 void TPrinc::describeForAssistiveTechnology()
@@ -177,11 +192,21 @@ void TPrinc::bindHandlers()
     connect(frameRate, &QAction::triggered, this, guarded(&TPrinc::focusFrameRate));
     addAction(frameRate);
     toolkit::setFocusKey(ui_->EditFPS, frameRate->shortcut());
+
+    auto* tape = new QAction(this);
+    tape->setObjectName(QStringLiteral("toggleTape"));
+    tape->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    tape->setShortcutContext(Qt::WindowShortcut);
+    connect(tape, &QAction::triggered, this, guarded(&TPrinc::toggleTape));
+    addAction(tape);
+    connect(findChild<QPushButton*>(QStringLiteral("ButFita")), &QPushButton::clicked, tape, &QAction::trigger);
 }
 
 void TPrinc::ActCalcExecute()
 {
-    core::calcExecute(*this, *this, messages_);
+    tape_.add(core::calcExecute(*this, *this, messages_));
+    if (tapeWindow_)
+        tapeWindow_->showNewRows();
     // Only on success: a failure throws before this, and its error box is
     // heard instead.
     resultNotification_->say(resultAnnouncement(resultTimeCode_, resultFrames_));
@@ -195,6 +220,19 @@ void TPrinc::focusFrameRate()
         ui_->EditFPS->selectAll();
     else
         ui_->EditFPS->setFocus(Qt::ShortcutFocusReason);
+}
+
+void TPrinc::toggleTape()
+{
+    if (tapeWindow_ && tapeWindow_->isVisible()) {
+        tapeWindow_->closeTape();
+        return;
+    }
+    if (!tapeWindow_)
+        tapeWindow_ = new TapeWindow(tape_, application_, clipboard_, saveDialog_, this);
+    tapeWindow_->show();
+    tapeWindow_->raise();
+    tapeWindow_->activateWindow();
 }
 
 void TPrinc::Label3Click() { urls_.open(QStringLiteral("http://") + WebSiteHost()); }

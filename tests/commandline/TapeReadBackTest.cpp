@@ -67,13 +67,13 @@ TEST(TapeReadBackTest, SavedResultsSumToTheTapesTotal)
         std::string printed; // the program's time code
     };
     const Case cases[] = {
-        {"non-drop", {row(30, 108000, OpAdd, 900), row(30, 45, OpMultiply, 3), row(30, 10, OpSubtract, 25)},
+        {"non-drop",
+         {row(30, 108000, OpAdd, 900), row(30, 45, OpMultiply, 3), row(30, 10, OpSubtract, 25)},
          "01:00'34\"00"},
         {"negative total", {row(25, 25, OpSubtract, 100), row(25, 5, OpDivide, 5)}, "-00:00'02\"24"},
         {"past 99 hours at 1", {row(1, 360000, OpAdd, 5)}, "100:00'05\"00"},
         {"at 99", {row(99, 98, OpAdd, 0), row(99, 99 * 3600, OpAdd, 0)}, "01:00'00\"98"},
-        {"drop-frame at 30", {row(30, 107892, OpAdd, 1800, true), row(30, 17982, OpSubtract, 2, true)},
-         "01:10:59;28"},
+        {"drop-frame at 30", {row(30, 107892, OpAdd, 1800, true), row(30, 17982, OpSubtract, 2, true)}, "01:10:59;28"},
         {"drop-frame at 60, negative", {row(60, 0, OpSubtract, 3600, true)}, "-00:01:00;04"},
         {"drop-frame beyond 24 hours", {row(30, 24 * 107892, OpAdd, 107892, true)}, "25:00:00;00"},
     };
@@ -88,7 +88,8 @@ TEST(TapeReadBackTest, SavedResultsSumToTheTapesTotal)
         ASSERT_TRUE(saved);
         EXPECT_EQ(sumOf(*saved), c.printed + "\n" + std::to_string(total.frames) + "\n");
         // The window's total is the program's, in the window's layout.
-        if (!total.dropFrame)
+        if (!total.dropFrame) {
             EXPECT_EQ(total.timeCode, c.printed);
+        }
     }
 }

@@ -61,7 +61,9 @@ TEST(CalcTapeTest, RowTexts)
         {"product", row(30, 30, OpMultiply, 2), {"00:00'01\"00", "x", "00:00'00\"02", "00:00'02\"00"}},
         {"quotient", row(30, 60, OpDivide, 2), {"00:00'02\"00", "/", "00:00'00\"02", "00:00'01\"00"}},
         {"drop-frame", row(30, 107892, OpAdd, 1800, true), {"01:00'00;00", "+", "00:01'00;02", "01:01'00;02"}},
-        {"negative drop-frame", row(60, 0, OpSubtract, 3600, true), {"00:00'00;00", "-", "00:01'00;04", "-00:01'00;04"}},
+        {"negative drop-frame",
+         row(60, 0, OpSubtract, 3600, true),
+         {"00:00'00;00", "-", "00:01'00;04", "-00:01'00;04"}},
         {"beyond 24 hours", row(30, 25 * 107892, OpAdd, 0, true), {"25:00'00;00", "+", "00:00'00;00", "25:00'00;00"}},
     };
     for (const Case& c : cases) {
@@ -72,9 +74,13 @@ TEST(CalcTapeTest, RowTexts)
         EXPECT_EQ(texts.second, c.expected.second);
         EXPECT_EQ(texts.result, c.expected.result);
     }
-    // What is said in words: a drop-frame result's label, negated as a whole.
-    EXPECT_EQ(tapeResultFields(row(60, 0, OpSubtract, 3600, true)), (TTimeCode{0, -1, 0, -4}));
-    EXPECT_EQ(tapeResultFields(row(25, 25, OpSubtract, 62)), (TTimeCode{0, 0, -1, -12}));
+    // What is said in words: a drop-frame row's labels, a negative one
+    // negated as a whole; other rows' fields as read.
+    const TapeRowFields dropFrame = tapeRowFields(row(60, 0, OpSubtract, 3600, true));
+    EXPECT_EQ(dropFrame.second, (TTimeCode{0, 1, 0, 4}));
+    EXPECT_EQ(dropFrame.result, (TTimeCode{0, -1, 0, -4}));
+    EXPECT_EQ(tapeRowFields(asRead).first, (TTimeCode{0, 0, 0, 45}));
+    EXPECT_EQ(tapeRowFields(row(25, 25, OpSubtract, 62)).result, (TTimeCode{0, 0, -1, -12}));
 }
 
 TEST(CalcTapeTest, Total)
@@ -90,10 +96,12 @@ TEST(CalcTapeTest, Total)
     const Case cases[] = {
         {"empty", {}, TapeTotal::Empty, 0, ""},
         {"one row", {row(30, 30, OpAdd, 0)}, TapeTotal::Sum, 30, "00:00'01\"00"},
-        {"results added", {row(30, 30, OpAdd, 15), row(30, 900, OpSubtract, 0)}, TapeTotal::Sum, 945,
-         "00:00'31\"15"},
+        {"results added", {row(30, 30, OpAdd, 15), row(30, 900, OpSubtract, 0)}, TapeTotal::Sum, 945, "00:00'31\"15"},
         {"negative total", {row(25, 10, OpSubtract, 60), row(25, 5, OpAdd, 0)}, TapeTotal::Sum, -45, "-00:00'01\"20"},
-        {"drop-frame", {row(30, 17982, OpAdd, 0, true), row(30, 17982, OpAdd, 0, true)}, TapeTotal::Sum, 35964,
+        {"drop-frame",
+         {row(30, 17982, OpAdd, 0, true), row(30, 17982, OpAdd, 0, true)},
+         TapeTotal::Sum,
+         35964,
          "00:20'00;00"},
         {"rates differ", {row(30, 30, OpAdd, 0), row(25, 25, OpAdd, 0)}, TapeTotal::MixedRates, 0, ""},
         {"modes differ", {row(30, 30, OpAdd, 0), row(30, 30, OpAdd, 0, true)}, TapeTotal::MixedRates, 0, ""},
@@ -104,8 +112,13 @@ TEST(CalcTapeTest, Total)
         // one does too.
         {"beyond 32 bits on the way",
          {row(30, big, OpAdd, 0), row(30, big, OpAdd, 0), row(30, -big, OpAdd, 0)},
-         TapeTotal::Overflow, 0, ""},
-        {"up to the limit", {row(1, 2147483647, OpAdd, 0), row(1, -2147483647, OpSubtract, 1)}, TapeTotal::Sum, -1,
+         TapeTotal::Overflow,
+         0,
+         ""},
+        {"up to the limit",
+         {row(1, 2147483647, OpAdd, 0), row(1, -2147483647, OpSubtract, 1)},
+         TapeTotal::Sum,
+         -1,
          "-00:00'01\"00"},
     };
     for (const Case& c : cases) {
@@ -154,7 +167,6 @@ TEST(CalcTapeTest, SavedText)
     for (const std::vector<Calculation>& rows : {std::vector<Calculation>{},
                                                  {row(30, 1, OpAdd, 0), row(25, 1, OpAdd, 0)},
                                                  {row(-1, 5, OpAdd, 0)},
-                                                 {row(30, 2'000'000'000, OpAdd, 0),
-                                                  row(30, 2'000'000'000, OpAdd, 0)}})
+                                                 {row(30, 2'000'000'000, OpAdd, 0), row(30, 2'000'000'000, OpAdd, 0)}})
         EXPECT_EQ(tapeOf(rows).savedText(), std::nullopt);
 }
