@@ -18,6 +18,7 @@
 #include "Clipboard.h"
 #include "Errors.h"
 #include "FileSaveDialog.h"
+#include "ListArrival.h"
 #include "TapeTexts.h"
 #include "TextFile.h"
 #include "WindowLook.h"
@@ -44,6 +45,7 @@ TapeWindow::TapeWindow(core::CalcTape& tape, toolkit::Application& application, 
     rows_->setObjectName(QStringLiteral("TapeRows"));
     rows_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     rows_->setAccessibleName(translated(QT_TRANSLATE_NOOP("TPrinc", "Cálculos")));
+    toolkit::tellCurrentItemOnArrival(*rows_);
     total_ = new QLabel(this);
     total_->setObjectName(QStringLiteral("TapeTotal"));
     total_->setTextInteractionFlags(Qt::TextSelectableByMouse);
