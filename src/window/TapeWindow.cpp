@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -97,9 +98,31 @@ TapeWindow::TapeWindow(core::CalcTape& tape, toolkit::Application& application, 
     shortcut("closeTape", {QKeySequence(Qt::CTRL | Qt::Key_H), QKeySequence(Qt::Key_Escape)}, &TapeWindow::closeTape);
 
     showNewRows();
-    resize(620, 300);
+    resize(560, 200);
     // The keyboard arrives in the rows, in this window's chain from there.
     rows_->setFocus(Qt::OtherFocusReason);
+}
+
+void TapeWindow::placeBeside(const QWidget& calculator)
+{
+    const QRect outer = calculator.frameGeometry(), inner = calculator.geometry();
+    const QScreen* screen = calculator.screen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    // The window manager frames the tape as it framed the calculator; on a
+    // small screen (or a large scale) the tape is made to fit it.
+    resize(std::min(width(), room.width() - (outer.width() - inner.width())),
+           std::min(height(), room.height() - (outer.height() - inner.height())));
+    const int outerWidth = width() + outer.width() - inner.width();
+    const int outerHeight = height() + outer.height() - inner.height();
+    int top = outer.bottom() + 1;
+    if (top + outerHeight - 1 > room.bottom())
+        top = outer.top() - outerHeight;
+    if (top < room.top())
+        return;
+    const int left = std::clamp(outer.left(), room.left(), std::max(room.left(), room.right() + 1 - outerWidth));
+    move(left, top); // a window's position is its frame's
 }
 
 void TapeWindow::showNewRows()

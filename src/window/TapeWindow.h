@@ -27,6 +27,11 @@ public:
     TapeWindow(core::CalcTape& tape, toolkit::Application& application, toolkit::Clipboard& clipboard,
                toolkit::FileSaveDialog& saveDialog, QWidget* parent);
 
+    // Under the calculator's window, or above it, where the screen has
+    // room, so that the tape covers none of it; elsewhere left to the window
+    // manager.
+    void placeBeside(const QWidget& calculator);
+
     // Shows the rows added to the tape since the last call, and the total.
     void showNewRows();
 

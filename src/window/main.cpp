@@ -228,8 +228,10 @@ void TPrinc::toggleTape()
         tapeWindow_->closeTape();
         return;
     }
-    if (!tapeWindow_)
+    if (!tapeWindow_) {
         tapeWindow_ = new TapeWindow(tape_, application_, clipboard_, saveDialog_, this);
+        tapeWindow_->placeBeside(*this);
+    }
     tapeWindow_->show();
     tapeWindow_->raise();
     tapeWindow_->activateWindow();
