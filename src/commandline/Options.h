@@ -6,6 +6,8 @@
 #include <variant>
 #include <vector>
 
+#include "Message.h"
+
 namespace tempirel::commandline {
 
 // What the command line asks for. With no command of ours the window starts,
@@ -26,9 +28,13 @@ struct Options {
     bool targetNtsc = false;
 };
 
-// A command line that cannot be run; the text says why.
+// What --calc takes, for a chain that is not one.
+inline constexpr std::string_view CalcUsage =
+    translatable("CommandLine", "--calc recebe TIMECODE OP TIMECODE [OP TIMECODE]...");
+
+// A command line that cannot be run; the message says why.
 struct UsageError {
-    std::string message;
+    Message message;
 };
 
 // Reads the arguments after the program name. Options are written --name or
