@@ -15,7 +15,7 @@ inline constexpr std::string_view HelpText =
                                 "Uma calculadora de timecodes para trabalhos de vídeo e áudio. Sem opções,\n"
                                 "abre a janela, que conta HH:MM'SS\"FF a um número inteiro de frames por\n"
                                 "segundo; a caixa Drop-frame (Alt+D) conta HH:MM'SS;FF a 30 ou 60,\n"
-                                "Ctrl+Shift+C copia o resultado para softwares de edição (HH:MM:SS:FF, ou\n"
+                                "Ctrl+Shift+C copia o resultado para programas de edição (HH:MM:SS:FF, ou\n"
                                 "HH:MM:SS;FF em drop-frame) e a Fita de cálculos (Ctrl+H) salva um arquivo\n"
                                 "que tempirel --sum --fps TAXA [--drop-frame] lê de volta.\n"
                                 "\n"
@@ -42,7 +42,7 @@ inline constexpr std::string_view HelpText =
                                 "                     mesmo tempo real, arredondado para o frame mais próximo\n"
                                 "  --to-drop-frame    com --to-fps 30, 60 ou 120: em timecodes drop-frame\n"
                                 "  --to-ntsc          com --to-fps: na taxa NTSC, sem drop-frame\n"
-                                "  --editing-form     escreve os timecodes como os softwares de edição e os\n"
+                                "  --editing-form     escreve os timecodes como os programas de edição e os\n"
                                 "                     arquivos CSV os aceitam, HH:MM:SS:FF (HH:MM:SS;FF em\n"
                                 "                     drop-frame)\n"
                                 "\n"
@@ -75,6 +75,6 @@ inline constexpr std::string_view HelpText =
                                 "  tempirel --calc 01:00:00:00 + 00:00:00:00 --fps 25 \\\n"
                                 "      --to-fps 30 --to-drop-frame\n"
                                 "  tempirel --calc 00:01:30:00 + 00:00:10:00 --editing-form\n"
-                                "      escreve 00:01:40:00, como uma célula CSV ou um software de edição aceita\n");
+                                "      escreve 00:01:40:00, como uma célula CSV ou um programa de edição aceita\n");
 
 } // namespace tempirel::commandline

@@ -31,7 +31,7 @@
 Uma calculadora de timecodes para trabalhos de vídeo e áudio. Sem opções,
 abre a janela, que conta HH:MM&apos;SS&quot;FF a um número inteiro de frames por
 segundo; a caixa Drop-frame (Alt+D) conta HH:MM&apos;SS;FF a 30 ou 60,
-Ctrl+Shift+C copia o resultado para softwares de edição (HH:MM:SS:FF, ou
+Ctrl+Shift+C copia o resultado para programas de edição (HH:MM:SS:FF, ou
 HH:MM:SS;FF em drop-frame) e a Fita de cálculos (Ctrl+H) salva um arquivo
 que tempirel --sum --fps TAXA [--drop-frame] lê de volta.
 
@@ -58,7 +58,7 @@ Opções:
                      mesmo tempo real, arredondado para o frame mais próximo
   --to-drop-frame    com --to-fps 30, 60 ou 120: em timecodes drop-frame
   --to-ntsc          com --to-fps: na taxa NTSC, sem drop-frame
-  --editing-form     escreve os timecodes como os softwares de edição e os
+  --editing-form     escreve os timecodes como os programas de edição e os
                      arquivos CSV os aceitam, HH:MM:SS:FF (HH:MM:SS;FF em
                      drop-frame)
 
@@ -91,7 +91,7 @@ Exemplos:
   tempirel --calc 01:00:00:00 + 00:00:00:00 --fps 25 \
       --to-fps 30 --to-drop-frame
   tempirel --calc 00:01:30:00 + 00:00:10:00 --editing-form
-      escreve 00:01:40:00, como uma célula CSV ou um software de edição aceita
+      escreve 00:01:40:00, como uma célula CSV ou um programa de edição aceita
 </source>
         <translation>Usage: tempirel [OPTION]
        tempirel --calc TIMECODE OP TIMECODE [OP TIMECODE]... [OPTION]...
