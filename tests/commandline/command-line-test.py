@@ -362,6 +362,18 @@ for arguments, stdin, code, out, portuguese, english in LANGUAGES:
         for environment in environments:
             check(arguments, code, out, err, stdin=stdin.encode("utf-8"), environment=environment)
 
+# Output that cannot be written (a full disk): exit 1, said in the user's
+# language.
+for environment, want in (({"LANG": "en_US.UTF-8"}, "tempirel: standard output: "),
+                          ({"LANG": "C.UTF-8"}, "tempirel: saída padrão: ")):
+    with open("/dev/full", "w") as full:
+        done = subprocess.run([app, "--calc", "00:00:01:00", "+", "00:00:01:00"], env={**env, **environment},
+                              stdout=full, stderr=subprocess.PIPE, timeout=20)
+    stderr = done.stderr.decode("utf-8")
+    if done.returncode != 1 or not stderr.startswith(want) or stderr.count("\n") != 1:
+        failures += 1
+        print(f"FAIL output to a full disk {environment}: exit {done.returncode}, {stderr!r}")
+
 # The help, on standard output in the user's language, and the man pages in
 # both, each naming every option of the program.
 OPTIONS = ["--help", "--version", "--calc", "--sum", "--fps", "--frames", "--drop-frame", "--ntsc", "--real-time",
