@@ -253,6 +253,7 @@ SUMS = [
     ([], "00:00:01:00\nhello\n00:00:01:00\n", 1, "", "tempirel: line 2: 'hello': not a time code.\n"),
     ([], "00:00:01:00\n12:34'__\"__\n", 1, "", "tempirel: line 2: '12:34'__\"__': not a time code.\n"),
     ([], "00:00:01:000\n", 1, "", "tempirel: line 1: '00:00:01:000': not a time code.\n"),
+    ([], "%3%2\n", 1, "", "tempirel: line 1: '%3%2': not a time code.\n"),  # quoted as it stands
     ([], "\x1b[31m\n", 1, "", "tempirel: line 1: '\\x1b[31m': not a time code.\n"),
     (["--drop-frame"], "00:00:01;00\n\n00:01:00;00\n", 1, "",
      "tempirel: line 3: '00:01:00;00': not a drop-frame label: drop-frame skips frames 00 to 01 at the start of each minute "
