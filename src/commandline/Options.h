@@ -40,10 +40,10 @@ struct UsageError {
 // Reads the arguments after the program name. Options are written --name or
 // -name, a value after "=" or as the next argument; "--" ends the options.
 // Our own rather than QCommandLineParser, so that the command line starts
-// without Qt (its messages are the ones that parser gave), and rather than
-// getopt_long, which takes the start of a name for the whole ("--real" for
-// --real-time), prints messages of its own, and keeps its place between
-// calls in globals (optind).
+// without Qt (its English messages are the ones that parser gave), and
+// rather than getopt_long, which takes the start of a name for the whole
+// ("--real" for --real-time), prints messages of its own, and keeps its
+// place between calls in globals (optind).
 std::variant<Options, UsageError> parseOptions(const std::vector<std::string_view>& arguments);
 
 } // namespace tempirel::commandline
