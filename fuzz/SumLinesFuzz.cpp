@@ -1,8 +1,9 @@
 // --sum's reading of its input: any bytes, read in chunks of any size, at
 // the window's rates and drop-frame. sumLines over the chunks must give what
 // adding the lines of the whole input one by one gives: the same total or
-// the same failure, wherever the reads split the lines. A total's text, as
-// the command line prints it, sums back to the same total.
+// the same failure, wherever the reads split the lines. A byte-order mark
+// before the input changes nothing. A total's text, as the command line
+// prints it, sums back to the same total.
 
 #include <algorithm>
 #include <cctype>
@@ -77,6 +78,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         direct = error.message();
     }
     FUZZ_CHECK(direct == lineByLine(input, counting));
+    static constexpr std::string_view Mark = "\xef\xbb\xbf";
+    if (!input.starts_with(Mark))
+        FUZZ_CHECK(lineByLine(std::string(Mark).append(input), counting) == direct);
 
     // The writer's text reads back, where a time code's fields are the
     // count's own (rate x 3600 within 32 bits, no wrap).

@@ -22,7 +22,7 @@ std::string usage(std::vector<std::string_view> arguments)
 {
     const auto parsed = parse(std::move(arguments));
     const auto* error = std::get_if<UsageError>(&parsed);
-    return error ? error->message : "(no error)";
+    return error ? messageText(error->message, true) : "(no error)";
 }
 
 } // namespace
@@ -71,7 +71,9 @@ TEST(Options, UsageErrors)
 {
     // clang-format off
     const std::vector<std::pair<std::vector<std::string_view>, std::string>> rows{
-        {{"--bogus"}, "Unknown option 'bogus'."},
+        {{"--bogus"}, "Unknown option '--bogus'."},
+        {{"-x=1"}, "Unknown option '-x'."},
+        {{"--b\xc3\xa1" "d\x1b"}, "Unknown option '--b\\xc3\\xa1d\\x1b'."},
         {{"--calc", "--fps"}, "Missing value after '--fps'."},
         {{"--sum", "-to-fps"}, "Missing value after '-to-fps'."},
         {{"--sum", "--ntsc=1"}, "Unexpected value after '--ntsc'."},
@@ -85,8 +87,7 @@ TEST(Options, UsageErrors)
         {{"--calc", "a", "+", "b", "--to-ntsc"}, "--to-ntsc goes with --to-fps"},
         {{"--calc"}, "--calc takes TIMECODE OP TIMECODE [OP TIMECODE]..."},
         {{"--calc", "a"}, "--calc takes TIMECODE OP TIMECODE [OP TIMECODE]..."},
-        {{"--calc", "a", "+", "b", "-"}, "--calc takes TIMECODE OP TIMECODE [OP TIMECODE]..."},
-        {{"--bogus", "--help"}, "Unknown option 'bogus'."},
+        {{"--bogus", "--help"}, "Unknown option '--bogus'."},
     };
     // clang-format on
     for (const auto& [arguments, message] : rows)

@@ -1,0 +1,54 @@
+#include "Message.h"
+
+#include "Messages.h"
+
+namespace tempirel::commandline {
+
+std::string messageText(const Message& message, bool english)
+{
+    const std::string_view text = english ? englishText(message.text) : message.text;
+    // One pass, so that an argument's own "%1" stays as it is.
+    std::string result;
+    result.reserve(text.size());
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (c == '%' && at + 1 < text.size() && text[at + 1] >= '1' && text[at + 1] <= '9') {
+            const auto index = static_cast<std::size_t>(text[at + 1] - '1');
+            if (index < message.arguments.size()) {
+                result += message.arguments[index];
+                ++at;
+                continue;
+            }
+        }
+        result += c;
+    }
+    return result;
+}
+
+std::string printableBytes(std::string_view text)
+{
+    static constexpr char Hex[] = "0123456789abcdef";
+    std::string shown;
+    shown.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte >= 0x7f)
+            shown.append("\\x").append(1, Hex[byte >> 4]).append(1, Hex[byte & 15]);
+        else
+            shown += c;
+    }
+    return shown;
+}
+
+std::string quotedBytes(std::string_view text)
+{
+    // Built in one buffer: inserting before a string's characters moves
+    // them within themselves, a copy that g++ 12 cannot prove apart.
+    std::string quoted(1, '\'');
+    quoted.append(printableBytes(text)).append(1, '\'');
+    return quoted;
+}
+
+MessageError::MessageError(Message message) : Exception(messageText(message, false)), message_(std::move(message)) {}
+
+} // namespace tempirel::commandline
