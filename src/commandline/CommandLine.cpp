@@ -72,7 +72,8 @@ int calculate(const Options& options, Output& out, Output& err, ByteSource& in, 
     ErrorMessages messages(err, english);
     try {
         const Counting counting{core::TextToInteger(options.frameRate), options.dropFrame, options.ntsc};
-        ResultOptions results{options.frames, options.realTime, std::nullopt};
+        ResultOptions results{options.frames, options.realTime, std::nullopt,
+                              options.editingForm ? LabelForm::Editing : LabelForm::Window};
         if (options.convert)
             results.converted =
                 Counting{core::TextToInteger(options.targetFrameRate), options.targetDropFrame, options.targetNtsc};

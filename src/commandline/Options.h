@@ -24,6 +24,7 @@ struct Options {
     std::string targetFrameRate;
     bool targetDropFrame = false;
     bool targetNtsc = false;
+    bool editingForm = false; // time codes written HH:MM:SS:FF
 };
 
 // A command line that cannot be run; the text says why.
