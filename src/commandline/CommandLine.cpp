@@ -84,7 +84,8 @@ int calculate(const Options& options, Output& out, ErrorOutput& err, ByteSource&
     ErrorMessages messages(err, english);
     try {
         const Counting counting{*rate, options.dropFrame, options.ntsc};
-        ResultOptions results{options.frames, options.realTime, std::nullopt};
+        ResultOptions results{options.frames, options.realTime, std::nullopt,
+                              options.editingForm ? LabelForm::Editing : LabelForm::Window};
         if (target)
             results.converted = Counting{*target, options.targetDropFrame, options.targetNtsc};
         ResultWriter writer(out, counting, results);

@@ -54,13 +54,23 @@ std::optional<std::string> labelFault(const core::TTimeCode& label, const Counti
     return std::nullopt;
 }
 
-std::string labelText(std::int32_t frames, const Counting& counting)
+std::string labelText(std::int32_t frames, const Counting& counting, LabelForm form)
 {
     if (counting.dropFrame)
         return core::dropFrameText(frames, counting.rate);
     core::TTimeCode label;
-    core::FramesToTimeCode(frames, counting.rate, label);
-    return std::string(core::TimeCodeToText(label).view());
+    bool negative = frames < 0;
+    if (counting.rate >= 1) {
+        label = core::exactTimeCode(core::magnitude(frames), counting.rate);
+    } else {
+        // A rate below 1 has no labels of its own: the window's split, as it
+        // stands.
+        core::FramesToTimeCode(frames, counting.rate, label);
+        negative = core::isNegativeDuration(label);
+    }
+    char buffer[core::TimeCodeTextCapacity];
+    const core::TimeCodeLayout& layout = form == LabelForm::Editing ? core::EditingLayout : core::WindowLayout;
+    return std::string(buffer, core::writeTimeCode(buffer, label, negative, layout));
 }
 
 std::int32_t labelFrames(const core::TTimeCode& label, bool negative, const Counting& counting)

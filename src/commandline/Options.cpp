@@ -21,6 +21,7 @@ enum class Name {
     ToFps,
     ToDropFrame,
     ToNtsc,
+    EditingForm,
     QtValue, // Qt's own options, taken by the window's application object
     QtFlag,
 };
@@ -38,6 +39,7 @@ constexpr std::array KnownOptions{
     Known{"fps", Name::Fps}, Known{"frames", Name::Frames},
     Known{"drop-frame", Name::DropFrame}, Known{"ntsc", Name::Ntsc}, Known{"real-time", Name::RealTime},
     Known{"to-fps", Name::ToFps}, Known{"to-drop-frame", Name::ToDropFrame}, Known{"to-ntsc", Name::ToNtsc},
+    Known{"editing-form", Name::EditingForm},
     Known{"platform", Name::QtValue}, Known{"platformpluginpath", Name::QtValue},
     Known{"platformtheme", Name::QtValue}, Known{"plugin", Name::QtValue},
     Known{"qwindowgeometry", Name::QtValue}, Known{"geometry", Name::QtValue},
@@ -97,6 +99,7 @@ void take(Reading& reading, Name option, std::string_view written, std::string_v
         break;
     case Name::ToDropFrame: options.targetDropFrame = true; break;
     case Name::ToNtsc: options.targetNtsc = true; break;
+    case Name::EditingForm: options.editingForm = true; break;
     }
     if (reading.firstCalcOption.empty())
         reading.firstCalcOption = written;

@@ -26,6 +26,7 @@ struct Options {
     std::string targetFrameRate;
     bool targetDropFrame = false;
     bool targetNtsc = false;
+    bool editingForm = false; // time codes written HH:MM:SS:FF
 };
 
 // What --calc takes, for a chain that is not one.

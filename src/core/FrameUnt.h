@@ -43,6 +43,13 @@ std::int64_t exactFrameCount(const TTimeCode& timeCode, std::int32_t rate);
 // the fields stored before the failing step keep their new values.
 void FramesToTimeCode(std::int32_t count, std::int32_t rate, TTimeCode& timeCode);
 
+// The fields of a count of `frames` at `rate` frames a second, 1 or more,
+// exact at every such rate: each field in its usual range but the hours,
+// which are not reduced. Where rate x 3600 fits 32 bits, FramesToTimeCode
+// gives the same fields for the same count, and their negatives for its
+// negative; past that, where its divisors wrap, this one still counts.
+TTimeCode exactTimeCode(std::uint32_t frames, std::int32_t rate) noexcept;
+
 // Reads the UTF-8 time code text "HH:MM'SS\"FF" by character position: the
 // pieces at 1-2, 4-5, 7-8 and 10-11 go through StrToIntOrZero in the order
 // Hours, Minutes, Seconds, Frames, each field stored as soon as it is read.

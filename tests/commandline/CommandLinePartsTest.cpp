@@ -29,8 +29,9 @@ std::string usage(std::vector<std::string_view> arguments)
 
 TEST(Options, FormsOfOptionsAndValues)
 {
-    const auto parsed = parse({"-calc", "00:00:01:00", "-", "00:00:00:01", "--fps=25", "-to-fps", "30",
-                               "--to-drop-frame", "--frames", "-platform", "offscreen", "--real-time", "--ntsc"});
+    const auto parsed =
+        parse({"-calc", "00:00:01:00", "-", "00:00:00:01", "--fps=25", "-to-fps", "30", "--to-drop-frame", "--frames",
+               "-platform", "offscreen", "--real-time", "--ntsc", "-editing-form"});
     ASSERT_TRUE(std::holds_alternative<Options>(parsed));
     const Options& options = std::get<Options>(parsed);
     EXPECT_EQ(options.command, Command::Calc);
@@ -38,7 +39,7 @@ TEST(Options, FormsOfOptionsAndValues)
     EXPECT_EQ(options.frameRate, "25");
     EXPECT_TRUE(options.convert);
     EXPECT_EQ(options.targetFrameRate, "30");
-    EXPECT_TRUE(options.targetDropFrame && options.frames && options.realTime && options.ntsc);
+    EXPECT_TRUE(options.targetDropFrame && options.frames && options.realTime && options.ntsc && options.editingForm);
     EXPECT_FALSE(options.dropFrame || options.targetNtsc);
 
     // "--" ends the options; a value may be empty or look like an option.
@@ -46,6 +47,7 @@ TEST(Options, FormsOfOptionsAndValues)
     ASSERT_TRUE(std::holds_alternative<Options>(ended));
     EXPECT_EQ(std::get<Options>(ended).operands.front(), "--frames");
     EXPECT_EQ(std::get<Options>(ended).frameRate, "");
+    EXPECT_FALSE(std::get<Options>(ended).editingForm);
 }
 
 TEST(Options, CommandsAndTheWindow)

@@ -108,7 +108,6 @@ CASES = [
     (["--calc", "00:01:00:00", "/", "00:00:00:00"], 1, "", "tempirel: Division by zero.\n"),
     (["--calc", "00:01:00:05", "+", "00:00:00:10", "--fps", "0", "--frames"], 2, "",
      "tempirel: --fps takes a whole number of frames a second, 1 or more, not '0'\n" + TRY_HELP),
-    (["--calc", "00:00:00:01", "+", "00:00:00:01", "--fps", "268435456"], 1, "", "tempirel: Division by zero.\n"),
     (["--calc", "00:00:00:01", "+", "00:00:00:01", "--fps", "ab", "--frames"], 1, "",
      "tempirel: 'ab' is not a valid integer value.\n" + WHOLE_RATE.format("--fps")),
     (["--calc", "00:00:00:01", "+", "00:00:00:01", "--fps", ""], 1, "", "tempirel: '' is not a valid integer value.\n" + WHOLE_RATE.format("--fps")),
@@ -209,6 +208,64 @@ CASES = [
      "tempirel: --to-fps takes a whole number of frames a second, 1 or more, not '0'\n" + TRY_HELP),
     (["--calc", "01:00:00:00", "+", "00:00:00:00", "--to-fps", "2.5"], 1, "",
      "tempirel: '2.5' is not a valid integer value.\n" + WHOLE_RATE.format("--to-fps")),
+    # Every rate counts exactly, where rate x 3600 passes 32 bits (596524 up)
+    # too: 48000 (audio samples) holds 2147483647 frames at 12:25:39:11647,
+    # and -2147483648 frames, one more, only as a negative duration; an
+    # operand, a result or a converted count beyond them is an overflow.
+    (["--calc", "12:25:39:11647", "+", "00:00:00:00", "--fps", "48000", "--frames"], 0,
+     "2147483647\n0\n12:25'39\"11647\n2147483647\n", ""),
+    (["--calc", "--fps", "48000", "--frames", "--", "-12:25:39:11648", "+", "00:00:00:00"], 0,
+     "-2147483648\n0\n-12:25'39\"11648\n-2147483648\n", ""),
+    (["--calc", "12:25:39:11648", "+", "00:00:00:00", "--fps", "48000", "--frames"], 1, "", "tempirel: Integer overflow.\n"),
+    (["--calc", "13:00:00:00", "+", "00:00:00:00", "--fps", "48000"], 1, "", "tempirel: Integer overflow.\n"),
+    (["--calc", "00:00:00:00", "-", "13:00:00:00", "--fps", "48000"], 1, "", "tempirel: Integer overflow.\n"),
+    (["--calc", "12:00:00:00", "+", "00:30:00:00", "--fps", "48000", "--frames"], 1, "2073600000\n86400000\n",
+     "tempirel: Integer overflow.\n"),
+    (["--calc", "00:00:01:00", "+", "00:00:00:00", "--fps", "48000", "--ntsc", "--real-time"], 0,
+     "00:00'01\"00\n00:00:01.001\n", ""),
+    # 1000 s at 1000000; 2147 s and 483647 frames the most it holds.
+    (["--calc", "00:16:40:00", "+", "00:00:00:00", "--fps", "1000000", "--frames", "--real-time"], 0,
+     "1000000000\n00:16:40.000\n0\n00:00:00.000\n00:16'40\"00\n1000000000\n00:16:40.000\n", ""),
+    (["--calc", "00:35:47:483647", "+", "00:00:00:00", "--fps", "1000000"], 0, "00:35'47\"483647\n", ""),
+    (["--calc", "00:35:47:483647", "+", "00:00:00:01", "--fps", "1000000"], 1, "", "tempirel: Integer overflow.\n"),
+    (["--calc", "00:00:10:00", "+", "00:00:00:00", "--fps", "1000000", "--to-fps", "2822400"], 0,
+     "00:00'10\"00\n00:00'10\"00\n", ""),
+    # DSD64, 2822400: 11 minutes are 660 x 2822400 frames; 1/60 s (47040
+    # frames) is half a frame at 30, taken away from zero.
+    (["--calc", "00:11:00:00", "+", "00:00:00:00", "--fps", "2822400", "--to-fps", "30", "--frames"], 0,
+     "1862784000\n0\n00:11'00\"00\n1862784000\n00:11'00\"00\n19800\n", ""),
+    (["--calc", "00:00:00:47040", "+", "00:00:00:00", "--fps", "2822400", "--to-fps", "30", "--real-time"], 0,
+     "00:00'00\"47040\n00:00:00.017\n00:00'00\"01\n00:00:00.033\n", ""),
+    (["--calc", "00:11:00:00", "+", "00:00:00:00", "--to-fps", "2822400", "--frames"], 0,
+     "19800\n0\n00:11'00\"00\n19800\n00:11'00\"00\n1862784000\n", ""),
+    (["--calc", "00:13:00:00", "+", "00:00:00:00", "--to-fps", "2822400"], 1, "00:13'00\"00\n", "tempirel: Integer overflow.\n"),
+    # 2^28, whose rate x 3600 wraps to 0 in 32 bits, and 2147483647, where
+    # one second is the whole positive range.
+    (["--calc", "00:00:05:00", "+", "00:00:00:01", "--fps", "268435456"], 0, "00:00'05\"01\n", ""),
+    (["--calc", "00:00:07:00", "+", "00:00:00:268435455", "--fps", "268435456", "--frames", "--real-time"], 0,
+     "1879048192\n00:00:07.000\n268435455\n00:00:01.000\n00:00'07\"268435455\n2147483647\n00:00:08.000\n", ""),
+    (["--calc", "00:00:00:2147483646", "+", "00:00:00:01", "--fps", "2147483647", "--frames"], 0,
+     "2147483646\n1\n00:00'01\"00\n2147483647\n", ""),
+    (["--calc", "--fps", "2147483647", "--frames", "--", "-00:00:01:00", "-", "00:00:00:01"], 0,
+     "-2147483647\n1\n-00:00'01\"01\n-2147483648\n", ""),
+    (["--calc", "00:00:01:00", "+", "00:00:00:01", "--fps", "2147483647"], 1, "", "tempirel: Integer overflow.\n"),
+    (["--calc", "00:00:01:00", "+", "00:00:00:00", "--to-fps", "2147483647", "--real-time"], 0,
+     "00:00'01\"00\n00:00:01.000\n00:00'01\"00\n00:00:01.000\n", ""),
+
+    # The editing form, HH:MM:SS:FF, for every time code written; drop-frame
+    # labels are HH:MM:SS;FF either way.
+    (["--calc", "00:01:00:00", "+", "00:00:30:00", "--editing-form"], 0, "00:01:30:00\n", ""),
+    (["--calc", "00:00:01:15", "-", "00:00:03:00", "--editing-form", "--frames"], 0, "45\n90\n-00:00:01:15\n-45\n",
+     ""),
+    (["--calc", " 99:59:59:29 ", "+", "99:59:59:29", "--editing-form"], 0, "199:59:59:28\n", ""),
+    (["--calc", "00:00:07:00", "+", "00:00:00:268435455", "--fps", "268435456", "--editing-form"], 0,
+     "00:00:07:268435455\n", ""),
+    (["--calc", "00:00:01;00", "-", "00:00:02;15", "--drop-frame", "--editing-form"], 0, "-00:00:01;15\n", ""),
+    (["--calc", "01:00:00:00", "+", "00:00:00:00", "--fps", "25", "--to-fps", "24", "--to-ntsc", "--editing-form"], 0,
+     "01:00:00:00\n00:59:56:10\n", ""),
+    (["--calc", "01:00:00:00", "+", "00:00:00:00", "--fps", "25", "--to-fps", "30", "--to-drop-frame",
+      "--editing-form"], 0, "01:00:00:00\n01:00:00;00\n", ""),
+    (["--editing-form"], 2, "", "tempirel: '--editing-form' goes with --calc or --sum\n" + TRY_HELP),
 ]
 
 failures = 0
@@ -263,6 +320,17 @@ SUMS = [
     # The window's addition: a total past 32 bits is an overflow, not a wrap.
     ([], "99:59:59:29\n" * 198, 0, "19799:59'53\"12\n", ""),
     ([], "99:59:59:29\n" * 199, 1, "", "tempirel: Integer overflow.\n"),
+    # Wide rates: a line or a total past 32 bits is an overflow.
+    (["--fps", "48000"], "13:00:00:00\n", 1, "", "tempirel: Integer overflow.\n"),
+    (["--fps", "48000", "--frames"], "12:25:39:11647\n", 0, "12:25'39\"11647\n2147483647\n", ""),
+    (["--fps", "48000"], "12:00:00:00\n00:30:00:00\n", 1, "", "tempirel: Integer overflow.\n"),
+    (["--fps", "1000000"], "00:10:00:00\n00:06:40:00\n", 0, "00:16'40\"00\n", ""),
+    (["--fps", "2822400"], "00:05:30:00\n00:05:30:00\n", 0, "00:11'00\"00\n", ""),
+    (["--fps", "268435456", "--frames"], "00:00:07:00\n00:00:00:268435455\n", 0,
+     "00:00'07\"268435455\n2147483647\n", ""),
+    (["--fps", "2147483647"], "00:00:00:2147483646\n00:00:00:01\n", 0, "00:00'01\"00\n", ""),
+    (["--fps", "2147483647"], "00:00:00:2147483647\n00:00:00:01\n", 1, "", "tempirel: Integer overflow.\n"),
+    (["--editing-form", "--frames"], "00:00:01:00\n-00:00:02:15\n", 0, "-00:00:01:15\n-45\n", ""),
 ]
 for arguments, stdin, code, out, err in SUMS:
     check(["--sum", *arguments], code, out, err, stdin=stdin.encode("utf-8"))
@@ -281,6 +349,30 @@ for arguments, stdin, want in (
     if merged != want:
         failures += 1
         print(f"FAIL {arguments!r} through one pipe: {merged!r}, expected {want!r}")
+
+# The editing form reads back: the time code --calc writes, given to --sum
+# and to --calc with the same counting, is the same count, written the same.
+EDITING_READ_BACK = [
+    (["00:00:01:15", "-", "00:00:03:00"], []),
+    (["99:59:59:29", "+", "99:59:59:29"], []),
+    (["00:16:40:00", "x", "00:00:00:02"], ["--fps", "1000000"]),
+    (["00:00:07:00", "+", "00:00:00:268435455"], ["--fps", "268435456"]),
+    (["00:00:01;00", "-", "00:00:02;15"], ["--drop-frame"]),
+    (["00:00:00;119", "+", "00:09:59;00"], ["--drop-frame", "--fps", "120"]),
+]
+for chain, counting in EDITING_READ_BACK:
+    _, written, _ = check(["--calc", *chain, *counting, "--editing-form"], 0, None, "")
+    label = written.rstrip("\n")
+    if "'" in label or '"' in label:
+        failures += 1
+        print(f"FAIL {chain!r}: {label!r} is not in the editing form")
+    _, count, _ = check(["--calc", *chain, *counting, "--frames"], 0, None, "")
+    count = count.splitlines()[-1]
+    check(["--sum", *counting, "--editing-form", "--frames"], 0, f"{label}\n{count}\n", "",
+          stdin=f"{label}\n".encode())
+    check(["--calc", *counting, "--editing-form", "--frames", "--", label, "+", "00:00:00:00"], 0,
+          f"{count}\n0\n{label}\n{count}\n", "")
+
 
 # Input as other programs write it: a UTF-8 byte-order mark before the first
 # line is skipped (in a chunk of its own too); any other byte that is not
