@@ -103,8 +103,8 @@ TimeCodeText::TimeCodeText(const TTimeCode& timeCode, const TimeCodeLayout& layo
 {
     static_assert(sizeof buffer_ >= TimeCodeTextCapacity);
     // A negative duration is written as its sign and then its magnitude.
-    length_ = static_cast<unsigned char>(writeTimeCode(buffer_, timeCode, isNegativeDuration(timeCode), layout) -
-                                         buffer_);
+    length_ =
+        static_cast<unsigned char>(writeTimeCode(buffer_, timeCode, isNegativeDuration(timeCode), layout) - buffer_);
 }
 
 } // namespace tempirel::core

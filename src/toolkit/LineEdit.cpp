@@ -80,8 +80,8 @@ void LineEdit::keyPressEvent(QKeyEvent* event)
         return;
     }
     const QString typed = event->text();
-    const bool printable = !typed.isEmpty() && typed.front().isPrint() &&
-                           !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
+    const bool printable =
+        !typed.isEmpty() && typed.front().isPrint() && !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
     if (printable && !isReadOnly() && !fits(typed))
         emit overlongInputRefused();
     QLineEdit::keyPressEvent(event); // refuses it, as always
@@ -110,11 +110,14 @@ void LineEdit::dropEvent(QDropEvent* event)
 void LineEdit::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu* menu = createStandardContextMenu();
-    // Qt's own menu, its paste through the same refusal.
-    if (auto* pasteAction = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
-        disconnect(pasteAction, &QAction::triggered, nullptr, nullptr);
-        connect(pasteAction, &QAction::triggered, this, [this] { pasteWhole(QClipboard::Clipboard); });
-    }
+    // Qt's own menu, its paste through the same refusal. Qt names the
+    // item by its text only, in Qt's own translation.
+    const QString pasteText = QLineEdit::tr("&Paste");
+    for (QAction* item : menu->actions())
+        if (item->text().startsWith(pasteText)) {
+            disconnect(item, &QAction::triggered, nullptr, nullptr);
+            connect(item, &QAction::triggered, this, [this] { pasteWhole(QClipboard::Clipboard); });
+        }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
 }

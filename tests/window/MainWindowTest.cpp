@@ -17,7 +17,6 @@
 #include <QStatusBar>
 #include <QToolButton>
 #include <QUrl>
-#include <QCheckBox>
 #include <QtTest>
 
 #include <iterator>
