@@ -117,16 +117,13 @@ QString resultAnnouncement(const core::TTimeCode& timeCode, std::int32_t frames,
 
 QString semicolonFramesNote()
 {
-    return translated(
-        QT_TRANSLATE_NOOP("TPrinc",
-                          "Contado como non-drop; a caixa Drop-frame lê o ; antes dos frames como drop-frame"));
+    return translated(QT_TRANSLATE_NOOP("TPrinc", "Contado como non-drop; a caixa Drop-frame lê o ; como drop-frame"));
 }
 
 QString frameRateNote()
 {
     return translated(
-        QT_TRANSLATE_NOOP("TPrinc",
-                          "Digite 24, 30 ou 60 (23,976, 29,97, 59,94 non-drop); drop-frame: marque Drop-frame"));
+        QT_TRANSLATE_NOOP("TPrinc", "Para 23,976/29,97/59,94 digite 24/30/60 (non-drop) ou marque Drop-frame"));
 }
 
 QString copyForEditingText() { return translated(QT_TRANSLATE_NOOP("TPrinc", "Copiar para edição")); }

@@ -29,10 +29,8 @@ using tempirel::toolkit::RadioGroup;
 
 namespace {
 
-const QString SemicolonNote =
-    QStringLiteral("Contado como non-drop; a caixa Drop-frame lê o ; antes dos frames como drop-frame");
-const QString FrameRateNote =
-    QStringLiteral("Digite 24, 30 ou 60 (23,976, 29,97, 59,94 non-drop); drop-frame: marque Drop-frame");
+const QString SemicolonNote = QStringLiteral("Contado como non-drop; a caixa Drop-frame lê o ; como drop-frame");
+const QString FrameRateNote = QStringLiteral("Para 23,976/29,97/59,94 digite 24/30/60 (non-drop) ou marque Drop-frame");
 
 // The drop-frame count of a label, by the core's reader and conversion.
 int dropFrameCount(const QString& text, int rate)
@@ -71,6 +69,7 @@ private slots:
     void frameRateKeepsATextThatDoesNotFit_data();
     void frameRateKeepsATextThatDoesNotFit();
     void frameRateTypedBeyondTwoIsNoted();
+    void notesFitTheStatusBar();
     void copyForEditing_data();
     void copyForEditing();
     void copyBeforeAnyCalculation();
@@ -348,6 +347,14 @@ void DropFrameWindowTest::frameRateTypedBeyondTwoIsNoted()
     QCOMPARE(fps->text(), QStringLiteral("29"));
     QCOMPARE(status->currentMessage(), FrameRateNote);
     QCOMPARE(spoken(), FrameRateNote);
+}
+
+void DropFrameWindowTest::notesFitTheStatusBar()
+{
+    // Shown whole at the bar's font, which the longest hint chose.
+    auto* status = child<QStatusBar>("StatusBar1");
+    for (const QString& note : {SemicolonNote, FrameRateNote})
+        QVERIFY2(status->fontMetrics().horizontalAdvance(note) <= status->width() - 12, qPrintable(note));
 }
 
 void DropFrameWindowTest::copyForEditing_data()

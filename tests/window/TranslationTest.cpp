@@ -309,10 +309,12 @@ void TranslationTest::dropFrameTextsInEnglish()
         QAccessible::queryAccessibleInterface(window_->findChild<QWidget*>("ResultAnnouncer"))->text(QAccessible::Name),
         QStringLiteral("Result: 1 hour, 107892 frames, drop-frame"));
     QCOMPARE(semicolonFramesNote(),
-             QStringLiteral("Counted as non-drop; the Drop-frame box reads the ; before the frames as drop-frame"));
-    QCOMPARE(frameRateNote(),
-             QStringLiteral("Type 24, 30 or 60 (23.976, 29.97, 59.94 non-drop); for drop-frame check Drop-frame"));
+             QStringLiteral("Counted as non-drop; the Drop-frame box reads the ; as drop-frame"));
+    QCOMPARE(frameRateNote(), QStringLiteral("For 23.976/29.97/59.94 type 24/30/60 (non-drop) or check Drop-frame"));
     QCOMPARE(window_->createResultMenu()->actions().constLast()->text(), QStringLiteral("Copy for editing software"));
+    auto* status = window_->findChild<QStatusBar*>("StatusBar1");
+    for (const QString& note : {semicolonFramesNote(), frameRateNote()})
+        QVERIFY2(status->fontMetrics().horizontalAdvance(note) <= status->width() - 12, qPrintable(note));
 }
 
 QTEST_MAIN(TranslationTest)

@@ -261,12 +261,12 @@
         <translation>Result: %1, %2, drop-frame</translation>
     </message>
     <message>
-        <source>Contado como non-drop; a caixa Drop-frame lê o ; antes dos frames como drop-frame</source>
-        <translation>Counted as non-drop; the Drop-frame box reads the ; before the frames as drop-frame</translation>
+        <source>Contado como non-drop; a caixa Drop-frame lê o ; como drop-frame</source>
+        <translation>Counted as non-drop; the Drop-frame box reads the ; as drop-frame</translation>
     </message>
     <message>
-        <source>Digite 24, 30 ou 60 (23,976, 29,97, 59,94 non-drop); drop-frame: marque Drop-frame</source>
-        <translation>Type 24, 30 or 60 (23.976, 29.97, 59.94 non-drop); for drop-frame check Drop-frame</translation>
+        <source>Para 23,976/29,97/59,94 digite 24/30/60 (non-drop) ou marque Drop-frame</source>
+        <translation>For 23.976/29.97/59.94 type 24/30/60 (non-drop) or check Drop-frame</translation>
     </message>
     <message>
         <source>Copiar para edição</source>
