@@ -172,17 +172,9 @@ void TPrinc::bindHandlers()
     connect(ui_->Image2, &toolkit::ClickableLabel::clicked, this, guarded(&TPrinc::Label3Click));
     connect(ui_->SpeedButton1, &QToolButton::clicked, this, guarded(&TPrinc::SpeedButton1Click));
     connect(ui_->CheckDropFrame, &QCheckBox::toggled, this, guarded(&TPrinc::showDropFrame));
-    // Told, never acted on: the mode is the user's choice.
-    const auto tellGuarded = [this](QString (*note)()) {
-        return [this, note] { application_.run([this, note] { tell(note()); }); };
-    };
-    const auto tellSemicolonFrames = [this, note = tellGuarded(&semicolonFramesNote)] {
-        if (!ui_->CheckDropFrame->isChecked())
-            note();
-    };
-    connect(ui_->EditTempoI, &field::MaskEdit::semicolonFramesPasted, this, tellSemicolonFrames);
-    connect(ui_->EditTempoF, &field::MaskEdit::semicolonFramesPasted, this, tellSemicolonFrames);
-    connect(ui_->EditFPS, &toolkit::LineEdit::overlongInputRefused, this, tellGuarded(&frameRateNote));
+    connect(ui_->EditTempoI, &field::MaskEdit::semicolonFramesPasted, this, guarded(&TPrinc::noteSemicolonFrames));
+    connect(ui_->EditTempoF, &field::MaskEdit::semicolonFramesPasted, this, guarded(&TPrinc::noteSemicolonFrames));
+    connect(ui_->EditFPS, &toolkit::LineEdit::overlongInputRefused, this, guarded(&TPrinc::noteFrameRate));
 
     // Keys for what only the mouse reached, with the tab order left as it
     // is. F1 presses the about button, which says so to assistive technology.
@@ -258,6 +250,15 @@ std::unique_ptr<QMenu> TPrinc::createResultMenu()
     menu->addAction(copyForEditing_);
     return menu;
 }
+
+void TPrinc::noteSemicolonFrames()
+{
+    // Told, never acted on: the mode is the user's choice.
+    if (!ui_->CheckDropFrame->isChecked())
+        tell(semicolonFramesNote());
+}
+
+void TPrinc::noteFrameRate() { tell(frameRateNote()); }
 
 void TPrinc::tell(const QString& note)
 {

@@ -65,6 +65,11 @@ private:
     void showDropFrame();
     // A note on the status bar, said to a screen reader too.
     void tell(const QString& note);
+    // A pasted time code had a ';' before its frames: counted non-drop
+    // unless the box is checked, and said so.
+    void noteSemicolonFrames();
+    // Frames/s refused a text that does not fit: what to type instead.
+    void noteFrameRate();
 
     std::string_view frameRateText() override;
     bool dropFrame() override;

@@ -408,8 +408,14 @@ void DropFrameWindowTest::copyForEditing()
 
 void DropFrameWindowTest::copyBeforeAnyCalculation()
 {
-    QTest::keyClick(window_.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(clipboard_.copied, QStringList("00:00:00:00"));
+    // The shown result, from wherever the focus is: no control takes the key.
+    QStringList expected;
+    for (const char* focus : {"EditTempoI", "EditTempoF", "EditFPS", "EditResultado", "CheckDropFrame", "ButCalc"}) {
+        child(focus)->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        expected << "00:00:00:00";
+        QVERIFY2(clipboard_.copied == expected, focus);
+    }
 }
 
 void DropFrameWindowTest::resultMenuHasTheCopy()
