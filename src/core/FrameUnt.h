@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "MessageDialog.h"
+#include "TimeCodeLayout.h"
 
 namespace tempirel::core {
 
@@ -74,6 +75,8 @@ constexpr bool isNegativeDuration(const TTimeCode& timeCode) noexcept
 class TimeCodeText {
 public:
     explicit TimeCodeText(const TTimeCode& timeCode) noexcept;
+    // The same in another of the writer's layouts.
+    TimeCodeText(const TTimeCode& timeCode, const TimeCodeLayout& layout) noexcept;
     std::string_view view() const noexcept { return {buffer_, length_}; }
 
 private:

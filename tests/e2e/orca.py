@@ -270,6 +270,18 @@ try:
         # No selection was made: nothing was heard of one, arriving or leaving.
         chatter = [line for line in orca.said if re.search(r"selected\.?$", line)]
         check(not chatter, f"no selection heard: {chatter}")
+
+    # Alt+D: the Drop-frame box takes the focus, heard by its name and new
+    # state; pressed again, the state heard unchecked.
+    orca.settle()
+    since = len(orca.said)
+    key("alt+d")
+    line = orca.said[orca.heard(r"^Drop-frame check box", since, "the Drop-frame box named")]
+    check(re.match(r"^Drop-frame check box checked\b", line), f"the Drop-frame box heard checked: {line}")
+    orca.settle()
+    since = len(orca.said)
+    key("alt+d")
+    orca.heard(r"^not checked\b", since, "the Drop-frame box unchecked")
 finally:
     if app:
         xsession.end_process(app)

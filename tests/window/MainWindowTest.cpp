@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDialog>
@@ -271,8 +272,10 @@ void MainWindowTest::startState()
     QCOMPARE(offCentre(*window_), QString());
     QVERIFY(window_->windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(!(window_->windowFlags() & Qt::WindowMaximizeButtonHint));
-    // The 26 visual components, RGOp's four items and the result's announcer aside.
-    QCOMPARE(window_->findChildren<QWidget*>().size() - 5, 26);
+    // The 26 visual components, RGOp's four items, the result's announcer and
+    // the Drop-frame box aside.
+    QCOMPARE(window_->findChildren<QWidget*>().size() - 6, 26);
+    QVERIFY(!child<QCheckBox>("CheckDropFrame")->isChecked());
     QVERIFY(window_->findChild<QAction*>("ActCalc"));
     QVERIFY(window_->findChild<QObject*>("ActionList1"));
     QCOMPARE(child<RadioGroup>("RGOp")->itemIndex(), 0);

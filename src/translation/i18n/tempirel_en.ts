@@ -484,5 +484,61 @@ Examples:
         <source>Resultado: %1, %2</source>
         <translation>Result: %1, %2</translation>
     </message>
+    <message>
+        <source>Drop-frame</source>
+        <translation>Drop-frame</translation>
+    </message>
+    <message>
+        <source>Drop-frame|Time codes em drop-frame, a 29,97 (30) ou 59,94 (60) frames/s; tecla Alt+D</source>
+        <translation>Drop-frame|Drop-frame time codes, at 29.97 (30) or 59.94 (60) frames/s; key Alt+D</translation>
+    </message>
+    <message>
+        <source>Resultado: %1, %2, drop-frame</source>
+        <translation>Result: %1, %2, drop-frame</translation>
+    </message>
+    <message>
+        <source>Contado como non-drop; a caixa Drop-frame lê o ; como drop-frame</source>
+        <translation>Counted as non-drop; the Drop-frame box reads the ; as drop-frame</translation>
+    </message>
+    <message>
+        <source>Para 23,976/29,97/59,94 digite 24/30/60 (non-drop) ou marque Drop-frame</source>
+        <translation>For 23.976/29.97/59.94 type 24/30/60 (non-drop) or check Drop-frame</translation>
+    </message>
+    <message>
+        <source>Copiar para edição</source>
+        <translation>Copy for editing software</translation>
+    </message>
+    <message>
+        <source>Drop-frame só existe a 30 (29,97) ou 60 (59,94) frames/s, não a %1</source>
+        <translation>Drop-frame exists only at 30 (29.97) or 60 (59.94) frames/s, not at %1</translation>
+    </message>
+    <message>
+        <source>O primeiro time code, %1, não é um rótulo drop-frame: %2</source>
+        <translation>The first time code, %1, is not a drop-frame label: %2</translation>
+    </message>
+    <message>
+        <source>O segundo time code, %1, não é um rótulo drop-frame: %2</source>
+        <translation>The second time code, %1, is not a drop-frame label: %2</translation>
+    </message>
+    <message>
+        <source>um campo é negativo</source>
+        <translation>a field is negative</translation>
+    </message>
+    <message>
+        <source>os minutos passam de 59</source>
+        <translation>its minutes are above 59</translation>
+    </message>
+    <message>
+        <source>os segundos passam de 59</source>
+        <translation>its seconds are above 59</translation>
+    </message>
+    <message>
+        <source>os frames passam de %1</source>
+        <translation>its frames are above %1</translation>
+    </message>
+    <message>
+        <source>o drop-frame pula os frames 00 a %1 no início de cada minuto que não é múltiplo de dez</source>
+        <translation>drop-frame skips frames 00 to %1 at the start of each minute not a multiple of ten</translation>
+    </message>
 </context>
 </TS>
