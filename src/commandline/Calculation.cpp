@@ -60,7 +60,8 @@ void Calculation::run(const Counting& counting, base::MessageDialog& messages, R
             core::TextToTimeCode(operand.fieldText, label, messages);
         if (const auto fault = labelFault(label, counting))
             throw MessageError({translatable("CommandLine", "'%1' não é um timecode drop-frame: %2"),
-                                {printableBytes(written_[i]), *fault}});
+                                {printableBytes(written_[i])},
+                                {*fault}});
         frames.push_back(labelFrames(label, operand.negative, counting));
     }
     for (const std::int32_t count : frames)

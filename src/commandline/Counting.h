@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "FrameUnt.h"
+#include "Message.h"
 #include "RealTime.h"
 
 namespace tempirel::commandline {
@@ -24,8 +25,9 @@ struct Counting {
 // any fields.
 bool isLabel(const core::TTimeCode& label, const Counting& counting) noexcept;
 
-// Why a time code is not a label of this counting; nothing when it is.
-std::optional<std::string> labelFault(const core::TTimeCode& label, const Counting& counting);
+// Why a time code is not a label of this counting, the drop-frame reason the
+// window gives too; nothing when it is.
+std::optional<Message> labelFault(const core::TTimeCode& label, const Counting& counting);
 
 // The frame count of a label, or with `negative` of the negative duration
 // whose magnitude the label is. A count that does not fit 32 bits raises

@@ -7,6 +7,9 @@ namespace tempirel::commandline {
 std::string messageText(const Message& message, bool english)
 {
     const std::string_view text = english ? englishText(message.text) : message.text;
+    std::vector<std::string> arguments = message.arguments;
+    for (const Message& part : message.parts)
+        arguments.push_back(messageText(part, english));
     // One pass, so that an argument's own "%1" stays as it is.
     std::string result;
     result.reserve(text.size());
@@ -14,8 +17,8 @@ std::string messageText(const Message& message, bool english)
         const char c = text[at];
         if (c == '%' && at + 1 < text.size() && text[at + 1] >= '1' && text[at + 1] <= '9') {
             const auto index = static_cast<std::size_t>(text[at + 1] - '1');
-            if (index < message.arguments.size()) {
-                result += message.arguments[index];
+            if (index < arguments.size()) {
+                result += arguments[index];
                 ++at;
                 continue;
             }

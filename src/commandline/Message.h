@@ -19,6 +19,9 @@ constexpr std::string_view translatable(std::string_view /*context*/, std::strin
 struct Message {
     std::string_view text;
     std::vector<std::string> arguments;
+    // Texts of their own that fill the places after the arguments, each in
+    // the language of the whole.
+    std::vector<Message> parts = {};
 };
 
 // The message in the user's language, its arguments in place.

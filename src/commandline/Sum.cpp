@@ -15,10 +15,18 @@ bool isBlank(char c) { return c == ' ' || c == '\t'; }
 // bits all the way.
 void add(std::int64_t& total, std::int32_t frames) { total = core::narrowToInt32(total + frames); }
 
+Message badLineMessage(std::size_t number, std::string_view line, std::string_view text, std::optional<Message> reason)
+{
+    Message message{text, {std::to_string(number), printableBytes(line)}, {}};
+    if (reason)
+        message.parts.push_back(std::move(*reason));
+    return message;
+}
+
 } // namespace
 
-BadLine::BadLine(std::size_t number, std::string_view line, std::string_view text, std::string reason)
-    : MessageError({text, {std::to_string(number), printableBytes(line), std::move(reason)}})
+BadLine::BadLine(std::size_t number, std::string_view line, std::string_view text, std::optional<Message> reason)
+    : MessageError(badLineMessage(number, line, text, std::move(reason)))
 {}
 
 SumLine readSumLine(std::string_view line) noexcept
@@ -50,7 +58,7 @@ void addSumLine(std::int64_t& total, std::string_view line, std::size_t number, 
     // The message is made only for a line that needs it.
     if (!isLabel(read.label, counting))
         throw BadLine(number, line, translatable("CommandLine", "linha %1: '%2': não é um timecode drop-frame: %3"),
-                      labelFault(read.label, counting).value_or(""));
+                      labelFault(read.label, counting));
     add(total, labelFrames(read.label, read.negative, counting));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,8 +16,8 @@ namespace tempirel::commandline {
 // that no total ever leaves a line out.
 class BadLine : public MessageError {
 public:
-    // `text` has the number in %1, the line in %2 and `reason` in %3.
-    BadLine(std::size_t number, std::string_view line, std::string_view text, std::string reason = {});
+    // `text` has the number in %1, the line in %2 and `reason`, if any, in %3.
+    BadLine(std::size_t number, std::string_view line, std::string_view text, std::optional<Message> reason = {});
 };
 
 // What one line of --sum's input holds.

@@ -44,28 +44,29 @@ std::string twoDigits(std::int32_t value)
 
 } // namespace
 
+std::optional<DropFrameReason> dropFrameReason(const TTimeCode& label, std::int32_t rate)
+{
+    switch (dropFrameFault(label, rate)) {
+    case DropFrameFault::None: return std::nullopt;
+    case DropFrameFault::NegativeField: return DropFrameReason{NegativeFieldText, {}};
+    case DropFrameFault::MinutesOutOfRange: return DropFrameReason{MinutesAbove59Text, {}};
+    case DropFrameFault::SecondsOutOfRange: return DropFrameReason{SecondsAbove59Text, {}};
+    case DropFrameFault::FramesOutOfRange: return DropFrameReason{FramesAboveText, twoDigits(rate - 1)};
+    case DropFrameFault::SkippedLabel:
+        return DropFrameReason{SkippedLabelText, twoDigits(droppedLabelsPerMinute(rate) - 1)};
+    }
+    return std::nullopt;
+}
+
 void checkDropFrameLabel(const TTimeCode& label, std::int32_t rate, LabelField field)
 {
-    const char* reason = nullptr;
-    std::string reasonValue;
-    switch (dropFrameFault(label, rate)) {
-    case DropFrameFault::None: return;
-    case DropFrameFault::NegativeField: reason = NegativeFieldText; break;
-    case DropFrameFault::MinutesOutOfRange: reason = MinutesAbove59Text; break;
-    case DropFrameFault::SecondsOutOfRange: reason = SecondsAbove59Text; break;
-    case DropFrameFault::FramesOutOfRange:
-        reason = FramesAboveText;
-        reasonValue = twoDigits(rate - 1);
-        break;
-    case DropFrameFault::SkippedLabel:
-        reason = SkippedLabelText;
-        reasonValue = twoDigits(droppedLabelsPerMinute(rate) - 1);
-        break;
-    }
+    auto reason = dropFrameReason(label, rate);
+    if (!reason)
+        return;
     char buffer[TimeCodeTextCapacity];
     char* const end = writeTimeCode(buffer, label, false, WindowDropFrameLayout);
     throw DropFrameError(field == LabelField::First ? FirstLabelText : SecondLabelText, std::string(buffer, end),
-                         reason, std::move(reasonValue));
+                         reason->text, std::move(reason->value));
 }
 
 } // namespace tempirel::core

@@ -6,6 +6,7 @@
 // shows them translated, and the command line may say the same.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -55,6 +56,14 @@ private:
 
 // Raises DropFrameError for a rate the window has no drop-frame labels at.
 void checkWindowDropFrameRate(std::int32_t rate);
+
+// Why a time code is not a drop-frame label at `rate`, a drop-frame rate:
+// one of the reasons' texts and what fills its "%1". Nothing for a label.
+struct DropFrameReason {
+    const char* text;
+    std::string value;
+};
+std::optional<DropFrameReason> dropFrameReason(const TTimeCode& label, std::int32_t rate);
 
 // Which of the window's two time codes a label is.
 enum class LabelField { First, Second };

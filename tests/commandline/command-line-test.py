@@ -165,7 +165,7 @@ CASES = [
     (["--calc", "00:61:00;00", "+", "00:00:00;00", "--drop-frame"], 1, "",
      "tempirel: '00:61:00;00' is not a drop-frame label: its minutes are above 59.\n"),
     (["--calc", "00:00:00;30", "+", "00:00:00;00", "--drop-frame"], 1, "",
-     "tempirel: '00:00:00;30' is not a drop-frame label: its frames are not below 30.\n"),
+     "tempirel: '00:00:00;30' is not a drop-frame label: its frames are above 29.\n"),
     # What the command line prints reads back as an operand: hours past 99,
     # three-digit frames at 119.88 drop-frame, negative results (after "--"
     # or not: a "-" before a digit is no option), drop-frame's checks on
