@@ -1,5 +1,6 @@
 #include "Message.h"
 
+#include "FilledText.h"
 #include "Messages.h"
 
 namespace tempirel::commandline {
@@ -10,22 +11,7 @@ std::string messageText(const Message& message, bool english)
     std::vector<std::string> arguments = message.arguments;
     for (const Message& part : message.parts)
         arguments.push_back(messageText(part, english));
-    // One pass, so that an argument's own "%1" stays as it is.
-    std::string result;
-    result.reserve(text.size());
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const char c = text[at];
-        if (c == '%' && at + 1 < text.size() && text[at + 1] >= '1' && text[at + 1] <= '9') {
-            const auto index = static_cast<std::size_t>(text[at + 1] - '1');
-            if (index < arguments.size()) {
-                result += arguments[index];
-                ++at;
-                continue;
-            }
-        }
-        result += c;
-    }
-    return result;
+    return core::filledText(text, arguments);
 }
 
 std::string printableBytes(std::string_view text)

@@ -3,29 +3,28 @@
 #include <utility>
 
 #include "DropFrame.h"
+#include "FilledText.h"
 #include "IntegerArithmetic.h"
 #include "IntegerText.h"
 #include "TimeCodeWriter.h"
 
 namespace tempirel::core {
 
-std::string filledText(std::string_view text, std::string_view first, std::string_view second)
+namespace {
+
+// The Portuguese message: the text with its value and its reason, filled.
+std::string messageOf(const char* text, const std::string& value, const char* reason, const std::string& reasonValue)
 {
-    std::string filled;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (text[at] == '%' && at + 1 < text.size() && (text[at + 1] == '1' || text[at + 1] == '2')) {
-            filled.append(text[at + 1] == '1' ? first : second);
-            ++at;
-        } else {
-            filled.push_back(text[at]);
-        }
-    }
-    return filled;
+    const std::string reasonText = reason ? filledText(reason, std::span(&reasonValue, 1)) : std::string();
+    const std::string values[] = {value, reasonText};
+    return filledText(text, values);
 }
 
+} // namespace
+
 DropFrameError::DropFrameError(const char* text, std::string value, const char* reason, std::string reasonValue)
-    : EConvertError(filledText(text, value, reason ? filledText(reason, reasonValue) : std::string())), text_(text),
-      value_(std::move(value)), reason_(reason), reasonValue_(std::move(reasonValue))
+    : EConvertError(messageOf(text, value, reason, reasonValue)), text_(text), value_(std::move(value)),
+      reason_(reason), reasonValue_(std::move(reasonValue))
 {}
 
 void checkWindowDropFrameRate(std::int32_t rate)

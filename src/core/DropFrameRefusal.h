@@ -31,9 +31,6 @@ inline constexpr char FramesAboveText[] = "os frames passam de %1";
 inline constexpr char SkippedLabelText[] =
     "o drop-frame pula os frames 00 a %1 no início de cada minuto que não é múltiplo de dez";
 
-// `text` with "%1" replaced by `first` and "%2" by `second`.
-std::string filledText(std::string_view text, std::string_view first, std::string_view second = {});
-
 // A refusal, of the runtime's kind of conversion error: its text and what
 // fills it, and its reason's, kept apart for a translation; its message is
 // the Portuguese one.
