@@ -35,7 +35,7 @@ private:
     std::size_t at_ = 0;
 };
 
-void checkShape(const std::string& text)
+void checkShape(const MaskEditModel& model, const std::string& text)
 {
     FUZZ_CHECK(text.size() == MaskEditModel::Length);
     for (int i = 0; i < MaskEditModel::Length; ++i) {
@@ -43,14 +43,14 @@ void checkShape(const std::string& text)
         if (MaskEditModel::isDigitPosition(i))
             FUZZ_CHECK((c >= '0' && c <= '9') || c == MaskEditModel::EmptyMark);
         else
-            FUZZ_CHECK(c == MaskEditModel::separatorAt(i) && c != '\0');
+            FUZZ_CHECK(c == model.separatorAt(i) && c != '\0');
     }
 }
 
 void checkInvariant(const MaskEditModel& model)
 {
-    checkShape(model.shownText());
-    checkShape(model.restoreText());
+    checkShape(model, model.shownText());
+    checkShape(model, model.restoreText());
 
     const int caret = model.caret();
     FUZZ_CHECK(caret == MaskEditModel::End || MaskEditModel::isDigitPosition(caret));
@@ -83,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const int caret = model.caret();
         const int selStart = model.selStart();
         const int selLength = model.selLength();
-        const std::uint8_t op = bytes.next() % 17;
+        const std::uint8_t op = bytes.next() % 18;
         switch (op) {
         case 0: model.typeChar(bytes.next()); break;
         case 1: {
@@ -187,6 +187,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             // nothing of it.
             else if (user == MaskEditModel::UserIs::Elsewhere && model.shownText() != before)
                 FUZZ_CHECK(model.isComplete() && !model.isChanged() && model.restoreText() == model.shownText());
+            break;
+        }
+        case 17: { // the window switches drop-frame on or off: only the separators change
+            model.setLayout((bytes.next() & 1) != 0 ? tempirel::core::WindowDropFrameLayout
+                                                    : tempirel::core::WindowLayout);
+            for (int i = 0; i < MaskEditModel::Length; ++i)
+                if (MaskEditModel::isDigitPosition(i))
+                    FUZZ_CHECK(model.shownText()[static_cast<std::size_t>(i)] == before[static_cast<std::size_t>(i)]);
+            FUZZ_CHECK(model.caret() == caret && model.selStart() == selStart && model.selLength() == selLength);
             break;
         }
         }

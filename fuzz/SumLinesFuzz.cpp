@@ -1,8 +1,10 @@
 // --sum's reading of its input: any bytes, read in chunks of any size, at
-// the window's rates and drop-frame. sumLines over the chunks must give what
-// adding the lines of the whole input one by one gives: the same total or
-// the same failure, wherever the reads split the lines. A total's text, as
-// the command line prints it, sums back to the same total.
+// the window's rates and drop-frame, and at audio and other wide rates.
+// sumLines over the chunks must give what adding the lines of the whole
+// input one by one gives: the same total or the same failure, wherever the
+// reads split the lines. A byte-order mark before the input changes
+// nothing. A total's text, as the command line prints it in either form,
+// sums back to the same total.
 
 #include <algorithm>
 #include <cctype>
@@ -63,7 +65,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 2)
         return 0;
     static constexpr std::int32_t Rates[] = {30, 60, 120, 25, 24, 1, -30, 0x7fffffff};
-    const std::int32_t rate = Rates[data[0] % 8];
+    // Audio and wide rates, where rate x 3600 no longer fits 32 bits from
+    // 596524 up, chosen by the high bits so that the low ones keep their
+    // meaning.
+    static constexpr std::int32_t WideRates[] = {48000,      192000,   596523,    596524,     1000000,
+                                                 2822400,    11289600, 268435456, 536870912,  1073741824,
+                                                 2147483646, 5925,     44100,     2147483647, 1073741825};
+    const std::int32_t rate = data[0] >> 4 ? WideRates[(data[0] >> 4) - 1] : Rates[data[0] % 8];
     const bool dropFrame = (data[0] & 8) != 0 && rate > 0 && rate <= 120 && rate % 30 == 0;
     const Counting counting{rate, dropFrame, false};
     const std::size_t chunk = 1 + data[1] % 64;
@@ -77,12 +85,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         direct = error.message();
     }
     FUZZ_CHECK(direct == lineByLine(input, counting));
+    static constexpr std::string_view Mark = "\xef\xbb\xbf";
+    if (!input.starts_with(Mark))
+        FUZZ_CHECK(lineByLine(std::string(Mark).append(input), counting) == direct);
 
-    // The writer's text reads back, where a time code's fields are the
-    // count's own (rate x 3600 within 32 bits, no wrap).
-    if (rate > 0 && rate <= 120 && !direct.empty() && (direct.front() == '-' || std::isdigit(direct.front()))) {
-        const std::string written = labelText(static_cast<std::int32_t>(std::stoll(direct)), counting);
-        FUZZ_CHECK(lineByLine(written, counting) == direct);
+    // The writer's text reads back at every rate of 1 or more, in both
+    // forms.
+    if (rate > 0 && !direct.empty() && (direct.front() == '-' || std::isdigit(direct.front()))) {
+        const auto total = static_cast<std::int32_t>(std::stoll(direct));
+        for (const LabelForm form : {LabelForm::Window, LabelForm::Editing})
+            FUZZ_CHECK(lineByLine(labelText(total, counting, form), counting) == direct);
     }
     return 0;
 }

@@ -17,12 +17,13 @@ TEMPIREL_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-tools
 # (the real window); a session bus, the accessibility bus and Python's
 # AT-SPI client (the screen reader's view); a Wayland compositor with
 # Xwayland and Qt's Wayland plugin (the window in a Wayland session); the
-# validators of the desktop entry and the AppStream data, man, and what
-# builds and checks the Debian package (the install tests); bash-completion,
+# validators of the desktop entry and the AppStream data, man and the
+# Portuguese locale's source that the install test makes a locale of, and
+# what builds and checks the Debian package (the install tests); bash-completion,
 # whose helpers the completion test sources.
 TEMPIREL_TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb openbox xdotool xclip x11-utils python3
                         dbus-daemon at-spi2-core python3-pyatspi weston xwayland qt6-wayland
-                        desktop-file-utils appstream man-db dpkg-dev lintian bash-completion
+                        desktop-file-utils appstream man-db locales dpkg-dev lintian bash-completion
                         # The screen reader test: Orca speaking through speech-dispatcher's dummy module.
                         orca speech-dispatcher
                         # The format check (tools/check-format), clang-format 14 as .clang-format expects.

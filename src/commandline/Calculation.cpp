@@ -32,16 +32,20 @@ std::variant<Calculation, UsageError> Calculation::fromOperands(const std::vecto
         if (i % 2 == 1) {
             const auto operation = operationOf(operand);
             if (!operation)
-                return UsageError{"'" + operand + "' is not an operation: use + - x or /"};
+                return UsageError{{translatable("CommandLine", "'%1' não é uma operação: use + - x ou /"),
+                                   {printableBytes(operand)}}};
             calculation.operations_.push_back(*operation);
             continue;
         }
         auto timeCode = readOperand(operand);
         if (!timeCode)
-            return UsageError{"'" + operand + "' is not a time code"};
+            return UsageError{{translatable("CommandLine", "'%1' não é um timecode"), {printableBytes(operand)}}};
         calculation.timeCodes_.push_back(std::move(*timeCode));
         calculation.written_.push_back(operand);
     }
+    // Each word is in its place, but the last one is an operation.
+    if (operands.size() % 2 == 0)
+        return UsageError{{CalcUsage, {}}};
     return calculation;
 }
 
@@ -55,7 +59,9 @@ void Calculation::run(const Counting& counting, base::MessageDialog& messages, R
         if (!operand.fieldText.empty())
             core::TextToTimeCode(operand.fieldText, label, messages);
         if (const auto fault = labelFault(label, counting))
-            throw base::Exception("'" + written_[i] + "' is not a drop-frame label: " + *fault);
+            throw MessageError({translatable("CommandLine", "'%1' não é um timecode drop-frame: %2"),
+                                {printableBytes(written_[i])},
+                                {*fault}});
         frames.push_back(labelFrames(label, operand.negative, counting));
     }
     for (const std::int32_t count : frames)

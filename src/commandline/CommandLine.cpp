@@ -1,16 +1,18 @@
 #include "CommandLine.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <unistd.h>
 
 #include "Calculation.h"
-#include "DropFrame.h"
 #include "Errors.h"
 #include "HelpText.h"
 #include "IntegerText.h"
 #include "Messages.h"
 #include "Options.h"
+#include "Rates.h"
 #include "ReportText.h"
 #include "Sum.h"
 #include "UserLanguage.h"
@@ -23,66 +25,81 @@ namespace {
 constexpr int ExitFailure = 1;
 constexpr int ExitUsage = 2;
 
-int usageError(Output& err, std::string_view message)
+int usageError(ErrorOutput& err, const Message& message, bool english)
 {
-    err.line("tempirel: " + std::string(message));
-    err.line("Try 'tempirel --help' for more information.");
+    err.line(messageText(message, english));
+    err.line(messageText({translatable("CommandLine", "Experimente 'tempirel --help' para mais informações."), {}},
+                         english));
     return ExitUsage;
 }
 
-constexpr std::string_view DropFrameRates = "30, 60 or 120 (29.97, 59.94 or 119.88 frames a second)";
-
-// A rate that drop-frame counting needs, or a usage error naming the ones
-// there are.
-std::optional<std::string> dropFrameRateError(std::string_view option, std::string_view rateOption,
-                                              std::string_view rateText)
-{
-    std::int32_t rate = 0;
-    if (core::tryTextToInteger(rateText, rate) && core::isDropFrameRate(rate))
-        return std::nullopt;
-    return std::string(option) + " takes " + std::string(rateOption) + " " + std::string(DropFrameRates) + ", not '" +
-           std::string(rateText) + "'";
-}
-
-std::optional<std::string> checkRates(const Options& options)
+std::optional<Message> checkRates(const Options& options)
 {
     if (options.dropFrame)
-        if (auto error = dropFrameRateError("--drop-frame", "--fps", options.frameRate))
+        if (auto error = dropFrameRateError(sourceRate(options)))
             return error;
     if (options.targetDropFrame)
-        if (auto error = dropFrameRateError("--to-drop-frame", "--to-fps", options.targetFrameRate))
+        if (auto error = dropFrameRateError(targetRate(options)))
             return error;
+    if (auto error = rateRangeError(sourceRate(options)))
+        return error;
+    if (options.convert)
+        return rateRangeError(targetRate(options));
     return std::nullopt;
 }
 
-// --calc and --sum. The frame rates are read as the window reads its field:
-// one that is not an integer fails the run (exit 1), as it does there.
-int calculate(const Options& options, Output& out, Output& err, ByteSource& in, bool english)
+// A rate read as the window reads its field: one that is not an integer
+// fails the run (exit 1), as it does there, and a second line says what to
+// write instead.
+std::optional<std::int32_t> readRate(const RateOption& rate, ErrorOutput& err, bool english)
+{
+    try {
+        return core::TextToInteger(rate.text);
+    } catch (const base::Exception& error) {
+        err.line(printableBytes(base::reportText(error.message())));
+        err.line(messageText(rateHint(rate), english));
+        return std::nullopt;
+    }
+}
+
+// --calc and --sum.
+int calculate(const Options& options, Output& out, ErrorOutput& err, ByteSource& in, bool english)
 {
     std::optional<Calculation> calculation;
     if (options.command == Command::Calc) {
         auto made = Calculation::fromOperands(options.operands);
         if (const auto* error = std::get_if<UsageError>(&made))
-            return usageError(err, error->message);
+            return usageError(err, error->message, english);
         calculation = std::move(std::get<Calculation>(made));
     }
     if (const auto error = checkRates(options))
-        return usageError(err, *error);
+        return usageError(err, *error, english);
+    const auto rate = readRate(sourceRate(options), err, english);
+    if (!rate)
+        return ExitFailure;
+    std::optional<std::int32_t> target;
+    if (options.convert && !(target = readRate(targetRate(options), err, english)))
+        return ExitFailure;
 
     ErrorMessages messages(err, english);
     try {
-        const Counting counting{core::TextToInteger(options.frameRate), options.dropFrame, options.ntsc};
-        ResultOptions results{options.frames, options.realTime, std::nullopt};
-        if (options.convert)
-            results.converted =
-                Counting{core::TextToInteger(options.targetFrameRate), options.targetDropFrame, options.targetNtsc};
+        const Counting counting{*rate, options.dropFrame, options.ntsc};
+        ResultOptions results{options.frames, options.realTime, std::nullopt,
+                              options.editingForm ? LabelForm::Editing : LabelForm::Window};
+        if (target)
+            results.converted = Counting{*target, options.targetDropFrame, options.targetNtsc};
         ResultWriter writer(out, counting, results);
         if (calculation)
             calculation->run(counting, messages, writer);
         else
             writer.result(sumLines(in, counting));
+    } catch (const MessageError& error) {
+        err.line(base::reportText(messageText(error.text(), english)));
+        return ExitFailure;
     } catch (const base::Exception& error) {
-        err.line(base::reportText(error.message()));
+        // The runtime's texts, English as in the window; the user's text in
+        // them made printable.
+        err.line(printableBytes(base::reportText(error.message())));
         return ExitFailure;
     }
     return 0;
@@ -93,18 +110,19 @@ int calculate(const Options& options, Output& out, Output& err, ByteSource& in, 
 std::optional<int> runCommandLine(const std::vector<std::string_view>& arguments, Output& out, Output& err,
                                   ByteSource& in, bool english)
 {
+    ErrorOutput errors(out, err);
     const auto parsed = parseOptions(arguments);
     if (const auto* error = std::get_if<UsageError>(&parsed))
-        return usageError(err, error->message);
+        return usageError(errors, error->message, english);
     const Options& options = std::get<Options>(parsed);
     switch (options.command) {
     case Command::Window: return std::nullopt;
-    case Command::Help: out.write(HelpText); return 0;
+    case Command::Help: out.write(english ? englishText(HelpText) : HelpText); return 0;
     case Command::Version:
         out.line(std::string(TempirelVersion.ProductName) + " " + TempirelVersion.FileVersion);
         return 0;
     case Command::Calc:
-    case Command::Sum: return calculate(options, out, err, in, english);
+    case Command::Sum: return calculate(options, out, errors, in, english);
     }
     return std::nullopt;
 }
@@ -117,9 +135,12 @@ std::optional<int> runCommandLine(int argc, char* argv[])
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     FileOutput out(stdout), err(stderr);
     FileDescriptorSource in(STDIN_FILENO);
-    const auto exitCode = runCommandLine(arguments, out, err, in, userReadsEnglish());
+    const bool english = userReadsEnglish();
+    const auto exitCode = runCommandLine(arguments, out, err, in, english);
     if (exitCode && !out.flush()) {
-        std::perror("tempirel: standard output");
+        const int error = errno;
+        ErrorOutput(out, err).line(
+            messageText({translatable("CommandLine", "saída padrão: %1"), {std::strerror(error)}}, english));
         return ExitFailure;
     }
     return exitCode;

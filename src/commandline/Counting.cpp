@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "DropFrame.h"
+#include "DropFrameRefusal.h"
 #include "IntegerArithmetic.h"
 #include "IntegerText.h"
 #include "TimeCodeReader.h"
@@ -12,12 +13,6 @@
 namespace tempirel::commandline {
 
 namespace {
-
-std::string twoDigits(std::uint32_t value)
-{
-    char digits[20];
-    return std::string(digits, core::writeTwoDigitsOrMore(digits, value));
-}
 
 std::size_t characterCount(std::string_view text)
 {
@@ -34,33 +29,33 @@ bool isLabel(const core::TTimeCode& label, const Counting& counting) noexcept
     return !counting.dropFrame || core::dropFrameFault(label, counting.rate) == core::DropFrameFault::None;
 }
 
-std::optional<std::string> labelFault(const core::TTimeCode& label, const Counting& counting)
+std::optional<Message> labelFault(const core::TTimeCode& label, const Counting& counting)
 {
     if (!counting.dropFrame)
         return std::nullopt;
-    using core::DropFrameFault;
-    switch (core::dropFrameFault(label, counting.rate)) {
-    case DropFrameFault::None: return std::nullopt;
-    case DropFrameFault::NegativeField: return "a field is negative";
-    case DropFrameFault::MinutesOutOfRange: return "its minutes are above 59";
-    case DropFrameFault::SecondsOutOfRange: return "its seconds are above 59";
-    case DropFrameFault::FramesOutOfRange:
-        return "its frames are not below " + std::string(core::DecimalText(counting.rate).view());
-    case DropFrameFault::SkippedLabel:
-        return "drop-frame skips frames 00 to " +
-               twoDigits(static_cast<std::uint32_t>(core::droppedLabelsPerMinute(counting.rate) - 1)) +
-               " at the start of each minute not a multiple of ten";
-    }
-    return std::nullopt;
+    auto reason = core::dropFrameReason(label, counting.rate);
+    if (!reason)
+        return std::nullopt;
+    return Message{reason->text, {std::move(reason->value)}, {}};
 }
 
-std::string labelText(std::int32_t frames, const Counting& counting)
+std::string labelText(std::int32_t frames, const Counting& counting, LabelForm form)
 {
     if (counting.dropFrame)
         return core::dropFrameText(frames, counting.rate);
     core::TTimeCode label;
-    core::FramesToTimeCode(frames, counting.rate, label);
-    return std::string(core::TimeCodeToText(label).view());
+    bool negative = frames < 0;
+    if (counting.rate >= 1) {
+        label = core::exactTimeCode(core::magnitude(frames), counting.rate);
+    } else {
+        // A rate below 1 has no labels of its own: the window's split, as it
+        // stands.
+        core::FramesToTimeCode(frames, counting.rate, label);
+        negative = core::isNegativeDuration(label);
+    }
+    char buffer[core::TimeCodeTextCapacity];
+    const core::TimeCodeLayout& layout = form == LabelForm::Editing ? core::EditingLayout : core::WindowLayout;
+    return std::string(buffer, core::writeTimeCode(buffer, label, negative, layout));
 }
 
 std::int32_t labelFrames(const core::TTimeCode& label, bool negative, const Counting& counting)

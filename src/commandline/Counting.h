@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "FrameUnt.h"
+#include "Message.h"
 #include "RealTime.h"
 
 namespace tempirel::commandline {
@@ -24,8 +25,9 @@ struct Counting {
 // any fields.
 bool isLabel(const core::TTimeCode& label, const Counting& counting) noexcept;
 
-// Why a time code is not a label of this counting; nothing when it is.
-std::optional<std::string> labelFault(const core::TTimeCode& label, const Counting& counting);
+// Why a time code is not a label of this counting, the drop-frame reason the
+// window gives too; nothing when it is.
+std::optional<Message> labelFault(const core::TTimeCode& label, const Counting& counting);
 
 // The frame count of a label, or with `negative` of the negative duration
 // whose magnitude the label is. A count that does not fit 32 bits raises
@@ -33,9 +35,14 @@ std::optional<std::string> labelFault(const core::TTimeCode& label, const Counti
 // wrapped count would be a plainly wrong one.
 std::int32_t labelFrames(const core::TTimeCode& label, bool negative, const Counting& counting);
 
-// The label of a frame count: HH:MM'SS"FF as the window writes it, or
-// HH:MM:SS;FF for drop-frame.
-std::string labelText(std::int32_t frames, const Counting& counting);
+// How the command line writes a label: as the window writes it,
+// HH:MM'SS"FF, or in the editing form of editing software and scripts,
+// HH:MM:SS:FF. Drop-frame labels are HH:MM:SS;FF in both.
+enum class LabelForm { Window, Editing };
+
+// The label of a frame count in `form`, exact at every rate of 1 or more;
+// a negative count as "-" and the label of its magnitude.
+std::string labelText(std::int32_t frames, const Counting& counting, LabelForm form);
 
 // A command-line argument's time code. A text that the core's reader takes
 // with digits in every position is its label (and sign) at once; a field's

@@ -15,7 +15,8 @@ std::size_t FileDescriptorSource::read(char* buffer, std::size_t size)
         if (count >= 0)
             return static_cast<std::size_t>(count);
         if (errno != EINTR)
-            throw base::Exception(std::string("cannot read standard input: ") + std::strerror(errno));
+            throw MessageError(
+                {translatable("CommandLine", "não foi possível ler a entrada padrão: %1"), {std::strerror(errno)}});
     }
 }
 
@@ -28,11 +29,16 @@ std::size_t StringSource::read(char* buffer, std::size_t size)
 }
 
 LineTooLong::LineTooLong(std::size_t number)
-    : Exception("line " + std::to_string(number) + ": longer than " + std::to_string(InputLines::MaxLength) + " bytes")
+    : MessageError({translatable("CommandLine", "linha %1: mais longa que %2 bytes"),
+                    {std::to_string(number), std::to_string(InputLines::MaxLength)}})
 {}
 
 std::optional<std::string_view> InputLines::next()
 {
+    if (!started_) {
+        started_ = true;
+        skipByteOrderMark();
+    }
     for (;;) {
         const char* begin = buffer_.data() + begin_;
         const std::size_t available = end_ - begin_;
@@ -63,6 +69,16 @@ std::optional<std::string_view> InputLines::next()
             throw LineTooLong(number_);
         return std::string_view(last, length);
     }
+}
+
+// The mark may come in reads of a byte or two.
+void InputLines::skipByteOrderMark()
+{
+    static constexpr std::string_view Mark = "\xef\xbb\xbf";
+    while (end_ - begin_ < Mark.size() && !ended_)
+        ended_ = !refill();
+    if (std::string_view(buffer_.data() + begin_, end_ - begin_).starts_with(Mark))
+        begin_ += Mark.size();
 }
 
 // Moves the start of an unfinished line to the front and reads after it.

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "Errors.h"
+#include "Message.h"
 
 namespace tempirel::commandline {
 
@@ -39,14 +39,16 @@ private:
 };
 
 // A line longer than InputLines::MaxLength, with its number.
-class LineTooLong : public base::Exception {
+class LineTooLong : public MessageError {
 public:
     explicit LineTooLong(std::size_t number);
 };
 
 // The lines of an input, read through one fixed buffer: memory stays the
 // same whatever the input's length. A line ends at LF; a CR before it is
-// not part of the line, and neither is a last line's missing LF.
+// not part of the line, and neither is a last line's missing LF. A UTF-8
+// byte-order mark at the very start, as Windows editors and spreadsheets'
+// "CSV UTF-8" write it, is not part of the first line.
 class InputLines {
 public:
     static constexpr std::size_t MaxLength = 1024;
@@ -61,12 +63,14 @@ public:
 
 private:
     bool refill();
+    void skipByteOrderMark();
 
     ByteSource& source_;
     std::array<char, 1 << 16> buffer_;
     std::size_t begin_ = 0, end_ = 0;
     std::size_t number_ = 0;
     bool ended_ = false;
+    bool started_ = false;
 };
 
 } // namespace tempirel::commandline

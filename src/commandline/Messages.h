@@ -9,14 +9,15 @@
 namespace tempirel::commandline {
 
 // The window's messages on standard error, in the user's language as the
-// window would show them; the run goes on.
+// window would show them, the piece they quote made printable; the run goes
+// on.
 class ErrorMessages final : public base::MessageDialog {
 public:
-    ErrorMessages(Output& err, bool english) : err_(err), english_(english) {}
+    ErrorMessages(ErrorOutput& err, bool english) : err_(err), english_(english) {}
     void showMessage(std::string_view text) override;
 
 private:
-    Output& err_;
+    ErrorOutput& err_;
     bool english_;
 };
 

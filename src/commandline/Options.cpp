@@ -21,6 +21,7 @@ enum class Name {
     ToFps,
     ToDropFrame,
     ToNtsc,
+    EditingForm,
     QtValue, // Qt's own options, taken by the window's application object
     QtFlag,
 };
@@ -38,6 +39,7 @@ constexpr std::array KnownOptions{
     Known{"fps", Name::Fps}, Known{"frames", Name::Frames},
     Known{"drop-frame", Name::DropFrame}, Known{"ntsc", Name::Ntsc}, Known{"real-time", Name::RealTime},
     Known{"to-fps", Name::ToFps}, Known{"to-drop-frame", Name::ToDropFrame}, Known{"to-ntsc", Name::ToNtsc},
+    Known{"editing-form", Name::EditingForm},
     Known{"platform", Name::QtValue}, Known{"platformpluginpath", Name::QtValue},
     Known{"platformtheme", Name::QtValue}, Known{"plugin", Name::QtValue},
     Known{"qwindowgeometry", Name::QtValue}, Known{"geometry", Name::QtValue},
@@ -60,14 +62,10 @@ std::optional<Name> find(std::string_view name)
 
 bool takesValue(Name option) { return option == Name::Fps || option == Name::ToFps || option == Name::QtValue; }
 
-std::string quoted(std::string_view text)
+// A usage error quoting what the user wrote, its bytes made printable.
+UsageError usage(std::string_view text, std::string_view written = {})
 {
-    // Built in one buffer: prepending to a temporary string moves its
-    // characters within themselves, a copy that g++ 12 cannot prove apart.
-    std::string result;
-    result.reserve(text.size() + 2);
-    result.append(1, '\'').append(text).append(1, '\'');
-    return result;
+    return UsageError{{text, {printableBytes(written)}}};
 }
 
 // What the arguments said so far. firstCalcOption is the first option
@@ -101,6 +99,7 @@ void take(Reading& reading, Name option, std::string_view written, std::string_v
         break;
     case Name::ToDropFrame: options.targetDropFrame = true; break;
     case Name::ToNtsc: options.targetNtsc = true; break;
+    case Name::EditingForm: options.editingForm = true; break;
     }
     if (reading.firstCalcOption.empty())
         reading.firstCalcOption = written;
@@ -118,27 +117,31 @@ std::variant<Options, UsageError> finish(Reading&& reading)
         return options;
     }
     if (reading.calc && reading.sum)
-        return UsageError{"--calc and --sum do not go together"};
+        return usage(translatable("CommandLine", "--calc e --sum não podem ser usados juntos"));
     if (!reading.calc && !reading.sum) {
         if (!reading.firstCalcOption.empty())
-            return UsageError{quoted(reading.firstCalcOption) + " goes with --calc or --sum"};
+            return usage(translatable("CommandLine", "'%1' só pode ser usado com --calc ou --sum"),
+                         reading.firstCalcOption);
         if (!reading.positional.empty())
-            return UsageError{"unexpected argument " + quoted(reading.positional.front())};
+            return usage(translatable("CommandLine", "argumento inesperado '%1'"), reading.positional.front());
         return options;
     }
-    if ((options.targetDropFrame || options.targetNtsc) && !options.convert)
-        return UsageError{options.targetDropFrame ? "--to-drop-frame goes with --to-fps"
-                                                  : "--to-ntsc goes with --to-fps"};
+    if (options.targetDropFrame && !options.convert)
+        return usage(translatable("CommandLine", "--to-drop-frame só pode ser usado com --to-fps"));
+    if (options.targetNtsc && !options.convert)
+        return usage(translatable("CommandLine", "--to-ntsc só pode ser usado com --to-fps"));
     if (reading.sum) {
         if (!reading.positional.empty())
-            return UsageError{"--sum reads its time codes from standard input; unexpected argument " +
-                              quoted(reading.positional.front())};
+            return usage(translatable("CommandLine",
+                                      "--sum lê seus timecodes da entrada padrão; argumento inesperado '%1'"),
+                         reading.positional.front());
         options.command = Command::Sum;
         return options;
     }
-    const std::size_t count = reading.positional.size();
-    if (count < 3 || count % 2 == 0)
-        return UsageError{"--calc takes TIMECODE OP TIMECODE [OP TIMECODE]..."};
+    // A chain that ends with an operation is left to Calculation, which
+    // names a word that is not an operation where one goes.
+    if (reading.positional.size() < 3)
+        return UsageError{{CalcUsage, {}}};
     options.command = Command::Calc;
     options.operands = std::move(reading.positional);
     return options;
@@ -170,15 +173,15 @@ std::variant<Options, UsageError> parseOptions(const std::vector<std::string_vie
         const std::string_view written = argument.substr(0, argument.size() - body.size() + name.size());
         const auto option = find(name);
         if (!option)
-            return UsageError{"Unknown option " + quoted(name) + "."};
+            return usage(translatable("CommandLine", "Opção desconhecida '%1'."), written);
         std::string_view value;
         if (equals != std::string_view::npos) {
             if (!takesValue(*option))
-                return UsageError{"Unexpected value after " + quoted(written) + "."};
+                return usage(translatable("CommandLine", "Valor inesperado depois de '%1'."), written);
             value = body.substr(equals + 1);
         } else if (takesValue(*option)) {
             if (i + 1 == arguments.size())
-                return UsageError{"Missing value after " + quoted(written) + "."};
+                return usage(translatable("CommandLine", "Falta o valor depois de '%1'."), written);
             value = arguments[++i];
         }
         take(reading, *option, written, value);

@@ -6,6 +6,8 @@
 #include <variant>
 #include <vector>
 
+#include "Message.h"
+
 namespace tempirel::commandline {
 
 // What the command line asks for. With no command of ours the window starts,
@@ -24,20 +26,25 @@ struct Options {
     std::string targetFrameRate;
     bool targetDropFrame = false;
     bool targetNtsc = false;
+    bool editingForm = false; // time codes written HH:MM:SS:FF
 };
 
-// A command line that cannot be run; the text says why.
+// What --calc takes, for a chain that is not one.
+inline constexpr std::string_view CalcUsage =
+    translatable("CommandLine", "--calc recebe TIMECODE OP TIMECODE [OP TIMECODE]...");
+
+// A command line that cannot be run; the message says why.
 struct UsageError {
-    std::string message;
+    Message message;
 };
 
 // Reads the arguments after the program name. Options are written --name or
 // -name, a value after "=" or as the next argument; "--" ends the options.
 // Our own rather than QCommandLineParser, so that the command line starts
-// without Qt (its messages are the ones that parser gave), and rather than
-// getopt_long, which takes the start of a name for the whole ("--real" for
-// --real-time), prints messages of its own, and keeps its place between
-// calls in globals (optind).
+// without Qt (its English messages are the ones that parser gave), and
+// rather than getopt_long, which takes the start of a name for the whole
+// ("--real" for --real-time), prints messages of its own, and keeps its
+// place between calls in globals (optind).
 std::variant<Options, UsageError> parseOptions(const std::vector<std::string_view>& arguments);
 
 } // namespace tempirel::commandline

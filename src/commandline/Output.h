@@ -19,6 +19,9 @@ public:
         write(text);
         write("\n");
     }
+    // Writes out what is held back; tells whether everything written so far
+    // reached its file.
+    virtual bool flush() { return true; }
 
 protected:
     ~Output() = default;
@@ -28,8 +31,7 @@ class FileOutput final : public Output {
 public:
     explicit FileOutput(std::FILE* file) : file_(file) {}
     void write(std::string_view text) override { std::fwrite(text.data(), 1, text.size(), file_); }
-    // Tells whether everything written reached the file.
-    bool flush() { return std::fflush(file_) == 0 && !std::ferror(file_); }
+    bool flush() override { return std::fflush(file_) == 0 && !std::ferror(file_); }
 
 private:
     std::FILE* file_;
@@ -42,6 +44,26 @@ public:
 
 private:
     std::string text_;
+};
+
+// Standard error as the command line writes it: each line led by the
+// program's name, after what standard output holds back has been written
+// out, so that the two read in the order of events through one pipe. The
+// output is flushed only here, not for each of its lines.
+class ErrorOutput {
+public:
+    ErrorOutput(Output& out, Output& err) : out_(out), err_(err) {}
+    void line(std::string_view text)
+    {
+        out_.flush();
+        std::string whole("tempirel: ");
+        whole.append(text).append(1, '\n');
+        err_.write(whole);
+    }
+
+private:
+    Output& out_;
+    Output& err_;
 };
 
 } // namespace tempirel::commandline

@@ -11,30 +11,22 @@ namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
-// The line as quoted in a message: control characters shown as \xHH, so
-// that an input cannot drive the terminal.
-std::string printable(std::string_view line)
-{
-    static constexpr char Hex[] = "0123456789abcdef";
-    std::string text;
-    for (const char c : line) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7f)
-            text.append("\\x").append(1, Hex[byte >> 4]).append(1, Hex[byte & 15]);
-        else
-            text += c;
-    }
-    return text;
-}
-
 // The window's addition, one line at a time: the total must stay within 32
 // bits all the way.
 void add(std::int64_t& total, std::int32_t frames) { total = core::narrowToInt32(total + frames); }
 
+Message badLineMessage(std::size_t number, std::string_view line, std::string_view text, std::optional<Message> reason)
+{
+    Message message{text, {std::to_string(number), printableBytes(line)}, {}};
+    if (reason)
+        message.parts.push_back(std::move(*reason));
+    return message;
+}
+
 } // namespace
 
-BadLine::BadLine(std::size_t number, std::string_view line, std::string_view reason)
-    : Exception("line " + std::to_string(number) + ": '" + printable(line) + "': " + std::string(reason))
+BadLine::BadLine(std::size_t number, std::string_view line, std::string_view text, std::optional<Message> reason)
+    : MessageError(badLineMessage(number, line, text, std::move(reason)))
 {}
 
 SumLine readSumLine(std::string_view line) noexcept
@@ -62,10 +54,11 @@ void addSumLine(std::int64_t& total, std::string_view line, std::size_t number, 
     if (read.kind == SumLine::Skipped)
         return;
     if (read.kind == SumLine::NotATimeCode)
-        throw BadLine(number, line, "not a time code");
+        throw BadLine(number, line, translatable("CommandLine", "linha %1: '%2': não é um timecode"));
     // The message is made only for a line that needs it.
     if (!isLabel(read.label, counting))
-        throw BadLine(number, line, "not a drop-frame label: " + labelFault(read.label, counting).value_or(""));
+        throw BadLine(number, line, translatable("CommandLine", "linha %1: '%2': não é um timecode drop-frame: %3"),
+                      labelFault(read.label, counting));
     add(total, labelFrames(read.label, read.negative, counting));
 }
 

@@ -1,20 +1,23 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "Counting.h"
 #include "Errors.h"
 #include "InputLines.h"
+#include "Message.h"
 
 namespace tempirel::commandline {
 
 // A line of --sum's input that stops the run: nothing is printed then, so
 // that no total ever leaves a line out.
-class BadLine : public base::Exception {
+class BadLine : public MessageError {
 public:
-    BadLine(std::size_t number, std::string_view line, std::string_view reason);
+    // `text` has the number in %1, the line in %2 and `reason`, if any, in %3.
+    BadLine(std::size_t number, std::string_view line, std::string_view text, std::optional<Message> reason = {});
 };
 
 // What one line of --sum's input holds.
@@ -24,7 +27,8 @@ struct SumLine {
     bool negative = false; // the label is the magnitude of a negative duration
 };
 
-// A blank line or one whose first non-blank is '#' is skipped; otherwise the
+// A UTF-8 byte-order mark before the first line is not part of it (see
+// InputLines). A blank line or one whose first non-blank is '#' is skipped; otherwise the
 // line, blanks around it aside, must be a time code written with all its
 // digits, in a form that core::readTimeCodeText reads (01:02:03:04,
 // 01:02:03;04, 01.02.03.04, 01020304, 01:02'03"04, and what the command line

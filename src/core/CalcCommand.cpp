@@ -1,5 +1,7 @@
 #include "CalcCommand.h"
 
+#include "DropFrame.h"
+#include "DropFrameRefusal.h"
 #include "FrameUnt.h"
 #include "IntegerArithmetic.h"
 #include "IntegerText.h"
@@ -20,16 +22,42 @@ std::int32_t combineFrames(std::int32_t operation, std::int32_t first, std::int3
     }
 }
 
+namespace {
+
+// A time code's frame count, counted as a drop-frame label or as today.
+std::int32_t labelFrames(const TTimeCode& label, std::int32_t rate, bool dropFrame, LabelField field)
+{
+    if (!dropFrame)
+        return TimeCodeToFrames(label, rate);
+    checkDropFrameLabel(label, rate, field);
+    return DropFrameToFrames(label, rate);
+}
+
+// The result's drop-frame label, its fields negated for a negative count,
+// as a negative duration's are, and its text.
+void writeDropFrameResult(std::int32_t result, std::int32_t rate, CalcSink& sink, TTimeCode& label)
+{
+    label = FramesToDropFrame(magnitude(result), rate);
+    if (result < 0)
+        label = {-label.Hours, -label.Minutes, -label.Seconds, -label.Frames};
+    sink.setResultTimeCode(label, dropFrameText(result, rate, WindowDropFrameLayout));
+}
+
+} // namespace
+
 Calculation calcExecute(CalcSource& source, CalcSink& sink, base::MessageDialog& dialog)
 {
     const std::int32_t rate = TextToInteger(source.frameRateText());
+    const bool dropFrame = source.dropFrame();
+    if (dropFrame)
+        checkWindowDropFrameRate(rate);
 
     TTimeCode first, second;
     TextToTimeCode(source.firstTimeCodeText(), first, dialog);
     TextToTimeCode(source.secondTimeCodeText(), second, dialog);
 
-    const std::int32_t firstFrames = TimeCodeToFrames(first, rate);
-    const std::int32_t secondFrames = TimeCodeToFrames(second, rate);
+    const std::int32_t firstFrames = labelFrames(first, rate, dropFrame, LabelField::First);
+    const std::int32_t secondFrames = labelFrames(second, rate, dropFrame, LabelField::Second);
     sink.setFirstFrames(DecimalText(firstFrames).view());
     sink.setSecondFrames(DecimalText(secondFrames).view());
 
@@ -37,10 +65,14 @@ Calculation calcExecute(CalcSource& source, CalcSink& sink, base::MessageDialog&
     const std::int32_t result = combineFrames(operation, firstFrames, secondFrames);
 
     TTimeCode resultTimeCode;
-    FramesToTimeCode(result, rate, resultTimeCode);
-    sink.setResultTimeCode(resultTimeCode, TimeCodeToText(resultTimeCode).view());
+    if (dropFrame) {
+        writeDropFrameResult(result, rate, sink, resultTimeCode);
+    } else {
+        FramesToTimeCode(result, rate, resultTimeCode);
+        sink.setResultTimeCode(resultTimeCode, TimeCodeToText(resultTimeCode).view());
+    }
     sink.setResultFrames(result, DecimalText(result).view());
-    return {rate, first, second, resultTimeCode, operation, firstFrames, secondFrames, result};
+    return {rate, first, second, resultTimeCode, operation, firstFrames, secondFrames, result, dropFrame};
 }
 
 } // namespace tempirel::core

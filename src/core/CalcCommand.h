@@ -19,7 +19,10 @@ enum CalcOperation : std::int32_t { OpAdd = 0, OpSubtract = 1, OpMultiply = 2, O
 // the same function is called again.
 class CalcSource {
 public:
-    virtual std::string_view frameRateText() = 0;     // "30" at start
+    virtual std::string_view frameRateText() = 0; // "30" at start
+    // Whether the time codes are drop-frame labels; read straight after the
+    // frame rate. A source without the choice counts as today.
+    virtual bool dropFrame() { return false; }
     virtual std::string_view firstTimeCodeText() = 0; // 11 characters from the window
     virtual std::string_view secondTimeCodeText() = 0;
     virtual std::int32_t operation() = 0; // a CalcOperation, or anything else
@@ -70,6 +73,12 @@ struct Calculation {
 //  - EIntOverflow: "+", "-" or "x" whose exact result leaves the 32-bit
 //    range, -2147483648 "/" -1, or the result -2147483648 at frame rate -1
 //    (the two counts written).
+// With drop-frame, the time codes are read and the result written as
+// drop-frame labels (WindowDropFrameLayout, a negative result as "-" and
+// the label of its magnitude, hours past 24 as they come), and one more
+// failure comes before anything is written:
+//  - DropFrameError: a rate other than 30 or 60, or a time code that is no
+//    drop-frame label (a skipped label, a field out of range).
 // Returns what it calculated.
 Calculation calcExecute(CalcSource& source, CalcSink& sink, base::MessageDialog& dialog);
 

@@ -27,9 +27,8 @@ std::string timeCodeText(const TTimeCode& fields, const TimeCodeLayout& layout)
     return std::string(text, static_cast<std::size_t>(end - text));
 }
 
-// The drop-frame label of a count, a negative count as the label of its
-// magnitude with each field negated: the one place drop-frame rows are
-// labelled.
+// The drop-frame label of a count in fields, for saying it in words: a
+// negative count as the label of its magnitude with each field negated.
 TTimeCode dropFrameLabel(std::int32_t count, std::int32_t rate)
 {
     TTimeCode label = FramesToDropFrame(magnitude(count), rate);
@@ -46,6 +45,12 @@ TTimeCode countFields(std::int32_t count, std::int32_t rate, bool dropFrame)
     TTimeCode fields;
     FramesToTimeCode(count, rate, fields);
     return fields;
+}
+
+// The text of a count at a row's rate and mode.
+std::string countText(std::int32_t count, std::int32_t rate, bool dropFrame, const TimeCodeLayout& layout)
+{
+    return dropFrame ? dropFrameText(count, rate, layout) : timeCodeText(countFields(count, rate, false), layout);
 }
 
 std::string_view operationSign(std::int32_t operation)
@@ -66,10 +71,10 @@ const TimeCodeLayout& windowLayout(bool dropFrame) { return dropFrame ? WindowDr
 TapeRowTexts tapeRowTexts(const Calculation& row)
 {
     if (row.dropFrame)
-        return {timeCodeText(dropFrameLabel(row.firstFrames, row.rate), WindowDropFrameLayout),
+        return {dropFrameText(row.firstFrames, row.rate, WindowDropFrameLayout),
                 std::string(operationSign(row.operation)),
-                timeCodeText(dropFrameLabel(row.secondFrames, row.rate), WindowDropFrameLayout),
-                timeCodeText(dropFrameLabel(row.resultFrames, row.rate), WindowDropFrameLayout)};
+                dropFrameText(row.secondFrames, row.rate, WindowDropFrameLayout),
+                dropFrameText(row.resultFrames, row.rate, WindowDropFrameLayout)};
     // As the window showed them, the fields as they were read.
     return {std::string(TimeCodeToText(row.first).view()), std::string(operationSign(row.operation)),
             std::string(TimeCodeToText(row.second).view()), std::string(TimeCodeToText(row.result).view())};
@@ -113,7 +118,7 @@ TapeTotal CalcTape::total() const
     }
     total.frames = static_cast<std::int32_t>(sum);
     total.fields = countFields(total.frames, total.rate, total.dropFrame);
-    total.timeCode = timeCodeText(total.fields, windowLayout(total.dropFrame));
+    total.timeCode = countText(total.frames, total.rate, total.dropFrame, windowLayout(total.dropFrame));
     return total;
 }
 
@@ -144,8 +149,7 @@ std::optional<std::string> CalcTape::savedText() const
         text.append(" --drop-frame");
     text.append(1, '\n');
     for (const Calculation& row : rows_)
-        text.append(timeCodeText(countFields(row.resultFrames, row.rate, row.dropFrame), editingLayout(row.dropFrame)))
-            .append(1, '\n');
+        text.append(countText(row.resultFrames, row.rate, row.dropFrame, editingLayout(row.dropFrame))).append(1, '\n');
     return text;
 }
 

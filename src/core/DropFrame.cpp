@@ -66,10 +66,10 @@ TTimeCode FramesToDropFrame(std::uint32_t frames, std::int32_t rate) noexcept
             static_cast<std::int32_t>(nominal / perSecond % 60), static_cast<std::int32_t>(nominal % perSecond)};
 }
 
-std::string dropFrameText(std::int32_t count, std::int32_t rate)
+std::string dropFrameText(std::int32_t count, std::int32_t rate, const TimeCodeLayout& layout)
 {
     char buffer[TimeCodeTextCapacity];
-    char* const end = writeTimeCode(buffer, FramesToDropFrame(magnitude(count), rate), count < 0, DropFrameLayout);
+    char* const end = writeTimeCode(buffer, FramesToDropFrame(magnitude(count), rate), count < 0, layout);
     return std::string(buffer, end);
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "FrameUnt.h"
+#include "TimeCodeLayout.h"
 
 namespace tempirel::core {
 
@@ -38,8 +39,9 @@ std::int32_t DropFrameToFrames(const TTimeCode& label, std::int32_t rate);
 // drop-frame rate.
 TTimeCode FramesToDropFrame(std::uint32_t frames, std::int32_t rate) noexcept;
 
-// The label of a frame count as "HH:MM:SS;FF", hours in at least two digits;
-// a negative count as "-" and the label of its magnitude.
-std::string dropFrameText(std::int32_t count, std::int32_t rate);
+// The label of a frame count in `layout` ("HH:MM:SS;FF" unless told),
+// hours in at least two digits; a negative count as "-" and the label of its
+// magnitude.
+std::string dropFrameText(std::int32_t count, std::int32_t rate, const TimeCodeLayout& layout = DropFrameLayout);
 
 } // namespace tempirel::core

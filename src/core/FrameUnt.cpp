@@ -35,4 +35,13 @@ void FramesToTimeCode(std::int32_t count, std::int32_t rate, TTimeCode& timeCode
     timeCode.Hours = intDiv(count, ratePerHour);
 }
 
+TTimeCode exactTimeCode(std::uint32_t frames, std::int32_t rate) noexcept
+{
+    // The seconds are below 2^32, so the hours fit a field at any rate.
+    const std::uint64_t perSecond = static_cast<std::uint32_t>(rate);
+    const std::uint64_t seconds = frames / perSecond;
+    return {static_cast<std::int32_t>(seconds / 3600), static_cast<std::int32_t>(seconds / 60 % 60),
+            static_cast<std::int32_t>(seconds % 60), static_cast<std::int32_t>(frames % perSecond)};
+}
+
 } // namespace tempirel::core

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "MessageDialog.h"
+#include "TimeCodeLayout.h"
 
 namespace tempirel::core {
 
@@ -43,6 +44,13 @@ std::int64_t exactFrameCount(const TTimeCode& timeCode, std::int32_t rate);
 // the fields stored before the failing step keep their new values.
 void FramesToTimeCode(std::int32_t count, std::int32_t rate, TTimeCode& timeCode);
 
+// The fields of a count of `frames` at `rate` frames a second, 1 or more,
+// exact at every such rate: each field in its usual range but the hours,
+// which are not reduced. Where rate x 3600 fits 32 bits, FramesToTimeCode
+// gives the same fields for the same count, and their negatives for its
+// negative; past that, where its divisors wrap, this one still counts.
+TTimeCode exactTimeCode(std::uint32_t frames, std::int32_t rate) noexcept;
+
 // Reads the UTF-8 time code text "HH:MM'SS\"FF" by character position: the
 // pieces at 1-2, 4-5, 7-8 and 10-11 go through StrToIntOrZero in the order
 // Hours, Minutes, Seconds, Frames, each field stored as soon as it is read.
@@ -67,6 +75,8 @@ constexpr bool isNegativeDuration(const TTimeCode& timeCode) noexcept
 class TimeCodeText {
 public:
     explicit TimeCodeText(const TTimeCode& timeCode) noexcept;
+    // The same in another of the writer's layouts.
+    TimeCodeText(const TTimeCode& timeCode, const TimeCodeLayout& layout) noexcept;
     std::string_view view() const noexcept { return {buffer_, length_}; }
 
 private:

@@ -97,12 +97,14 @@ std::optional<std::string_view> notANumberPiece(std::string_view message) noexce
     return message;
 }
 
-TimeCodeText::TimeCodeText(const TTimeCode& timeCode) noexcept
+TimeCodeText::TimeCodeText(const TTimeCode& timeCode) noexcept : TimeCodeText(timeCode, WindowLayout) {}
+
+TimeCodeText::TimeCodeText(const TTimeCode& timeCode, const TimeCodeLayout& layout) noexcept
 {
     static_assert(sizeof buffer_ >= TimeCodeTextCapacity);
     // A negative duration is written as its sign and then its magnitude.
-    length_ = static_cast<unsigned char>(writeTimeCode(buffer_, timeCode, isNegativeDuration(timeCode), WindowLayout) -
-                                         buffer_);
+    length_ =
+        static_cast<unsigned char>(writeTimeCode(buffer_, timeCode, isNegativeDuration(timeCode), layout) - buffer_);
 }
 
 } // namespace tempirel::core

@@ -51,6 +51,13 @@ void MaskEdit::setText(const QString& text)
 
 bool MaskEdit::isChanged() const { return model_.isChanged(); }
 
+void MaskEdit::setLayout(const core::TimeCodeLayout& layout)
+{
+    model_.setLayout(layout);
+    update();
+    changeReporter_.report(this, model_, reportedSelection());
+}
+
 int MaskEdit::caretPosition() const { return model_.caret(); }
 
 int MaskEdit::selectionStart() const { return model_.selStart(); }
@@ -205,7 +212,10 @@ void MaskEdit::cut()
 void MaskEdit::paste(QClipboard::Mode mode)
 {
     const std::string clip = QGuiApplication::clipboard()->text(mode).toStdString();
-    applyEdit([&] { model_.paste(clip); });
+    bool taken = false;
+    applyEdit([&] { taken = model_.paste(clip); });
+    if (taken && MaskEditModel::pastedSemicolonFrames(clip))
+        emit semicolonFramesPasted();
 }
 
 std::unique_ptr<QMenu> MaskEdit::createContextMenu()

@@ -73,6 +73,9 @@ public:
     void setText(const QString& text);
     // Changed by the user since the field got the focus.
     bool isChanged() const;
+    // The separators shown (MaskEditModel::setLayout); the digits, the caret
+    // and the selection stay.
+    void setLayout(const core::TimeCodeLayout& layout);
 
     int caretPosition() const;
     int selectionStart() const;
@@ -121,6 +124,11 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+
+signals:
+    // A pasted time code that was taken had its frames after a ';', as
+    // drop-frame labels are written.
+    void semicolonFramesPasted();
 
 protected:
     bool event(QEvent* event) override;

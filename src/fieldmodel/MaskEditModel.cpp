@@ -51,7 +51,22 @@ std::string MaskEditModel::selectedText() const
 
 bool MaskEditModel::isDigitPosition(int position) noexcept { return core::isTimeCodeDigitPosition(position); }
 
-char MaskEditModel::separatorAt(int position) noexcept { return core::timeCodeSeparatorAt(position); }
+char MaskEditModel::separatorAt(int position) const noexcept
+{
+    for (int i = 0; i < core::TimeCodeFieldCount - 1; ++i)
+        if (position == core::timeCodePieceStart(i) + core::TimeCodePieceLength)
+            return layout_.separators[static_cast<std::size_t>(i)];
+    return '\0';
+}
+
+void MaskEditModel::setLayout(const core::TimeCodeLayout& layout) noexcept
+{
+    layout_ = layout;
+    for (int i = 0; i < core::TimeCodeFieldCount - 1; ++i) {
+        const auto at = static_cast<std::size_t>(core::timeCodePieceStart(i) + core::TimeCodePieceLength);
+        text_[at] = restore_[at] = layout.separators[static_cast<std::size_t>(i)];
+    }
+}
 
 int MaskEditModel::firstDigitFrom(int position) noexcept
 {
@@ -310,6 +325,12 @@ std::optional<std::array<char, 8>> MaskEditModel::pastedDigits(std::string_view 
         digits[next++] = piece[1];
     }
     return digits;
+}
+
+bool MaskEditModel::pastedSemicolonFrames(std::string_view clip) noexcept
+{
+    const auto read = core::readTimeCodeText(clip);
+    return read && read->semicolonFrames && pastedDigits(clip);
 }
 
 bool MaskEditModel::paste(std::string_view clip) noexcept

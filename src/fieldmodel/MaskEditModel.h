@@ -15,7 +15,8 @@ namespace tempirel::field {
 // the text since entering the field.
 //
 // Positions run 0..10; 0, 1, 3, 4, 6, 7, 9 and 10 hold digits, 2, 5 and 8 the
-// fixed separators. The caret stands on a digit position, the character there
+// separators of the field's layout, the window's unless set (drop-frame
+// labels have a ';' before the frames). The caret stands on a digit position, the character there
 // being shown selected, or at End after the last one, where nothing is
 // selected. Whatever it is fed, the text stays eleven characters with the
 // separators in place and a digit or '_' everywhere else.
@@ -57,7 +58,12 @@ public:
     // The last digit position before `position`, or -1.
     static int previousDigit(int position) noexcept;
     // The separator that the mask puts at `position`, or '\0' at a digit one.
-    static char separatorAt(int position) noexcept;
+    char separatorAt(int position) const noexcept;
+
+    const core::TimeCodeLayout& layout() const noexcept { return layout_; }
+    // The separators shown from now on, in the text and in the one Escape
+    // restores; the digits, the caret and the selection stay.
+    void setLayout(const core::TimeCodeLayout& layout) noexcept;
 
     // First empty digit position, or -1 when all eight hold digits.
     int firstEmptyPosition() const noexcept;
@@ -127,6 +133,9 @@ public:
     // in a pasted form (01:02:03:04, 01.02.03.04, 01020304, ...) or the
     // field's own text, partly empty or not (12:34'__"__).
     static std::optional<std::array<char, 8>> pastedDigits(std::string_view clip) noexcept;
+    // A clipboard text that paste() takes and whose frames follow a ';', as
+    // drop-frame labels are written.
+    static bool pastedSemicolonFrames(std::string_view clip) noexcept;
 
 private:
     void clearRange(int start, int end) noexcept;
@@ -135,6 +144,7 @@ private:
     // the caret stands for the next input.
     int editPosition() noexcept;
 
+    core::TimeCodeLayout layout_ = core::WindowLayout;
     std::string text_;
     std::string restore_;
     bool changed_ = false;

@@ -8,6 +8,10 @@
 
 class QTranslator;
 
+namespace tempirel::core {
+class DropFrameError;
+}
+
 namespace tempirel::translation {
 
 // Loads the window's translation for `locale` (English for an English
@@ -37,5 +41,8 @@ private:
     base::MessageDialog& dialog_;
     const QTranslator* translator_;
 };
+
+// The core's refusal of a drop-frame calculation in the user's language.
+QString translatedDropFrameError(const core::DropFrameError& error);
 
 } // namespace tempirel::translation

@@ -73,10 +73,11 @@ QString tapeRowText(const core::Calculation& row)
 
 QString tapeRowSpoken(const core::Calculation& row)
 {
+    // The announcement says drop-frame; the rate after it need not.
     const core::TapeRowFields fields = core::tapeRowFields(row);
     return translated(QT_TRANSLATE_NOOP("TPrinc", "%1 %2 %3; %4; %5"))
         .arg(spokenDuration(fields.first), operationSpoken(row.operation), spokenDuration(fields.second),
-             resultAnnouncement(fields.result, row.resultFrames), rateSpoken(row.rate, row.dropFrame));
+             resultAnnouncement(fields.result, row.resultFrames, row.dropFrame), rateSpoken(row.rate, false));
 }
 
 QString tapeTotalText(const core::TapeTotal& total)

@@ -17,7 +17,8 @@ namespace tempirel::window {
 QString tapeRowText(const core::Calculation& row);
 
 // A row in words, for a screen reader: the two time codes and the operation,
-// then the result as the announcement says it, then the rate.
+// then the result as the announcement says it (drop-frame included), then
+// the rate.
 QString tapeRowSpoken(const core::Calculation& row);
 
 // The total under the rows, shown and in words; when it is not a sum, why.

@@ -133,6 +133,9 @@ void setUpLook(QWidget& window, Ui::TPrinc& ui)
     // white with a black mark, as on a light theme.
     setColour(ui.RGOp, QPalette::Base, SurfaceLight);
     setColour(ui.RGOp, QPalette::Text, SurfaceText);
+    // So does the Drop-frame box.
+    setColour(ui.CheckDropFrame, QPalette::Base, SurfaceLight);
+    setColour(ui.CheckDropFrame, QPalette::Text, SurfaceText);
 
     // The status bar paints its own background in the desktop's button
     // colour, with the desktop's text colour on it and its status font.

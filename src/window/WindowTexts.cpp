@@ -108,11 +108,25 @@ QString spokenTimeCode(const core::TTimeCode& timeCode)
 
 } // namespace
 
-QString resultAnnouncement(const core::TTimeCode& timeCode, std::int32_t frames)
+QString resultAnnouncement(const core::TTimeCode& timeCode, std::int32_t frames, bool dropFrame)
 {
-    return translated(QT_TRANSLATE_NOOP("TPrinc", "Resultado: %1, %2"))
-        .arg(spokenTimeCode(timeCode), spokenAmount(frames, Unit::Frame));
+    const char* const said = dropFrame ? QT_TRANSLATE_NOOP("TPrinc", "Resultado: %1, %2, drop-frame")
+                                       : QT_TRANSLATE_NOOP("TPrinc", "Resultado: %1, %2");
+    return translated(said).arg(spokenTimeCode(timeCode), spokenAmount(frames, Unit::Frame));
 }
+
+QString semicolonFramesNote()
+{
+    return translated(QT_TRANSLATE_NOOP("TPrinc", "Contado como non-drop; a caixa Drop-frame lê o ; como drop-frame"));
+}
+
+QString frameRateNote()
+{
+    return translated(
+        QT_TRANSLATE_NOOP("TPrinc", "Para 23,976/29,97/59,94 digite 24/30/60 (non-drop) ou marque Drop-frame"));
+}
+
+QString copyForEditingText() { return translated(QT_TRANSLATE_NOOP("TPrinc", "Copiar para edição")); }
 
 std::span<const char* const> operationNames()
 {

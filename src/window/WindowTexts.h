@@ -41,8 +41,17 @@ QString frameCountName(FrameCount count, const QString& number);
 // with its unit, singular or plural; one all zero is "zero". A negative
 // duration starts with "menos"; in one with fields of both signs (an odd
 // frame rate) each negative piece has its own. Symbols would be read out one
-// by one, so the time code's text is not said.
-QString resultAnnouncement(const core::TTimeCode& timeCode, std::int32_t frames);
+// by one, so the time code's text is not said. A drop-frame result ends with
+// "drop-frame".
+QString resultAnnouncement(const core::TTimeCode& timeCode, std::int32_t frames, bool dropFrame = false);
+
+// What the status bar and the screen reader are told when a pasted time code
+// had a ';' before its frames while the Drop-frame box is unchecked.
+QString semicolonFramesNote();
+// ... and when Frames/s refused a text that does not fit its two characters.
+QString frameRateNote();
+// The result's menu item that copies it for editing software.
+QString copyForEditingText();
 
 // The names of the four operations, in the order of RGOp's items.
 std::span<const char* const> operationNames();

@@ -2,9 +2,11 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeySequence>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -13,6 +15,8 @@
 #include "FocusKey.h"
 #include "Application.h"
 #include "Clipboard.h"
+#include "DropFrameRefusal.h"
+#include "Errors.h"
 #include "FirstPaint.h"
 #include "FormScaling.h"
 #include "Hints.h"
@@ -23,6 +27,7 @@
 #include "SpokenNotification.h"
 #include "TapeWindow.h"
 #include "TextFitting.h"
+#include "Translation.h"
 #include "UrlOpener.h"
 #include "WindowLook.h"
 #include "WindowTexts.h"
@@ -181,6 +186,10 @@ void TPrinc::bindHandlers()
     connect(ui_->Image1, &toolkit::ClickableLabel::clicked, this, guarded(&TPrinc::Label3Click));
     connect(ui_->Image2, &toolkit::ClickableLabel::clicked, this, guarded(&TPrinc::Label3Click));
     connect(ui_->SpeedButton1, &QToolButton::clicked, this, guarded(&TPrinc::SpeedButton1Click));
+    connect(ui_->CheckDropFrame, &QCheckBox::toggled, this, guarded(&TPrinc::showDropFrame));
+    connect(ui_->EditTempoI, &field::MaskEdit::semicolonFramesPasted, this, guarded(&TPrinc::noteSemicolonFrames));
+    connect(ui_->EditTempoF, &field::MaskEdit::semicolonFramesPasted, this, guarded(&TPrinc::noteSemicolonFrames));
+    connect(ui_->EditFPS, &toolkit::LineEdit::overlongInputRefused, this, guarded(&TPrinc::noteFrameRate));
 
     // Keys for what only the mouse reached, with the tab order left as it
     // is. F1 presses the about button, which says so to assistive technology.
@@ -193,6 +202,25 @@ void TPrinc::bindHandlers()
     addAction(frameRate);
     toolkit::setFocusKey(ui_->EditFPS, frameRate->shortcut());
 
+    auto* dropFrame = new QAction(this);
+    dropFrame->setObjectName(QStringLiteral("toggleDropFrame"));
+    dropFrame->setShortcut(QKeySequence(Qt::ALT | Qt::Key_D));
+    dropFrame->setShortcutContext(Qt::WindowShortcut);
+    connect(dropFrame, &QAction::triggered, this, guarded(&TPrinc::toggleDropFrame));
+    addAction(dropFrame);
+    toolkit::setFocusKey(ui_->CheckDropFrame, dropFrame->shortcut());
+
+    copyForEditing_ = new QAction(copyForEditingText(), this);
+    copyForEditing_->setObjectName(QStringLiteral("copyForEditing"));
+    copyForEditing_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    copyForEditing_->setShortcutContext(Qt::WindowShortcut);
+    connect(copyForEditing_, &QAction::triggered, this, guarded(&TPrinc::copyForEditing));
+    addAction(copyForEditing_);
+    ui_->EditResultado->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui_->EditResultado, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        application_.run([this, at] { createResultMenu()->exec(ui_->EditResultado->mapToGlobal(at)); });
+    });
+
     auto* tape = new QAction(this);
     tape->setObjectName(QStringLiteral("toggleTape"));
     tape->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
@@ -204,12 +232,64 @@ void TPrinc::bindHandlers()
 
 void TPrinc::ActCalcExecute()
 {
-    tape_.add(core::calcExecute(*this, *this, messages_));
+    core::Calculation calculation;
+    try {
+        calculation = core::calcExecute(*this, *this, messages_);
+    } catch (const core::DropFrameError& refusal) {
+        // The core writes it in Portuguese; the box shows it in the user's
+        // language, as the same kind of error.
+        throw base::EConvertError(translation::translatedDropFrameError(refusal).toStdString());
+    }
+    resultDropFrame_ = calculation.dropFrame;
+    tape_.add(calculation);
     if (tapeWindow_)
         tapeWindow_->showNewRows();
     // Only on success: a failure throws before this, and its error box is
     // heard instead.
-    resultNotification_->say(resultAnnouncement(resultTimeCode_, resultFrames_));
+    resultNotification_->say(resultAnnouncement(resultTimeCode_, resultFrames_, resultDropFrame_));
+}
+
+void TPrinc::toggleDropFrame()
+{
+    ui_->CheckDropFrame->toggle();
+    ui_->CheckDropFrame->setFocus(Qt::ShortcutFocusReason);
+}
+
+void TPrinc::showDropFrame()
+{
+    const core::TimeCodeLayout& layout =
+        ui_->CheckDropFrame->isChecked() ? core::WindowDropFrameLayout : core::WindowLayout;
+    ui_->EditTempoI->setLayout(layout);
+    ui_->EditTempoF->setLayout(layout);
+}
+
+void TPrinc::copyForEditing()
+{
+    const core::TimeCodeText text(resultTimeCode_, core::editingLayout(resultDropFrame_));
+    clipboard_.setText(QString::fromLatin1(text.view().data(), static_cast<qsizetype>(text.view().size())));
+}
+
+std::unique_ptr<QMenu> TPrinc::createResultMenu()
+{
+    std::unique_ptr<QMenu> menu(ui_->EditResultado->createStandardContextMenu());
+    menu->addSeparator();
+    menu->addAction(copyForEditing_);
+    return menu;
+}
+
+void TPrinc::noteSemicolonFrames()
+{
+    // Told, never acted on: the mode is the user's choice.
+    if (!ui_->CheckDropFrame->isChecked())
+        tell(semicolonFramesNote());
+}
+
+void TPrinc::noteFrameRate() { tell(frameRateNote()); }
+
+void TPrinc::tell(const QString& note)
+{
+    ui_->StatusBar1->showMessage(note);
+    resultNotification_->say(note);
 }
 
 void TPrinc::focusFrameRate()
@@ -254,6 +334,8 @@ std::string_view utf8Text(const QString& text, QByteArray& store)
 } // namespace
 
 std::string_view TPrinc::frameRateText() { return utf8Text(ui_->EditFPS->text(), frameRateUtf8_); }
+
+bool TPrinc::dropFrame() { return ui_->CheckDropFrame->isChecked(); }
 
 std::string_view TPrinc::firstTimeCodeText() { return utf8Text(ui_->EditTempoI->text(), firstTimeCodeUtf8_); }
 

@@ -16,6 +16,7 @@ class TPrinc;
 }
 class QActionGroup;
 class QAction;
+class QMenu;
 
 namespace tempirel::base {
 class MessageDialog;
@@ -49,6 +50,14 @@ public:
     void SpeedButton1Click();
     // Alt+F: the frame rate field, its text selected, for the keyboard alone.
     void focusFrameRate();
+    // Alt+D: the Drop-frame box toggled and given the focus, so that a
+    // screen reader says its new state.
+    void toggleDropFrame();
+    // Ctrl+Shift+C and the result's menu: the last result on the clipboard in
+    // the form editing software reads, HH:MM:SS:FF (HH:MM:SS;FF drop-frame).
+    void copyForEditing();
+    // The result's menu: the line edit's own and the copy for editing.
+    std::unique_ptr<QMenu> createResultMenu();
     // Ctrl+H and the "Fita" button: the tape of calculations shown, or
     // closed when it is.
     void toggleTape();
@@ -60,8 +69,18 @@ private:
     void addTapeButton();
     // Shows a frame count and names it for assistive technology.
     void setFrameCount(FrameCount count, const QString& number);
+    // The fields' separators follow the Drop-frame box.
+    void showDropFrame();
+    // A note on the status bar, said to a screen reader too.
+    void tell(const QString& note);
+    // A pasted time code had a ';' before its frames: counted non-drop
+    // unless the box is checked, and said so.
+    void noteSemicolonFrames();
+    // Frames/s refused a text that does not fit: what to type instead.
+    void noteFrameRate();
 
     std::string_view frameRateText() override;
+    bool dropFrame() override;
     std::string_view firstTimeCodeText() override;
     std::string_view secondTimeCodeText() override;
     std::int32_t operation() override;
@@ -94,6 +113,9 @@ private:
     // its announcement.
     core::TTimeCode resultTimeCode_;
     std::int32_t resultFrames_ = 0;
+    // The result is a drop-frame label, for its copy for editing.
+    bool resultDropFrame_ = false;
+    QAction* copyForEditing_ = nullptr;
     // The inputs' texts as the calculation last read them.
     QByteArray frameRateUtf8_, firstTimeCodeUtf8_, secondTimeCodeUtf8_;
 };

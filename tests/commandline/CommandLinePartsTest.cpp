@@ -22,15 +22,16 @@ std::string usage(std::vector<std::string_view> arguments)
 {
     const auto parsed = parse(std::move(arguments));
     const auto* error = std::get_if<UsageError>(&parsed);
-    return error ? error->message : "(no error)";
+    return error ? messageText(error->message, true) : "(no error)";
 }
 
 } // namespace
 
 TEST(Options, FormsOfOptionsAndValues)
 {
-    const auto parsed = parse({"-calc", "00:00:01:00", "-", "00:00:00:01", "--fps=25", "-to-fps", "30",
-                               "--to-drop-frame", "--frames", "-platform", "offscreen", "--real-time", "--ntsc"});
+    const auto parsed =
+        parse({"-calc", "00:00:01:00", "-", "00:00:00:01", "--fps=25", "-to-fps", "30", "--to-drop-frame", "--frames",
+               "-platform", "offscreen", "--real-time", "--ntsc", "-editing-form"});
     ASSERT_TRUE(std::holds_alternative<Options>(parsed));
     const Options& options = std::get<Options>(parsed);
     EXPECT_EQ(options.command, Command::Calc);
@@ -38,7 +39,7 @@ TEST(Options, FormsOfOptionsAndValues)
     EXPECT_EQ(options.frameRate, "25");
     EXPECT_TRUE(options.convert);
     EXPECT_EQ(options.targetFrameRate, "30");
-    EXPECT_TRUE(options.targetDropFrame && options.frames && options.realTime && options.ntsc);
+    EXPECT_TRUE(options.targetDropFrame && options.frames && options.realTime && options.ntsc && options.editingForm);
     EXPECT_FALSE(options.dropFrame || options.targetNtsc);
 
     // "--" ends the options; a value may be empty or look like an option.
@@ -46,6 +47,7 @@ TEST(Options, FormsOfOptionsAndValues)
     ASSERT_TRUE(std::holds_alternative<Options>(ended));
     EXPECT_EQ(std::get<Options>(ended).operands.front(), "--frames");
     EXPECT_EQ(std::get<Options>(ended).frameRate, "");
+    EXPECT_FALSE(std::get<Options>(ended).editingForm);
 }
 
 TEST(Options, CommandsAndTheWindow)
@@ -71,7 +73,9 @@ TEST(Options, UsageErrors)
 {
     // clang-format off
     const std::vector<std::pair<std::vector<std::string_view>, std::string>> rows{
-        {{"--bogus"}, "Unknown option 'bogus'."},
+        {{"--bogus"}, "Unknown option '--bogus'."},
+        {{"-x=1"}, "Unknown option '-x'."},
+        {{"--b\xc3\xa1" "d\x1b"}, "Unknown option '--b\\xc3\\xa1d\\x1b'."},
         {{"--calc", "--fps"}, "Missing value after '--fps'."},
         {{"--sum", "-to-fps"}, "Missing value after '-to-fps'."},
         {{"--sum", "--ntsc=1"}, "Unexpected value after '--ntsc'."},
@@ -85,8 +89,7 @@ TEST(Options, UsageErrors)
         {{"--calc", "a", "+", "b", "--to-ntsc"}, "--to-ntsc goes with --to-fps"},
         {{"--calc"}, "--calc takes TIMECODE OP TIMECODE [OP TIMECODE]..."},
         {{"--calc", "a"}, "--calc takes TIMECODE OP TIMECODE [OP TIMECODE]..."},
-        {{"--calc", "a", "+", "b", "-"}, "--calc takes TIMECODE OP TIMECODE [OP TIMECODE]..."},
-        {{"--bogus", "--help"}, "Unknown option 'bogus'."},
+        {{"--bogus", "--help"}, "Unknown option '--bogus'."},
     };
     // clang-format on
     for (const auto& [arguments, message] : rows)

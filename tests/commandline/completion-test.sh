@@ -12,8 +12,10 @@ failures=0
 # (line up to the cursor | expected replies, sorted, space-separated)
 CASES=(
     "tempirel |"
-    "tempirel -|--calc --drop-frame --fps --frames --help --ntsc --real-time --sum --to-drop-frame --to-fps --to-ntsc --version -h -v"
+    "tempirel -|--calc --drop-frame --editing-form --fps --frames --help --ntsc --real-time --sum --to-drop-frame --to-fps --to-ntsc --version -h -v"
     "tempirel --dr|--drop-frame"
+    "tempirel --e|--editing-form"
+    "tempirel --calc 00:00:10:00 + 00:00:02:00 --ed|--editing-form"
     "tempirel --to-|--to-drop-frame --to-fps --to-ntsc"
     "tempirel --f|--fps --frames"
     "tempirel --fps |120 24 25 30 48 50 60"

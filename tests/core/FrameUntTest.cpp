@@ -6,6 +6,7 @@
 
 #include "FrameUnt.h"
 #include "Errors.h"
+#include "IntegerArithmetic.h"
 #include "TimeCodePrinter.h"
 
 using namespace tempirel::base;
@@ -177,6 +178,67 @@ TEST(TimeCodeConversion, FramesToTimeCodeThenBackGivesTheCount)
         const std::int32_t count = anyCount(random);
         check(count, rate);
         check(count, -rate);
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(ExactTimeCode, SplitsACountAtEveryRate)
+{
+    struct Row {
+        std::uint32_t frames;
+        std::int32_t rate;
+        TTimeCode timeCode;
+    };
+    const Row rows[] = {
+        {0, 1, {0, 0, 0, 0}},
+        {45, 30, {0, 0, 1, 15}},
+        {2147483647, 30, {19884, 6, 28, 7}},
+        {2147483648u, 30, {19884, 6, 28, 8}}, // the magnitude of -2147483648
+        {4294967295u, 1, {1193046, 28, 15, 0}},
+        {2147483647, 596523, {1, 0, 0, 847}}, // the last rate whose hour fits 32 bits
+        {2147483647, 596524, {0, 59, 59, 593771}},
+        {2147483647, 48000, {12, 25, 39, 11647}},
+        {1000000000, 1000000, {0, 16, 40, 0}},
+        {1862784000, 2822400, {0, 11, 0, 0}},  // 11 minutes of DSD64
+        {1342177281, 268435456, {0, 0, 5, 1}}, // rate x 3600 a multiple of 2^32
+        {1000, 1073741824, {0, 0, 0, 1000}},   // rate x 60 one
+        {2147483647, 2147483647, {0, 0, 1, 0}},
+        {2147483648u, 2147483647, {0, 0, 1, 1}},
+        {4294967295u, 2147483647, {0, 0, 2, 1}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.frames << " frames at " << row.rate);
+        EXPECT_EQ(exactTimeCode(row.frames, row.rate), row.timeCode);
+        EXPECT_EQ(exactFrameCount(row.timeCode, row.rate), std::int64_t{row.frames});
+    }
+}
+
+// Where FramesToTimeCode's divisors fit, both split alike, a negative count
+// into the negated fields of its magnitude; at every rate the fields count
+// back to the count, exactly and as TimeCodeToFrames wraps it.
+TEST(ExactTimeCode, AgreesWithTheWindowsConversions)
+{
+    std::mt19937 random(1012027);
+    std::uniform_int_distribution<std::int32_t> anyCount(INT32_MIN, INT32_MAX);
+    std::uniform_int_distribution<std::int32_t> fittingRate(1, 596523);
+    std::uniform_int_distribution<std::int32_t> anyRate(1, INT32_MAX);
+    const auto negated = [](const TTimeCode& tc) { return TTimeCode{-tc.Hours, -tc.Minutes, -tc.Seconds, -tc.Frames}; };
+    for (int i = 0; i < 100000; ++i) {
+        const std::int32_t count = i == 0 ? INT32_MIN : i == 1 ? INT32_MAX : anyCount(random);
+        const std::uint32_t frames = magnitude(count);
+        const std::int32_t rate = fittingRate(random);
+        TTimeCode window;
+        FramesToTimeCode(count, rate, window);
+        ASSERT_EQ(count < 0 ? negated(exactTimeCode(frames, rate)) : exactTimeCode(frames, rate), window)
+            << "count " << count << ", rate " << rate;
+
+        const std::int32_t wide = anyRate(random);
+        const TTimeCode exact = exactTimeCode(frames, wide);
+        ASSERT_EQ(exactFrameCount(exact, wide), std::int64_t{frames}) << frames << " frames at " << wide;
+        ASSERT_EQ(TimeCodeToFrames(exact, wide), static_cast<std::int32_t>(frames)) << frames << " frames at " << wide;
     }
 }
 

@@ -279,8 +279,21 @@ try:
         chatter = [line for line in orca.said if re.search(r"selected\.?$", line)]
         check(not chatter, f"no selection heard: {chatter}")
 
+    # Alt+D: the Drop-frame box takes the focus, heard by its name and new
+    # state; pressed again, the state heard unchecked.
+    orca.settle()
+    since = len(orca.said)
+    key("alt+d")
+    line = orca.said[orca.heard(r"^Drop-frame check box", since, "the Drop-frame box named")]
+    check(re.match(r"^Drop-frame check box checked\b", line), f"the Drop-frame box heard checked: {line}")
+    orca.settle()
+    since = len(orca.said)
+    key("alt+d")
+    orca.heard(r"^not checked\b", since, "the Drop-frame box unchecked")
+
     # Ctrl+H: the tape, its row read as words rather than as the time codes'
-    # symbols; Escape closes it and the calculator's field is heard again.
+    # symbols; Escape closes it and the calculator's control with the focus
+    # (the Drop-frame box, after Alt+D) is heard again.
     orca.settle()
     since = len(orca.said)
     key("ctrl+h")
@@ -290,8 +303,7 @@ try:
     orca.settle()
     since = len(orca.said)
     key("Escape")
-    orca.heard(f"^({re.escape(TEXTS['first'])}|{re.escape(TEXTS['second'])}) text\\.$", since,
-               "a field of the calculator after the tape closed")
+    orca.heard(r"^Drop-frame check box", since, "the calculator's Drop-frame box after the tape closed")
 finally:
     if app:
         xsession.end_process(app)

@@ -5,7 +5,8 @@
 # "=" button takes no modified Enter; two time codes typed digit by digit are
 # added with Ctrl+Return and the result is copied from the result field; a
 # middle click pastes the primary selection into a time code field; Ctrl+H
-# opens and closes the tape of calculations, whose rows copy; the error
+# opens and closes the tape of calculations, whose rows copy; Alt+D
+# toggles drop-frame and Ctrl+Shift+C copies the result for editing; the error
 # box offers no minimise or maximise, belongs to the window (minimised, it
 # takes the window with it), is centred, and closes with Return but not with
 # Ctrl+Return; closing the window ends the
@@ -148,6 +149,25 @@ type_keys ctrl+h
 wait_for 5 not viewable "$tape" || fail "Ctrl+H did not close the tape"
 wait_for 5 active "$window" || fail "the window did not become active after the tape closed"
 
+# Alt+D checks the Drop-frame box: the same time codes count as drop-frame
+# labels, and Ctrl+Shift+C, wherever the focus is, copies the result in the
+# form editing software reads. Alt+D again unchecks it.
+# copy_for_editing: sets `result` to what Ctrl+Shift+C copied.
+copy_for_editing() {
+    local nothing='(nothing copied)'
+    offer clipboard "$nothing"
+    type_keys ctrl+shift+c
+    wait_for 10 not holding clipboard "$nothing" || fail "Ctrl+Shift+C copied nothing"
+    result=$(timeout 5 xclip -o -selection clipboard)
+}
+xdotool mousemove --window "$window" "$fx" "$fy" click 1
+type_keys Home 0 1 0 0 0 0 0 0 alt+d ctrl+Return
+copy_for_editing
+[ "$result" = "01:00:30;00" ] || fail "drop-frame: Ctrl+Shift+C copied '$result', expected 01:00:30;00"
+type_keys alt+d ctrl+Return
+copy_for_editing
+[ "$result" = "01:00:30:00" ] || fail "non-drop again: Ctrl+Shift+C copied '$result', expected 01:00:30:00"
+
 if [ -n "$screenshot" ] && command -v import >/dev/null; then
     import -window root "$screenshot"
 fi
@@ -186,4 +206,4 @@ code=0
 timeout 10 tail --pid="$app_pid" -f /dev/null || fail "the program did not end when its window closed"
 wait "$app_pid" || code=$?
 [ "$code" -eq 0 ] || { cat "$work/app.log" >&2; fail "the program ended with exit code $code"; }
-echo "window-e2e: passed (centred, typed, calculated, pasted, tape opened, copied and closed, error box checked, closed with exit code 0)"
+echo "window-e2e: passed (centred, typed, calculated, pasted, tape opened, copied and closed, drop-frame toggled and copied for editing, error box checked, closed with exit code 0)"

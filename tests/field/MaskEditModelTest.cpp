@@ -483,4 +483,56 @@ INSTANTIATE_TEST_SUITE_P(Refused, Paste, testing::Values(
     PasteRow{"PartlyEmptyNegative", "-2:34'__\"__", false}));
 // clang-format on
 
+// The drop-frame layout puts ';' before the frames: in the text, in the
+// text Escape restores and in the separator that jumps to the frames; the
+// digits, the caret and the selection stay.
+TEST(MaskEditModel, LayoutChangesOnlyTheSeparators)
+{
+    MaskEditModel model;
+    model.setText("12:34'56\"78");
+    model.placeCaret(3);
+    model.placeCaret(6, true);
+    model.setLayout(tempirel::core::WindowDropFrameLayout);
+    EXPECT_EQ(model.shownText(), "12:34'56;78");
+    EXPECT_EQ(model.restoreText(), "12:34'56;78");
+    EXPECT_EQ(model.separatorAt(8), ';');
+    EXPECT_EQ(model.selStart(), 3);
+    EXPECT_EQ(model.selLength(), 4);
+    EXPECT_FALSE(model.isChanged());
+
+    model.placeCaret(6);
+    model.typeChar(U'"'); // the window's separator no longer jumps
+    EXPECT_EQ(model.beeps(), 1);
+    model.typeChar(U';');
+    EXPECT_EQ(model.caret(), 9);
+    model.type("05");
+    EXPECT_TRUE(model.escape());
+    EXPECT_EQ(model.shownText(), "12:34'56;78");
+
+    model.setLayout(tempirel::core::WindowLayout);
+    EXPECT_EQ(model.shownText(), "12:34'56\"78");
+}
+
+TEST(MaskEditModel, PastedSemicolonFrames)
+{
+    const struct {
+        const char* clip;
+        bool semicolonFrames;
+    } rows[] = {
+        {"01:00:00;00", true},
+        {"01;00;00;00", true},
+        {"01:00'00;00", true},
+        {" 01:00:00;00 ", true},
+        {"01:00:00:00", false},
+        {"01.00.00.00", false},
+        {"01:00'00\"00", false},
+        // Not taken by the paste at all.
+        {"-01:00:00;00", false},
+        {"00:00:00;119", false},
+        {"ab;cd", false},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(MaskEditModel::pastedSemicolonFrames(row.clip), row.semicolonFrames) << row.clip;
+}
+
 } // namespace

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """What `cmake --install` puts under a DESTDIR: the listing against
 expected-files.txt, the desktop entry and the AppStream metainfo validated
-with no error or warning, icons of the size their folder names, a man page
-that renders without a warning, and the installed program answering
---version.
+with no error or warning, icons of the size their folder names, the English and Portuguese man
+pages rendering without a warning where man finds them for each language,
+and the installed program answering --version.
 
     install-test.py BUILD_DIR APP_ID VERSION
 """
@@ -90,11 +90,30 @@ with tempfile.TemporaryDirectory() as dest:
     if not svg.startswith("<svg") or 'viewBox="0 0 32 32"' not in svg:
         fail("the scalable icon is no square SVG")
 
-    # The man page renders with no warning from groff.
-    manned = run("man", "--warnings", "-l", str(share / "man/man1/tempirel.1.gz"),
-                 env={**os.environ, "MANWIDTH": "80", "MAN_KEEP_STDERR": "1"})
-    if manned.returncode != 0 or manned.stderr.strip() or "tempirel --calc" not in manned.stdout:
-        fail(f"man page: {manned.stderr}")
+    # The man pages, English and Portuguese, render with no warning from
+    # groff, and lexgrog reads their names.
+    for page, name in (("man/man1/tempirel.1.gz", "calculator for video and audio time codes"),
+                       ("man/pt_BR/man1/tempirel.1.gz", "calculadora de timecodes para vídeo e áudio")):
+        manned = run("man", "--warnings", "-l", str(share / page),
+                     env={**os.environ, "MANWIDTH": "80", "MAN_KEEP_STDERR": "1"})
+        if manned.returncode != 0 or manned.stderr.strip() or "tempirel --calc" not in manned.stdout:
+            fail(f"man page {page}: {manned.stderr}")
+        grogged = run("lexgrog", str(share / page))
+        if grogged.returncode != 0 or f'"tempirel - {name}"' not in grogged.stdout:
+            fail(f"lexgrog {page}: {grogged.stdout}{grogged.stderr}")
+
+    # man finds the page of the user's language: the Portuguese one for
+    # pt_BR (a locale made here, as the machine may have none), the English
+    # one otherwise.
+    with tempfile.TemporaryDirectory() as locales:
+        made = run("localedef", "-i", "pt_BR", "-f", "UTF-8", f"{locales}/pt_BR.UTF-8")
+        if made.returncode != 0:
+            fail(f"localedef pt_BR.UTF-8: {made.stderr}")
+        for lang, page in (("pt_BR.UTF-8", "pt_BR/man1"), ("C.UTF-8", "man1"), ("en_US.UTF-8", "man1")):
+            found = run("man", "-w", "tempirel", env={**os.environ, "MANPATH": str(share / "man"), "LANG": lang,
+                                                    "LOCPATH": locales, "LANGUAGE": "", "LC_ALL": ""})
+            if found.stdout.strip() != str(share / "man" / page / "tempirel.1.gz"):
+                fail(f"man -w tempirel with LANG={lang}: {found.stdout}{found.stderr}")
 
     # The installed program runs from where it was put, with no display.
     env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}

@@ -2,6 +2,7 @@
 // platform, with a recording clipboard and a stand-in save dialog.
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,6 +45,7 @@ private slots:
     void successfulCalculationsAddRows();
     void rowsReadAsWords();
     void totalRefusesToMixRates();
+    void dropFrameRows();
     void copySelectedRows();
     void saveReadsBackAsTheTotal();
     void saveRefusedOrFailedLosesNothing();
@@ -189,6 +191,34 @@ void TapeWindowTest::totalRefusesToMixRates()
     calculate("99", "99:59'59\"98", 2, "00:00'00\"60");
     calculate("99", "99:59'59\"98", 2, "00:00'00\"60");
     QCOMPARE(total(), QStringLiteral("Total: a soma passa do limite de 32 bits"));
+}
+
+void TapeWindowTest::dropFrameRows()
+{
+    QTemporaryDir folder;
+    saveDialog_.path = folder.filePath(QStringLiteral("df.txt"));
+    child<QCheckBox>("CheckDropFrame")->setChecked(true);
+    calculate("30", "01:00'00;00", 0, "00:01'00;02");
+    calculate("30", "00:00'00;00", 1, "00:10'00;00");
+    QCOMPARE(errors_.shown, QStringList());
+    openTape();
+    QCOMPARE(rowTexts(), QStringList({"01:00'00;00 + 00:01'00;02 = 01:01'00;02   (107892 + 1800 = 109692 frames; 30 "
+                                      "frames/s, drop-frame)",
+                                      "00:00'00;00 - 00:10'00;00 = -00:10'00;00   (0 - 17982 = -17982 frames; 30 "
+                                      "frames/s, drop-frame)"}));
+    QCOMPARE(rows()->item(1)->data(Qt::AccessibleTextRole).toString(),
+             QStringLiteral("zero menos 10 minutos; Resultado: menos 10 minutos, menos 17982 frames, drop-frame; 30 "
+                            "frames por segundo"));
+    QCOMPARE(total(), QStringLiteral("Total: 00:51'00;02   (91710 frames; 30 frames/s, drop-frame)"));
+    child<QPushButton>("TapeSave")->click();
+    QFile file(saveDialog_.path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(file.readAll()),
+             QStringLiteral("# tempirel --sum --fps 30 --drop-frame\n01:01:00;02\n-00:10:00;00\n"));
+    // A non-drop row at the same rate is not added to drop-frame ones.
+    child<QCheckBox>("CheckDropFrame")->setChecked(false);
+    calculate("30", "00:00'01\"00", 0, "00:00'00\"00");
+    QCOMPARE(total(), QStringLiteral("Total: resultados de frames/s ou modos diferentes não são somados"));
 }
 
 void TapeWindowTest::copySelectedRows()

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTranslator>
+#include <QCheckBox>
+#include <QMenu>
 #include <QtTest>
 
 #include <memory>
@@ -21,6 +23,7 @@
 #include "Hints.h"
 #include "WindowFixture.h"
 #include "LayoutPicture.h"
+#include "MaskEdit.h"
 #include "Translation.h"
 #include "UrlOpener.h"
 #include "WindowTexts.h"
@@ -48,6 +51,7 @@ private slots:
     void coreMessageInEnglish();
     void otherTextsPassUnchanged();
     void runtimeErrorStaysEnglish();
+    void dropFrameTextsInEnglish();
 
 private:
     void install();
@@ -126,6 +130,10 @@ void TranslationTest::windowInEnglish_data()
     QTest::newRow("EditFPS") << "EditFPS"
                              << "30"
                              << "FPS|Number of frames per second (FPS)";
+    QTest::newRow("CheckDropFrame") << "CheckDropFrame"
+                                    << "Drop-frame"
+                                    << "Drop-frame|Drop-frame time codes, at 29.97 (30) or 59.94 (60) frames/s; key "
+                                       "Alt+D";
     QTest::newRow("EditResultado") << "EditResultado"
                                    << "00:00'00\"00"
                                    << "You can copy and paste the result of the operation straight into Lantorra";
@@ -172,7 +180,7 @@ void TranslationTest::windowInEnglish()
         shown = group->title();
     else if (auto* edit = qobject_cast<QLineEdit*>(widget))
         shown = edit->text();
-    else if (auto* button = qobject_cast<QPushButton*>(widget))
+    else if (auto* button = qobject_cast<QAbstractButton*>(widget))
         shown = button->text();
     QCOMPARE(shown, text);
     QCOMPARE(widget->property(toolkit::HintProperty).toString(), hint);
@@ -271,6 +279,42 @@ void TranslationTest::runtimeErrorStaysEnglish()
     QTest::mouseClick(window_->findChild<QPushButton*>("ButCalc"), Qt::LeftButton);
     QCOMPARE(errors_.shown, QStringList({QStringLiteral("Tempirel|Division by zero."),
                                          QStringLiteral("Tempirel|'ab' is not a valid integer value.")}));
+}
+
+void TranslationTest::dropFrameTextsInEnglish()
+{
+    install();
+    makeWindow();
+    auto* fps = window_->findChild<QLineEdit*>("EditFPS");
+    auto* first = window_->findChild<tempirel::field::MaskEdit*>("EditTempoI");
+    window_->findChild<QCheckBox*>("CheckDropFrame")->setChecked(true);
+    fps->setText(QStringLiteral("25"));
+    QTest::mouseClick(window_->findChild<QPushButton*>("ButCalc"), Qt::LeftButton);
+    fps->setText(QStringLiteral("30"));
+    first->setText(QStringLiteral("00:01:00:00"));
+    QTest::mouseClick(window_->findChild<QPushButton*>("ButCalc"), Qt::LeftButton);
+    first->setText(QStringLiteral("00:00:00:30"));
+    QTest::mouseClick(window_->findChild<QPushButton*>("ButCalc"), Qt::LeftButton);
+    QCOMPARE(errors_.shown,
+             QStringList(
+                 {QStringLiteral("Tempirel|Drop-frame exists only at 30 (29.97) or 60 (59.94) frames/s, not at 25."),
+                  QStringLiteral("Tempirel|The first time code, 00:01'00;00, is not a drop-frame label: "
+                                 "drop-frame skips frames 00 to 01 at the start of each minute not a multiple "
+                                 "of ten."),
+                  QStringLiteral("Tempirel|The first time code, 00:00'00;30, is not a drop-frame label: its "
+                                 "frames are above 29.")}));
+    first->setText(QStringLiteral("01:00:00:00"));
+    QTest::mouseClick(window_->findChild<QPushButton*>("ButCalc"), Qt::LeftButton);
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(window_->findChild<QWidget*>("ResultAnnouncer"))->text(QAccessible::Name),
+        QStringLiteral("Result: 1 hour, 107892 frames, drop-frame"));
+    QCOMPARE(semicolonFramesNote(),
+             QStringLiteral("Counted as non-drop; the Drop-frame box reads the ; as drop-frame"));
+    QCOMPARE(frameRateNote(), QStringLiteral("For 23.976/29.97/59.94 type 24/30/60 (non-drop) or check Drop-frame"));
+    QCOMPARE(window_->createResultMenu()->actions().constLast()->text(), QStringLiteral("Copy for editing software"));
+    auto* status = window_->findChild<QStatusBar*>("StatusBar1");
+    for (const QString& note : {semicolonFramesNote(), frameRateNote()})
+        QVERIFY2(status->fontMetrics().horizontalAdvance(note) <= status->width() - 12, qPrintable(note));
 }
 
 QTEST_MAIN(TranslationTest)

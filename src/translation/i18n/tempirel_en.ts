@@ -2,6 +2,242 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>&apos;%1&apos; não é uma operação: use + - x ou /</source>
+        <translation>&apos;%1&apos; is not an operation: use + - x or /</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; não é um timecode</source>
+        <translation>&apos;%1&apos; is not a time code</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; não é um timecode drop-frame: %2</source>
+        <translation>&apos;%1&apos; is not a drop-frame label: %2</translation>
+    </message>
+    <message>
+        <source>Experimente &apos;tempirel --help&apos; para mais informações.</source>
+        <translation>Try &apos;tempirel --help&apos; for more information.</translation>
+    </message>
+    <message>
+        <source>saída padrão: %1</source>
+        <translation>standard output: %1</translation>
+    </message>
+    <message>
+        <source>Uso: tempirel [OPÇÃO]
+     tempirel --calc TIMECODE OP TIMECODE [OP TIMECODE]... [OPÇÃO]...
+     tempirel --sum [OPÇÃO]... &lt; ARQUIVO
+
+Uma calculadora de timecodes para trabalhos de vídeo e áudio. Sem opções,
+abre a janela, que conta HH:MM&apos;SS&quot;FF a um número inteiro de frames por
+segundo; a caixa Drop-frame (Alt+D) conta HH:MM&apos;SS;FF a 30 ou 60,
+Ctrl+Shift+C copia o resultado para programas de edição (HH:MM:SS:FF, ou
+HH:MM:SS;FF em drop-frame) e a Fita de cálculos (Ctrl+H) salva um arquivo
+que tempirel --sum --fps TAXA [--drop-frame] lê de volta.
+
+Opções:
+  -h, --help         mostra esta ajuda e sai
+  -v, --version      mostra a versão e sai
+  --calc             calcula TIMECODE OP TIMECODE [OP TIMECODE]... da esquerda
+                     para a direita, sem janela, escreve o timecode do
+                     resultado e sai
+  --sum              escreve o total dos timecodes da entrada padrão, um por
+                     linha; linhas em branco e as que começam com # são puladas
+  --fps TAXA         a taxa de frames, um número inteiro de frames por
+                     segundo, 1 ou mais, lido como a janela o lê (padrão 30);
+                     para 29,97 use --fps 30 --ntsc ou --fps 30 --drop-frame
+  --frames           escreve também as contagens de frames: com --calc a de
+                     cada operando, depois a do resultado após o seu timecode
+  --drop-frame       timecodes drop-frame, HH:MM:SS;FF, com --fps 30, 60 ou 120
+                     (29,97, 59,94 ou 119,88 frames por segundo)
+  --ntsc             cada frame dura 1001/1000 do normal (29,97 para --fps
+                     30): para --real-time e --to-fps; implícito em
+                     --drop-frame
+  --real-time        escreve também cada duração no relógio, HH:MM:SS.mmm
+  --to-fps TAXA      escreve também o resultado em outra taxa de frames, com o
+                     mesmo tempo real, arredondado para o frame mais próximo
+  --to-drop-frame    com --to-fps 30, 60 ou 120: em timecodes drop-frame
+  --to-ntsc          com --to-fps: na taxa NTSC, sem drop-frame
+  --editing-form     escreve os timecodes como os programas de edição e os
+                     arquivos CSV os aceitam, HH:MM:SS:FF (HH:MM:SS;FF em
+                     drop-frame)
+
+Um timecode é escrito como a janela o escreve, HH:MM&apos;SS&quot;FF, ou como os
+campos o colam: 01:02:03:04, 01;02;03;04, 01.02.03.04 ou 01020304; os frames
+podem vir depois de um &apos;;&apos;. Com --drop-frame, um rótulo que o drop-frame pula
+(00:01:00;00) é recusado. OP é um de + - x / (* também multiplica). Para o
+shell, ponha entre aspas um timecode com &apos; &quot; ou ; e o *. Com --calc, um
+trecho de dois dígitos que não é um número é informado na saída de erro e
+lido como 0, como na janela.
+
+Cada saída é uma linha: com --frames e --calc, primeiro a contagem de frames
+de cada operando; depois o timecode do resultado, com --frames sua contagem
+de frames, com --real-time seu tempo real; depois o mesmo para o resultado na
+taxa de --to-fps. Com --real-time, o tempo real de um operando vem depois da
+sua contagem de frames. As mensagens vão para a saída de erro, cada linha
+começando com &quot;tempirel: &quot;, depois do que já foi escrito na saída padrão.
+
+Status de saída: 0 concluído; 1 o cálculo falhou (uma taxa de frames que não
+é um número inteiro, uma divisão por zero, um estouro de inteiro, um rótulo
+drop-frame recusado, uma linha de --sum que não é um timecode) ou a saída não
+pôde ser escrita (disco cheio, pipe fechado); 2 a linha de comando estava
+errada (uma opção desconhecida, uma taxa menor que 1, ...).
+
+Exemplos:
+  tempirel --calc 00:01:00:00 + 00:00:30:00
+  tempirel --calc &quot;01:02&apos;03\&quot;04&quot; x 00:00:00:02 --fps 25 --frames
+  tempirel --calc &apos;01:00:00;00&apos; - &apos;00:10:00;00&apos; + &apos;00:00:01;00&apos; --drop-frame
+  cut -f2 tapelog.tsv | tempirel --sum --fps 30 --drop-frame --real-time
+  tempirel --calc 01:00:00:00 + 00:00:00:00 --fps 25 \
+      --to-fps 30 --to-drop-frame
+  tempirel --calc 00:01:30:00 + 00:00:10:00 --editing-form
+      escreve 00:01:40:00, como uma célula CSV ou um programa de edição aceita
+</source>
+        <translation>Usage: tempirel [OPTION]
+       tempirel --calc TIMECODE OP TIMECODE [OP TIMECODE]... [OPTION]...
+       tempirel --sum [OPTION]... &lt; FILE
+
+A calculator for the time codes of video and audio work. With no option it
+opens its window, which counts HH:MM&apos;SS&quot;FF at an integer frame rate; its
+Drop-frame box (Alt+D) counts HH:MM&apos;SS;FF at 30 or 60, Ctrl+Shift+C copies
+the result for editing software (HH:MM:SS:FF, or HH:MM:SS;FF in drop-frame),
+and its tape of calculations (Ctrl+H) saves a file that
+tempirel --sum --fps RATE [--drop-frame] reads back.
+
+Options:
+  -h, --help         show this help and exit
+  -v, --version      show the version and exit
+  --calc             work TIMECODE OP TIMECODE [OP TIMECODE]... left to right
+                     with no window, print the result time code and exit
+  --sum              print the total of the time codes on standard input, one
+                     a line; blank lines and lines starting with # are skipped
+  --fps RATE         the frame rate, a whole number of frames a second, 1 or
+                     more, read as the window reads it (default 30); for
+                     29.97 write --fps 30 --ntsc or --fps 30 --drop-frame
+  --frames           also print frame counts: with --calc each operand&apos;s, then
+                     the result&apos;s after its time code
+  --drop-frame       drop-frame time codes, HH:MM:SS;FF, at --fps 30, 60 or 120
+                     (29.97, 59.94 or 119.88 frames a second)
+  --ntsc             frames last 1001/1000 as long (29.97 for --fps 30): for
+                     --real-time and --to-fps; implied by --drop-frame
+  --real-time        also print each duration on the wall clock, HH:MM:SS.mmm
+  --to-fps RATE      also print the result at another frame rate, keeping its
+                     real time, rounded to the nearest frame
+  --to-drop-frame    with --to-fps 30, 60 or 120: in drop-frame time codes
+  --to-ntsc          with --to-fps: at the NTSC rate, non-drop
+  --editing-form     write time codes as editing software and CSV files take
+                     them, HH:MM:SS:FF (HH:MM:SS;FF in drop-frame)
+
+A time code is written as the window writes it, HH:MM&apos;SS&quot;FF, or as the
+fields paste it: 01:02:03:04, 01;02;03;04, 01.02.03.04 or 01020304; the
+frames may follow a &apos;;&apos;. With --drop-frame a label that drop-frame skips
+(00:01:00;00) is refused. OP is one of + - x / (* also multiplies). Quote a
+time code with &apos; &quot; or ; and a * for the shell. With --calc a two-digit
+piece that is not a number is reported on standard error and read as 0, as
+in the window.
+
+Each output is a line: with --frames and --calc first each operand&apos;s frame
+count; then the result&apos;s time code, with --frames its frame count, with
+--real-time its real time; then the same for the result at the --to-fps
+rate. With --real-time an operand&apos;s real time follows its frame count.
+Messages go to standard error, each line led by &quot;tempirel: &quot;, after the
+output written before them.
+
+Exit status: 0 done; 1 the calculation failed (a frame rate that is not an
+integer, a division by zero, an integer overflow, a refused drop-frame
+label, a line of --sum that is not a time code) or the output could not be
+written (a full disk, a closed pipe); 2 the command line was wrong (an
+unknown option, a rate below 1, ...).
+
+Examples:
+  tempirel --calc 00:01:00:00 + 00:00:30:00
+  tempirel --calc &quot;01:02&apos;03\&quot;04&quot; x 00:00:00:02 --fps 25 --frames
+  tempirel --calc &apos;01:00:00;00&apos; - &apos;00:10:00;00&apos; + &apos;00:00:01;00&apos; --drop-frame
+  cut -f2 tapelog.tsv | tempirel --sum --fps 30 --drop-frame --real-time
+  tempirel --calc 01:00:00:00 + 00:00:00:00 --fps 25 \
+      --to-fps 30 --to-drop-frame
+  tempirel --calc 00:01:30:00 + 00:00:10:00 --editing-form
+      prints 00:01:40:00, as a CSV cell or editing software takes it
+</translation>
+    </message>
+    <message>
+        <source>não foi possível ler a entrada padrão: %1</source>
+        <translation>cannot read standard input: %1</translation>
+    </message>
+    <message>
+        <source>linha %1: mais longa que %2 bytes</source>
+        <translation>line %1: longer than %2 bytes</translation>
+    </message>
+    <message>
+        <source>--calc e --sum não podem ser usados juntos</source>
+        <translation>--calc and --sum do not go together</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; só pode ser usado com --calc ou --sum</source>
+        <translation>&apos;%1&apos; goes with --calc or --sum</translation>
+    </message>
+    <message>
+        <source>argumento inesperado &apos;%1&apos;</source>
+        <translation>unexpected argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--to-drop-frame só pode ser usado com --to-fps</source>
+        <translation>--to-drop-frame goes with --to-fps</translation>
+    </message>
+    <message>
+        <source>--to-ntsc só pode ser usado com --to-fps</source>
+        <translation>--to-ntsc goes with --to-fps</translation>
+    </message>
+    <message>
+        <source>--sum lê seus timecodes da entrada padrão; argumento inesperado &apos;%1&apos;</source>
+        <translation>--sum reads its time codes from standard input; unexpected argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Opção desconhecida &apos;%1&apos;.</source>
+        <translation>Unknown option &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Valor inesperado depois de &apos;%1&apos;.</source>
+        <translation>Unexpected value after &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Falta o valor depois de &apos;%1&apos;.</source>
+        <translation>Missing value after &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>--calc recebe TIMECODE OP TIMECODE [OP TIMECODE]...</source>
+        <translation>--calc takes TIMECODE OP TIMECODE [OP TIMECODE]...</translation>
+    </message>
+    <message>
+        <source>%1 recebe %2 30, 60 ou 120 (29,97, 59,94 ou 119,88 frames por segundo), não &apos;%3&apos;</source>
+        <translation>%1 takes %2 30, 60 or 120 (29.97, 59.94 or 119.88 frames a second), not &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>%1 recebe um número inteiro de frames por segundo, 1 ou mais, não &apos;%2&apos;</source>
+        <translation>%1 takes a whole number of frames a second, 1 or more, not &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1 recebe um número inteiro de frames por segundo</source>
+        <translation>%1 takes a whole number of frames a second</translation>
+    </message>
+    <message>
+        <source>%1 recebe um número inteiro de frames por segundo: para %2, escreva %1 %3 %4, ou %1 %3 %5 para timecodes drop-frame</source>
+        <translation>%1 takes a whole number of frames a second: for %2, write %1 %3 %4, or %1 %3 %5 for drop-frame time codes</translation>
+    </message>
+    <message>
+        <source>%1 recebe um número inteiro de frames por segundo: para %2, escreva %1 %3 %4</source>
+        <translation>%1 takes a whole number of frames a second: for %2, write %1 %3 %4</translation>
+    </message>
+    <message>
+        <source>linha %1: &apos;%2&apos;: não é um timecode</source>
+        <translation>line %1: &apos;%2&apos;: not a time code</translation>
+    </message>
+    <message>
+        <source>linha %1: &apos;%2&apos;: não é um timecode drop-frame: %3</source>
+        <translation>line %1: &apos;%2&apos;: not a drop-frame label: %3</translation>
+    </message>
+</context>
+<context>
     <name>TPrinc</name>
     <message>
         <source>Tempirel 2.0</source>
@@ -247,6 +483,62 @@
     <message>
         <source>Resultado: %1, %2</source>
         <translation>Result: %1, %2</translation>
+    </message>
+    <message>
+        <source>Drop-frame</source>
+        <translation>Drop-frame</translation>
+    </message>
+    <message>
+        <source>Drop-frame|Time codes em drop-frame, a 29,97 (30) ou 59,94 (60) frames/s; tecla Alt+D</source>
+        <translation>Drop-frame|Drop-frame time codes, at 29.97 (30) or 59.94 (60) frames/s; key Alt+D</translation>
+    </message>
+    <message>
+        <source>Resultado: %1, %2, drop-frame</source>
+        <translation>Result: %1, %2, drop-frame</translation>
+    </message>
+    <message>
+        <source>Contado como non-drop; a caixa Drop-frame lê o ; como drop-frame</source>
+        <translation>Counted as non-drop; the Drop-frame box reads the ; as drop-frame</translation>
+    </message>
+    <message>
+        <source>Para 23,976/29,97/59,94 digite 24/30/60 (non-drop) ou marque Drop-frame</source>
+        <translation>For 23.976/29.97/59.94 type 24/30/60 (non-drop) or check Drop-frame</translation>
+    </message>
+    <message>
+        <source>Copiar para edição</source>
+        <translation>Copy for editing software</translation>
+    </message>
+    <message>
+        <source>Drop-frame só existe a 30 (29,97) ou 60 (59,94) frames/s, não a %1</source>
+        <translation>Drop-frame exists only at 30 (29.97) or 60 (59.94) frames/s, not at %1</translation>
+    </message>
+    <message>
+        <source>O primeiro time code, %1, não é um rótulo drop-frame: %2</source>
+        <translation>The first time code, %1, is not a drop-frame label: %2</translation>
+    </message>
+    <message>
+        <source>O segundo time code, %1, não é um rótulo drop-frame: %2</source>
+        <translation>The second time code, %1, is not a drop-frame label: %2</translation>
+    </message>
+    <message>
+        <source>um campo é negativo</source>
+        <translation>a field is negative</translation>
+    </message>
+    <message>
+        <source>os minutos passam de 59</source>
+        <translation>its minutes are above 59</translation>
+    </message>
+    <message>
+        <source>os segundos passam de 59</source>
+        <translation>its seconds are above 59</translation>
+    </message>
+    <message>
+        <source>os frames passam de %1</source>
+        <translation>its frames are above %1</translation>
+    </message>
+    <message>
+        <source>o drop-frame pula os frames 00 a %1 no início de cada minuto que não é múltiplo de dez</source>
+        <translation>drop-frame skips frames 00 to %1 at the start of each minute not a multiple of ten</translation>
     </message>
     <message>
         <source>Fita</source>
