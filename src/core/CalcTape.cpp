@@ -64,8 +64,6 @@ std::string_view operationSign(std::int32_t operation)
     }
 }
 
-const TimeCodeLayout& windowLayout(bool dropFrame) { return dropFrame ? WindowDropFrameLayout : WindowLayout; }
-
 } // namespace
 
 TapeRowTexts tapeRowTexts(const Calculation& row)
