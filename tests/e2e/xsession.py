@@ -322,11 +322,15 @@ def calculate(session, first, second, fps="30"):
     not pasted: the program reads the clipboard only when it gets to the
     key, which under load can be after the next text was put there."""
     sentinel = "(nothing copied)"
-    for _ in range(5):
+    for attempt in range(6):
         session.close_dialogs()
         session.activate()
         # A changed field that is incomplete would refuse to be left.
         session.keys("Escape")
+        # A click may have checked the Drop-frame box, whose labels refuse
+        # some time codes that count non-drop: each retry toggles it (Alt+D).
+        if attempt > 0:
+            session.keys("alt+d")
         session.click_control("EditFPS")
         session.keys("ctrl+a", *fps)
         session.click_control("RGOp+")
