@@ -57,6 +57,11 @@ constexpr const TimeCodeLayout& editingLayout(bool dropFrame) noexcept
 {
     return dropFrame ? DropFrameLayout : EditingLayout;
 }
+// The window's form, with drop-frame labels or without.
+constexpr const TimeCodeLayout& windowLayout(bool dropFrame) noexcept
+{
+    return dropFrame ? WindowDropFrameLayout : WindowLayout;
+}
 // Every layout the writer writes in, so that the reader reads back each.
 inline constexpr TimeCodeLayout WrittenLayouts[] = {WindowLayout, WindowDropFrameLayout, EditingLayout,
                                                     DropFrameLayout};

@@ -16,6 +16,7 @@
 #include "Clipboard.h"
 #include "DisplayFailureGuard.h"
 #include "ErrorBox.h"
+#include "FileSaveDialog.h"
 #include "FirstPaint.h"
 #include "FontCheck.h"
 #include "NoWindowMessage.h"
@@ -64,10 +65,11 @@ int main(int argc, char* argv[])
     translation::TranslatedMessages messages(dialog);
     toolkit::DesktopUrlOpener urls;
     toolkit::SystemClipboard clipboard;
+    toolkit::SystemFileSaveDialog saveDialog;
 
     int exitCode = 1;
     application.run([&] {
-        window::TPrinc window(application, messages, urls, clipboard);
+        window::TPrinc window(application, messages, urls, clipboard, saveDialog);
         window::Princ = &window;
         if (!english) // Qt's own menus and buttons in the window's language, first needed once it shows
             toolkit::afterFirstPaint(window, application, [] {

@@ -139,4 +139,8 @@ std::span<const char* const> operationNames()
     return names;
 }
 
+QString spokenDuration(const core::TTimeCode& timeCode) { return spokenTimeCode(timeCode); }
+
+QString spokenFrames(std::int32_t frames) { return spokenAmount(frames, Unit::Frame); }
+
 } // namespace tempirel::window

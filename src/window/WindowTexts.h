@@ -56,4 +56,9 @@ QString copyForEditingText();
 // The names of the four operations, in the order of RGOp's items.
 std::span<const char* const> operationNames();
 
+// A time code and a frame count in words, as the announcement says them
+// ("1 hora e 30 segundos", "108900 frames").
+QString spokenDuration(const core::TTimeCode& timeCode);
+QString spokenFrames(std::int32_t frames);
+
 } // namespace tempirel::window

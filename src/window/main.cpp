@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QMenu>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
 
@@ -24,6 +25,7 @@
 #include "PlainEnter.h"
 #include "ScreenCentring.h"
 #include "SpokenNotification.h"
+#include "TapeWindow.h"
 #include "TextFitting.h"
 #include "Translation.h"
 #include "UrlOpener.h"
@@ -36,11 +38,11 @@ namespace tempirel::window {
 TPrinc* Princ = nullptr;
 
 TPrinc::TPrinc(toolkit::Application& application, base::MessageDialog& messages, toolkit::UrlOpener& urls,
-               toolkit::Clipboard& clipboard, QWidget* parent)
+               toolkit::Clipboard& clipboard, toolkit::FileSaveDialog& saveDialog, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       ui_(std::make_unique<Ui::TPrinc>()), application_(application), messages_(messages), urls_(urls),
-      clipboard_(clipboard)
+      clipboard_(clipboard), saveDialog_(saveDialog)
 {
     setLayoutFont(*this);
     ui_->setupUi(this);
@@ -66,6 +68,7 @@ TPrinc::TPrinc(toolkit::Application& application, base::MessageDialog& messages,
     ui_->EditTempoI->setErrorBoundary(application_);
     ui_->EditTempoF->setErrorBoundary(application_);
     setUpLook(*this, *ui_);
+    addTapeButton();
     bindHandlers();
     chainTabOrder();
     describeForAssistiveTechnology();
@@ -113,6 +116,18 @@ void TPrinc::chainTabOrder()
         previous = item;
     }
     setTabOrder(previous, ui_->EditTempoF);
+}
+
+void TPrinc::addTapeButton()
+{
+    // In the free space of "Outros", under the Drop-frame box; reached by
+    // Ctrl+H from the keyboard, it stays out of the fixed tab order.
+    auto* button = new QPushButton(QCoreApplication::translate("TPrinc", "Fita"), ui_->GroupBox1);
+    button->setObjectName(QStringLiteral("ButFita"));
+    button->setGeometry(104, 38, 45, 20);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setProperty(toolkit::HintProperty,
+                        QCoreApplication::translate("TPrinc", "Fita|Abrir e fechar a fita de cálculos; tecla Ctrl+H"));
 }
 
 void TPrinc::describeForAssistiveTechnology()
@@ -205,6 +220,14 @@ void TPrinc::bindHandlers()
     connect(ui_->EditResultado, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         application_.run([this, at] { createResultMenu()->exec(ui_->EditResultado->mapToGlobal(at)); });
     });
+
+    auto* tape = new QAction(this);
+    tape->setObjectName(QStringLiteral("toggleTape"));
+    tape->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    tape->setShortcutContext(Qt::WindowShortcut);
+    connect(tape, &QAction::triggered, this, guarded(&TPrinc::toggleTape));
+    addAction(tape);
+    connect(findChild<QPushButton*>(QStringLiteral("ButFita")), &QPushButton::clicked, tape, &QAction::trigger);
 }
 
 void TPrinc::ActCalcExecute()
@@ -218,6 +241,9 @@ void TPrinc::ActCalcExecute()
         throw base::EConvertError(translation::translatedDropFrameError(refusal).toStdString());
     }
     resultDropFrame_ = calculation.dropFrame;
+    tape_.add(calculation);
+    if (tapeWindow_)
+        tapeWindow_->showNewRows();
     // Only on success: a failure throws before this, and its error box is
     // heard instead.
     resultNotification_->say(resultAnnouncement(resultTimeCode_, resultFrames_, resultDropFrame_));
@@ -274,6 +300,21 @@ void TPrinc::focusFrameRate()
         ui_->EditFPS->selectAll();
     else
         ui_->EditFPS->setFocus(Qt::ShortcutFocusReason);
+}
+
+void TPrinc::toggleTape()
+{
+    if (tapeWindow_ && tapeWindow_->isVisible()) {
+        tapeWindow_->closeTape();
+        return;
+    }
+    if (!tapeWindow_) {
+        tapeWindow_ = new TapeWindow(tape_, application_, clipboard_, saveDialog_, this);
+        tapeWindow_->placeBeside(*this);
+    }
+    tapeWindow_->show();
+    tapeWindow_->raise();
+    tapeWindow_->activateWindow();
 }
 
 void TPrinc::Label3Click() { urls_.open(QStringLiteral("http://") + WebSiteHost()); }

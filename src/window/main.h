@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "CalcCommand.h"
+#include "CalcTape.h"
 #include "MaskExitGuard.h"
 #include "WindowTexts.h"
 
@@ -23,12 +24,15 @@ class MessageDialog;
 namespace tempirel::toolkit {
 class Application;
 class Clipboard;
+class FileSaveDialog;
 class HintManager;
 class SpokenNotification;
 class UrlOpener;
 } // namespace tempirel::toolkit
 
 namespace tempirel::window {
+
+class TapeWindow;
 
 // The calculator's one window. Its components come from main.ui, each named
 // as in the layout; the window is the calculate command's source of inputs
@@ -37,7 +41,7 @@ class TPrinc : public QWidget, private core::CalcSource, private core::CalcSink 
     Q_OBJECT
 public:
     TPrinc(toolkit::Application& application, base::MessageDialog& messages, toolkit::UrlOpener& urls,
-           toolkit::Clipboard& clipboard, QWidget* parent = nullptr);
+           toolkit::Clipboard& clipboard, toolkit::FileSaveDialog& saveDialog, QWidget* parent = nullptr);
     ~TPrinc() override;
 
     // The handlers; each runs inside the application's error report.
@@ -54,11 +58,15 @@ public:
     void copyForEditing();
     // The result's menu: the line edit's own and the copy for editing.
     std::unique_ptr<QMenu> createResultMenu();
+    // Ctrl+H and the "Fita" button: the tape of calculations shown, or
+    // closed when it is.
+    void toggleTape();
 
 private:
     void bindHandlers();
     void chainTabOrder();
     void describeForAssistiveTechnology();
+    void addTapeButton();
     // Shows a frame count and names it for assistive technology.
     void setFrameCount(FrameCount count, const QString& number);
     // The fields' separators follow the Drop-frame box.
@@ -94,6 +102,11 @@ private:
     base::MessageDialog& messages_;
     toolkit::UrlOpener& urls_;
     toolkit::Clipboard& clipboard_;
+    toolkit::FileSaveDialog& saveDialog_;
+    // Every calculation that succeeded, for as long as the window lives; its
+    // window is made the first time it is shown.
+    core::CalcTape tape_;
+    TapeWindow* tapeWindow_ = nullptr;
     // The result's font as laid out; a long result is drawn smaller.
     QFont resultFont_;
     // The result the calculation last wrote, time code and frame count, for

@@ -169,6 +169,14 @@ TEXTS = {
            "announced": "Result: 1 minute and 30 seconds, 2700 frames", "about": "Tempirel is a time calculator"},
 }[ENGLISH]
 
+# The tape of calculations: its one row (the division by zero added none), in words.
+TAPE = {
+    False: {"title": "Fita", "row": "1 minuto mais 30 segundos; Resultado: 1 minuto e 30 segundos, 2700 frames; "
+                                    "30 frames por segundo"},
+    True: {"title": "Tape", "row": "1 minute plus 30 seconds; Result: 1 minute and 30 seconds, 2700 frames; "
+                                   "30 frames per second"},
+}[ENGLISH]
+
 orca = Orca()
 app = None
 try:
@@ -282,6 +290,20 @@ try:
     since = len(orca.said)
     key("alt+d")
     orca.heard(r"^not checked\b", since, "the Drop-frame box unchecked")
+
+    # Ctrl+H: the tape, its row read as words rather than as the time codes'
+    # symbols; Escape closes it and the calculator's control with the focus
+    # (the Drop-frame box, after Alt+D) is heard again.
+    orca.settle()
+    since = len(orca.said)
+    key("ctrl+h")
+    row = orca.said[orca.heard(re.escape(TAPE["row"]), since, "the tape's row")]
+    check("'" not in row and '"' not in row, f"the tape's row without symbols: {row}")
+    check(any(TAPE["title"] in line for line in orca.said[since:]), f"the tape's title: {orca.said[since:]}")
+    orca.settle()
+    since = len(orca.said)
+    key("Escape")
+    orca.heard(r"^Drop-frame check box", since, "the calculator's Drop-frame box after the tape closed")
 finally:
     if app:
         xsession.end_process(app)

@@ -4,7 +4,8 @@
 # the program's name for task bars (its icon name); the
 # "=" button takes no modified Enter; two time codes typed digit by digit are
 # added with Ctrl+Return and the result is copied from the result field; a
-# middle click pastes the primary selection into a time code field; Alt+D
+# middle click pastes the primary selection into a time code field; Ctrl+H
+# opens and closes the tape of calculations, whose rows copy; Alt+D
 # toggles drop-frame and Ctrl+Shift+C copies the result for editing; the error
 # box offers no minimise or maximise, belongs to the window (minimised, it
 # takes the window with it), is centred, and closes with Return but not with
@@ -131,6 +132,23 @@ type_keys ctrl+Return Tab Tab Tab Tab
 copy_result
 [ "$result" = "01:02'33\"04" ] || fail "after a middle-click paste the result reads '$result', expected 01:02'33\"04"
 
+# Ctrl+H opens the tape of calculations in a window of its own, with a row
+# for each calculation; Ctrl+A and Ctrl+C there copy the rows, and Ctrl+H
+# closes it again, giving the calculator the keyboard back.
+type_keys ctrl+h
+tape=$(timeout 10 xdotool search --sync --onlyvisible --name '^Fita$' | head -n 1) || fail "Ctrl+H showed no tape"
+wait_for 5 active "$tape" || fail "the tape did not become active"
+offer clipboard '(nothing copied)'
+type_keys ctrl+a ctrl+c
+wait_for 10 not holding clipboard '(nothing copied)' || fail "nothing was copied from the tape"
+rows=$(timeout 5 xclip -o -selection clipboard)
+expected=$(printf '%s\t+\t%s\t%s\t1800\t900\t2700\t30\tNDF\n%s\t+\t%s\t%s\t111694\t900\t112594\t30\tNDF' \
+    "00:01'00\"00" "00:00'30\"00" "00:01'30\"00" "01:02'03\"04" "00:00'30\"00" "01:02'33\"04")
+[ "$rows" = "$expected" ] || fail "the tape's rows were copied as '$rows'"
+type_keys ctrl+h
+wait_for 5 not viewable "$tape" || fail "Ctrl+H did not close the tape"
+wait_for 5 active "$window" || fail "the window did not become active after the tape closed"
+
 # Alt+D checks the Drop-frame box: the same time codes count as drop-frame
 # labels, and Ctrl+Shift+C, wherever the focus is, copies the result in the
 # form editing software reads. Alt+D again unchecks it.
@@ -180,9 +198,12 @@ type_keys Return
 wait_for 5 not viewable "$box" || fail "Return did not close the error box"
 type_keys Escape
 
+# The tape open does not keep the program running once the window closes.
+type_keys ctrl+h
+timeout 10 xdotool search --sync --onlyvisible --name '^Fita$' >/dev/null || fail "Ctrl+H did not show the tape again"
 python3 "$here/close-window.py" "$window"
 code=0
 timeout 10 tail --pid="$app_pid" -f /dev/null || fail "the program did not end when its window closed"
 wait "$app_pid" || code=$?
 [ "$code" -eq 0 ] || { cat "$work/app.log" >&2; fail "the program ended with exit code $code"; }
-echo "window-e2e: passed (centred, typed, calculated, pasted, drop-frame toggled and copied for editing, error box checked, closed with exit code 0)"
+echo "window-e2e: passed (centred, typed, calculated, pasted, tape opened, copied and closed, drop-frame toggled and copied for editing, error box checked, closed with exit code 0)"

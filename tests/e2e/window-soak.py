@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """A long random run of keys, clipboard pastes and clicks on the real window
-under Xvfb with openbox; every error box and message dialog is closed as it
-appears. Afterwards the program must still answer, calculate right, and its
+under Xvfb with openbox; every error box, message dialog and save dialog is
+closed as it appears. Afterwards the program must still answer, calculate right, and its
 peak resident memory must not have grown by more than a few MiB from the
 first thousand events to the last.
 
@@ -14,6 +14,7 @@ import os
 import pathlib
 import random
 import sys
+import tempfile
 import time
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
@@ -64,7 +65,10 @@ def main():
     print(f"window-soak: seed {seed}", flush=True)
     rng = random.Random(seed)
 
-    with Session(options.app) as session:
+    # A click can open the tape and its keys its save dialog: a file saved by
+    # chance goes to a home folder of the run's own.
+    with tempfile.TemporaryDirectory(prefix="tempirel-soak-home-") as home, \
+            Session(options.app, env_extra={"HOME": home}) as session:
         # The same final calculation on the fresh window: what the counts
         # must look like afterwards.
         expected = calculate(session, "00:01'00\"00", "00:00'30\"00")

@@ -24,6 +24,8 @@ HERE = pathlib.Path(__file__).resolve().parent
 MAIN_TITLE = "Tempirel 2.0"
 # Every error box and message dialog of the program carries this caption.
 DIALOG_TITLE = "Tempirel"
+# The tape's save dialog, the one other dialog the program opens.
+SAVE_DIALOG_TITLE = "Salvar os resultados"
 
 # The window's client size at the layout's scale, and points of its controls
 # there; the tests check the size, so the points are where the controls are.
@@ -267,12 +269,13 @@ class Session(Display):
         return self.run(["timeout", "5", "xclip", "-o", "-selection", "clipboard"], check=False)
 
     def dialogs(self):
-        """The error boxes and message dialogs that the window manager holds,
+        """The error boxes, message dialogs and save dialogs that the window manager holds,
         shown or minimised: a random click can land on a dialog's minimise
         button, and openbox then minimises the window under it too."""
         managed = self.run(["xprop", "-root", "_NET_CLIENT_LIST"], check=False)
         managed_ids = {int(word.strip(","), 16) for word in managed.split("#")[-1].split() if word.startswith("0x")}
-        named = self.run(["xdotool", "search", "--name", f"^{DIALOG_TITLE}$"], check=False).split()
+        named = self.run(["xdotool", "search", "--name", f"^({DIALOG_TITLE}|{SAVE_DIALOG_TITLE})$"],
+                         check=False).split()
         return [window for window in named if int(window) in managed_ids]
 
     def close_dialogs(self, rounds=20):
@@ -319,11 +322,15 @@ def calculate(session, first, second, fps="30"):
     not pasted: the program reads the clipboard only when it gets to the
     key, which under load can be after the next text was put there."""
     sentinel = "(nothing copied)"
-    for _ in range(5):
+    for attempt in range(6):
         session.close_dialogs()
         session.activate()
         # A changed field that is incomplete would refuse to be left.
         session.keys("Escape")
+        # A click may have checked the Drop-frame box, whose labels refuse
+        # some time codes that count non-drop: each retry toggles it (Alt+D).
+        if attempt > 0:
+            session.keys("alt+d")
         session.click_control("EditFPS")
         session.keys("ctrl+a", *fps)
         session.click_control("RGOp+")

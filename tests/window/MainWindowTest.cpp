@@ -273,8 +273,8 @@ void MainWindowTest::startState()
     QVERIFY(window_->windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(!(window_->windowFlags() & Qt::WindowMaximizeButtonHint));
     // The 26 visual components, RGOp's four items, the result's announcer and
-    // the Drop-frame box aside.
-    QCOMPARE(window_->findChildren<QWidget*>().size() - 6, 26);
+    // the Drop-frame box and the tape's button aside.
+    QCOMPARE(window_->findChildren<QWidget*>().size() - 7, 26);
     QVERIFY(!child<QCheckBox>("CheckDropFrame")->isChecked());
     QVERIFY(window_->findChild<QAction*>("ActCalc"));
     QVERIFY(window_->findChild<QObject*>("ActionList1"));

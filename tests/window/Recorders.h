@@ -5,6 +5,7 @@
 
 #include "Clipboard.h"
 #include "ErrorBox.h"
+#include "FileSaveDialog.h"
 #include "RecordingDialog.h"
 
 // A stand-in for the error box that notes what it was asked to show, as
@@ -20,6 +21,19 @@ class RecordingClipboard : public tempirel::toolkit::Clipboard {
 public:
     void setText(const QString& text) override { copied << text; }
     QStringList copied;
+};
+
+// A stand-in for the save dialog that gives the path it was set to (empty:
+// cancelled) and notes each time it was asked.
+class FakeFileSaveDialog : public tempirel::toolkit::FileSaveDialog {
+public:
+    QString fileToSave(QWidget*, const QString&, const QString& suggestedName, const QString&) override
+    {
+        asked << suggestedName;
+        return path;
+    }
+    QString path;
+    QStringList asked;
 };
 
 // The messages a dialog was asked to show, as the window's texts.

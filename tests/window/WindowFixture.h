@@ -25,7 +25,7 @@ protected:
         errors_.shown.clear();
         messages_.messages.clear();
         application_ = std::make_unique<tempirel::toolkit::Application>(QStringLiteral("Tempirel"), errors_);
-        window_ = std::make_unique<tempirel::window::TPrinc>(*application_, messages_, urls_, clipboard_);
+        window_ = std::make_unique<tempirel::window::TPrinc>(*application_, messages_, urls_, clipboard_, saveDialog_);
         window_->show();
     }
 
@@ -53,6 +53,7 @@ protected:
     RecordingDialog messages_;
     tempirel::toolkit::DesktopUrlOpener urls_;
     RecordingClipboard clipboard_;
+    FakeFileSaveDialog saveDialog_;
     std::unique_ptr<tempirel::toolkit::Application> application_;
     std::unique_ptr<tempirel::window::TPrinc> window_;
 };

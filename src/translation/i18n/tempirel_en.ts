@@ -540,5 +540,129 @@ Examples:
         <source>o drop-frame pula os frames 00 a %1 no início de cada minuto que não é múltiplo de dez</source>
         <translation>drop-frame skips frames 00 to %1 at the start of each minute not a multiple of ten</translation>
     </message>
+    <message>
+        <source>Fita</source>
+        <translation>Tape</translation>
+    </message>
+    <message>
+        <source>Fita|Abrir e fechar a fita de cálculos; tecla Ctrl+H</source>
+        <translation>Tape|Open and close the tape of calculations; key Ctrl+H</translation>
+    </message>
+    <message>
+        <source>Cálculos</source>
+        <translation>Calculations</translation>
+    </message>
+    <message>
+        <source>&amp;Copiar</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar...</source>
+        <translation>&amp;Save...</translation>
+    </message>
+    <message>
+        <source>&amp;Limpar</source>
+        <translation>C&amp;lear</translation>
+    </message>
+    <message>
+        <source>Copiar as linhas selecionadas; Ctrl+C</source>
+        <translation>Copy the selected rows; Ctrl+C</translation>
+    </message>
+    <message>
+        <source>Salvar os resultados num arquivo de texto; Ctrl+S</source>
+        <translation>Save the results to a text file; Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Apagar todas as linhas da fita</source>
+        <translation>Delete every row of the tape</translation>
+    </message>
+    <message>
+        <source>Salvar os resultados</source>
+        <translation>Save the results</translation>
+    </message>
+    <message>
+        <source>fita.txt</source>
+        <translation>tape.txt</translation>
+    </message>
+    <message>
+        <source>Texto (*.txt)</source>
+        <translation>Text (*.txt)</translation>
+    </message>
+    <message>
+        <source>%1 frames/s, drop-frame</source>
+        <translation>%1 frames/s, drop-frame</translation>
+    </message>
+    <message>
+        <source>%1 frames/s</source>
+        <translation>%1 frames/s</translation>
+    </message>
+    <message>
+        <source>%1 frames por segundo, drop-frame</source>
+        <translation>%1 frames per second, drop-frame</translation>
+    </message>
+    <message>
+        <source>%1 frames por segundo</source>
+        <translation>%1 frames per second</translation>
+    </message>
+    <message>
+        <source>mais</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>menos</source>
+        <translation>minus</translation>
+    </message>
+    <message>
+        <source>vezes</source>
+        <translation>times</translation>
+    </message>
+    <message>
+        <source>dividido por</source>
+        <translation>divided by</translation>
+    </message>
+    <message>
+        <source>nenhum cálculo na fita</source>
+        <translation>no calculations on the tape</translation>
+    </message>
+    <message>
+        <source>resultados de frames/s ou modos diferentes não são somados</source>
+        <translation>results of different frame rates or modes are not added up</translation>
+    </message>
+    <message>
+        <source>resultados a %1 frames/s não são somados (só a 1 frame/s ou mais)</source>
+        <translation>results at %1 frames/s are not added up (only at 1 frame/s or more)</translation>
+    </message>
+    <message>
+        <source>a soma passa do limite de 32 bits</source>
+        <translation>the sum goes beyond 32 bits</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3 = %4   (%5 %2 %6 = %7 frames; %8)</source>
+        <translation>%1 %2 %3 = %4   (%5 %2 %6 = %7 frames; %8)</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3; %4; %5</source>
+        <translation>%1 %2 %3; %4; %5</translation>
+    </message>
+    <message>
+        <source>Total: %1</source>
+        <translation>Total: %1</translation>
+    </message>
+    <message>
+        <source>Total: %1   (%2 frames; %3)</source>
+        <translation>Total: %1   (%2 frames; %3)</translation>
+    </message>
+    <message>
+        <source>Total: %1, %2; %3</source>
+        <translation>Total: %1, %2; %3</translation>
+    </message>
+    <message>
+        <source>A fita não foi salva: %1.</source>
+        <translation>The tape was not saved: %1.</translation>
+    </message>
+    <message>
+        <source>Não foi possível salvar a fita em %1: %2</source>
+        <translation>Could not save the tape to %1: %2</translation>
+    </message>
 </context>
 </TS>

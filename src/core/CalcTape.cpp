@@ -1,0 +1,154 @@
+#include "CalcTape.h"
+
+#include <limits>
+
+#include "DropFrame.h"
+#include "IntegerArithmetic.h"
+#include "IntegerText.h"
+#include "TimeCodeLayout.h"
+#include "TimeCodeWriter.h"
+
+namespace tempirel::core {
+
+namespace {
+
+// The rates whose time codes are written with every field of one sign, which
+// the command line reads back: above 0, and low enough that an hour's count
+// does not wrap.
+bool isWritableRate(std::int32_t rate) noexcept
+{
+    return rate > 0 && rate <= std::numeric_limits<std::int32_t>::max() / 3600;
+}
+
+std::string timeCodeText(const TTimeCode& fields, const TimeCodeLayout& layout)
+{
+    char text[TimeCodeTextCapacity];
+    char* end = writeTimeCode(text, fields, isNegativeDuration(fields), layout);
+    return std::string(text, static_cast<std::size_t>(end - text));
+}
+
+// The drop-frame label of a count in fields, for saying it in words: a
+// negative count as the label of its magnitude with each field negated.
+TTimeCode dropFrameLabel(std::int32_t count, std::int32_t rate)
+{
+    TTimeCode label = FramesToDropFrame(magnitude(count), rate);
+    if (count < 0)
+        label = {-label.Hours, -label.Minutes, -label.Seconds, -label.Frames};
+    return label;
+}
+
+// The time code of a count at a row's rate and mode, in fields.
+TTimeCode countFields(std::int32_t count, std::int32_t rate, bool dropFrame)
+{
+    if (dropFrame)
+        return dropFrameLabel(count, rate);
+    TTimeCode fields;
+    FramesToTimeCode(count, rate, fields);
+    return fields;
+}
+
+// The text of a count at a row's rate and mode.
+std::string countText(std::int32_t count, std::int32_t rate, bool dropFrame, const TimeCodeLayout& layout)
+{
+    return dropFrame ? dropFrameText(count, rate, layout) : timeCodeText(countFields(count, rate, false), layout);
+}
+
+std::string_view operationSign(std::int32_t operation)
+{
+    switch (operation) {
+    case OpAdd: return "+";
+    case OpSubtract: return "-";
+    case OpMultiply: return "x";
+    case OpDivide: return "/";
+    default: return "";
+    }
+}
+
+} // namespace
+
+TapeRowTexts tapeRowTexts(const Calculation& row)
+{
+    if (row.dropFrame)
+        return {dropFrameText(row.firstFrames, row.rate, WindowDropFrameLayout),
+                std::string(operationSign(row.operation)),
+                dropFrameText(row.secondFrames, row.rate, WindowDropFrameLayout),
+                dropFrameText(row.resultFrames, row.rate, WindowDropFrameLayout)};
+    // As the window showed them, the fields as they were read.
+    return {std::string(TimeCodeToText(row.first).view()), std::string(operationSign(row.operation)),
+            std::string(TimeCodeToText(row.second).view()), std::string(TimeCodeToText(row.result).view())};
+}
+
+TapeRowFields tapeRowFields(const Calculation& row)
+{
+    if (row.dropFrame)
+        return {dropFrameLabel(row.firstFrames, row.rate), dropFrameLabel(row.secondFrames, row.rate),
+                dropFrameLabel(row.resultFrames, row.rate)};
+    return {row.first, row.second, row.result};
+}
+
+TapeTotal CalcTape::total() const
+{
+    TapeTotal total;
+    if (rows_.empty())
+        return total;
+    total.rate = rows_.front().rate;
+    total.dropFrame = rows_.front().dropFrame;
+    total.kind = TapeTotal::Sum;
+    for (const Calculation& row : rows_) {
+        if (row.rate != total.rate || row.dropFrame != total.dropFrame) {
+            total.kind = TapeTotal::MixedRates;
+            return total;
+        }
+    }
+    if (!isWritableRate(total.rate)) {
+        total.kind = TapeTotal::UnwritableRate;
+        return total;
+    }
+    // As the command line adds: the running total stays within 32 bits all
+    // the way.
+    std::int64_t sum = 0;
+    for (const Calculation& row : rows_) {
+        sum += row.resultFrames;
+        if (sum < std::numeric_limits<std::int32_t>::min() || sum > std::numeric_limits<std::int32_t>::max()) {
+            total.kind = TapeTotal::Overflow;
+            return total;
+        }
+    }
+    total.frames = static_cast<std::int32_t>(sum);
+    total.fields = countFields(total.frames, total.rate, total.dropFrame);
+    total.timeCode = countText(total.frames, total.rate, total.dropFrame, windowLayout(total.dropFrame));
+    return total;
+}
+
+std::string CalcTape::rowsText(std::span<const std::size_t> selected) const
+{
+    std::string text;
+    for (const std::size_t index : selected) {
+        const Calculation& row = rows_.at(index);
+        const TapeRowTexts texts = tapeRowTexts(row);
+        for (const std::string_view cell : {std::string_view(texts.first), std::string_view(texts.operation),
+                                            std::string_view(texts.second), std::string_view(texts.result)})
+            text.append(cell).append(1, '\t');
+        for (const std::int32_t number : {row.firstFrames, row.secondFrames, row.resultFrames, row.rate})
+            text.append(DecimalText(number).view()).append(1, '\t');
+        text.append(row.dropFrame ? "DF" : "NDF").append(1, '\n');
+    }
+    return text;
+}
+
+std::optional<std::string> CalcTape::savedText() const
+{
+    const TapeTotal sum = total();
+    if (sum.kind != TapeTotal::Sum)
+        return std::nullopt;
+    std::string text = "# tempirel --sum --fps ";
+    text.append(DecimalText(sum.rate).view());
+    if (sum.dropFrame)
+        text.append(" --drop-frame");
+    text.append(1, '\n');
+    for (const Calculation& row : rows_)
+        text.append(countText(row.resultFrames, row.rate, row.dropFrame, editingLayout(row.dropFrame))).append(1, '\n');
+    return text;
+}
+
+} // namespace tempirel::core

@@ -1,0 +1,95 @@
+// The tape's saved file, read back by the real `tempirel --sum` with the
+// options its comment line names.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "CalcCommand.h"
+#include "CalcTape.h"
+#include "FrameUnt.h"
+
+using namespace tempirel::core;
+
+namespace {
+
+Calculation row(std::int32_t rate, std::int32_t first, std::int32_t operation, std::int32_t second,
+                bool dropFrame = false)
+{
+    Calculation calculation;
+    calculation.rate = rate;
+    calculation.operation = operation;
+    calculation.firstFrames = first;
+    calculation.secondFrames = second;
+    calculation.resultFrames = combineFrames(operation, first, second);
+    calculation.dropFrame = dropFrame;
+    FramesToTimeCode(first, rate, calculation.first);
+    FramesToTimeCode(second, rate, calculation.second);
+    FramesToTimeCode(calculation.resultFrames, rate, calculation.result);
+    return calculation;
+}
+
+// What the program prints for `text` given on standard input, run with the
+// options of the text's first line.
+std::string sumOf(const std::string& text)
+{
+    char path[] = "/tmp/tempirel-tape-XXXXXX";
+    const int file = mkstemp(path);
+    EXPECT_NE(file, -1);
+    EXPECT_EQ(write(file, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    close(file);
+    const std::string prefix = "# tempirel ";
+    EXPECT_EQ(text.compare(0, prefix.size(), prefix), 0) << text;
+    const std::string options = text.substr(prefix.size(), text.find('\n') - prefix.size());
+    const std::string command = std::string("'") + TEMPIREL_PROGRAM + "' " + options + " --frames < " + path;
+    std::string output;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (const std::size_t read = fread(buffer, 1, sizeof buffer, pipe))
+            output.append(buffer, read);
+        EXPECT_EQ(pclose(pipe), 0) << command << ": " << output;
+    }
+    unlink(path);
+    return output;
+}
+
+} // namespace
+
+TEST(TapeReadBackTest, SavedResultsSumToTheTapesTotal)
+{
+    struct Case {
+        const char* name;
+        std::vector<Calculation> rows;
+        std::string printed; // the program's time code
+    };
+    const Case cases[] = {
+        {"non-drop",
+         {row(30, 108000, OpAdd, 900), row(30, 45, OpMultiply, 3), row(30, 10, OpSubtract, 25)},
+         "01:00'34\"00"},
+        {"negative total", {row(25, 25, OpSubtract, 100), row(25, 5, OpDivide, 5)}, "-00:00'02\"24"},
+        {"past 99 hours at 1", {row(1, 360000, OpAdd, 5)}, "100:00'05\"00"},
+        {"at 99", {row(99, 98, OpAdd, 0), row(99, 99 * 3600, OpAdd, 0)}, "01:00'00\"98"},
+        {"drop-frame at 30", {row(30, 107892, OpAdd, 1800, true), row(30, 17982, OpSubtract, 2, true)}, "01:10:59;28"},
+        {"drop-frame at 60, negative", {row(60, 0, OpSubtract, 3600, true)}, "-00:01:00;04"},
+        {"drop-frame beyond 24 hours", {row(30, 24 * 107892, OpAdd, 107892, true)}, "25:00:00;00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CalcTape tape;
+        for (const Calculation& calculation : c.rows)
+            tape.add(calculation);
+        const TapeTotal total = tape.total();
+        ASSERT_EQ(total.kind, TapeTotal::Sum);
+        const std::optional<std::string> saved = tape.savedText();
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(sumOf(*saved), c.printed + "\n" + std::to_string(total.frames) + "\n");
+        // The window's total is the program's, in the window's layout.
+        if (!total.dropFrame) {
+            EXPECT_EQ(total.timeCode, c.printed);
+        }
+    }
+}

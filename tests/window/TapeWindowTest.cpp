@@ -1,0 +1,360 @@
+// The tape of calculations, driven through the real window on the offscreen
+// platform, with a recording clipboard and a stand-in save dialog.
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QtTest>
+
+#include "AccessibleInterfaces.h"
+#include "Hints.h"
+#include "MaskEdit.h"
+#include "RadioGroup.h"
+#include "TapeWindow.h"
+#include "Translation.h"
+#include "WindowFixture.h"
+#include "main.h"
+
+using namespace tempirel::field;
+using namespace tempirel::toolkit;
+using namespace tempirel::window;
+
+class TapeWindowTest : public WindowFixture {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { installAccessibleInterfaces(); }
+    void init()
+    {
+        saveDialog_ = {};
+        clipboard_.copied.clear();
+        showWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    }
+    void cleanup() { closeWindow(); }
+
+    void buttonInOutros();
+    void ctrlHOpensAndCloses();
+    void buttonAndEscape();
+    void successfulCalculationsAddRows();
+    void rowsReadAsWords();
+    void totalRefusesToMixRates();
+    void dropFrameRows();
+    void copySelectedRows();
+    void saveReadsBackAsTheTotal();
+    void saveRefusedOrFailedLosesNothing();
+    void clearEmptiesTheTape();
+    void keyboardAlone();
+    void inEnglish();
+
+private:
+    // Calculates as the user does, with the "=" button.
+    void calculate(const QString& rate, const QString& first, int operation, const QString& second)
+    {
+        child<QLineEdit>("EditFPS")->setText(rate);
+        child<MaskEdit>("EditTempoI")->setText(first);
+        child<MaskEdit>("EditTempoF")->setText(second);
+        child<RadioGroup>("RGOp")->setItemIndex(operation);
+        QTest::mouseClick(child("ButCalc"), Qt::LeftButton);
+    }
+    TapeWindow* openTape()
+    {
+        return openTape([this] { QTest::keyClick(window_.get(), Qt::Key_H, Qt::ControlModifier); });
+    }
+    template <class Open>
+    TapeWindow* openTape(Open open)
+    {
+        open();
+        auto* tape = child<TapeWindow>("TapeWindow");
+        // The window, not the calculator beside it, as the active one: Qt
+        // counts a window active while its parent is.
+        if (!QTest::qWaitFor([tape] { return QApplication::activeWindow() == tape; }))
+            qFatal("the tape did not become the active window");
+        return tape;
+    }
+    QListWidget* rows() const { return child<QListWidget>("TapeRows"); }
+    QStringList rowTexts() const
+    {
+        QStringList texts;
+        for (int i = 0; i < rows()->count(); ++i)
+            texts << rows()->item(i)->text();
+        return texts;
+    }
+    QString total() const { return child<QLabel>("TapeTotal")->text(); }
+};
+
+void TapeWindowTest::buttonInOutros()
+{
+    auto* button = child<QPushButton>("ButFita");
+    QCOMPARE(button->parentWidget()->objectName(), QStringLiteral("GroupBox1"));
+    QCOMPARE(button->geometry(), QRect(104, 38, 45, 20));
+    QCOMPARE(button->text(), QStringLiteral("Fita"));
+    QCOMPARE(button->property(HintProperty).toString(),
+             QStringLiteral("Fita|Abrir e fechar a fita de cálculos; tecla Ctrl+H"));
+    QCOMPARE(button->accessibleDescription(), QStringLiteral("Abrir e fechar a fita de cálculos; tecla Ctrl+H"));
+    QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+    // Inside "Outros", clear of "Configurações" and "Sobre".
+    QVERIFY(button->parentWidget()->rect().contains(button->geometry()));
+    for (const char* group : {"GroupFPS", "GroupBox2"})
+        QVERIFY(!child(group)->geometry().intersects(button->geometry()));
+    // Not made until it is first shown.
+    QVERIFY(!window_->findChild<TapeWindow*>());
+}
+
+void TapeWindowTest::ctrlHOpensAndCloses()
+{
+    TapeWindow* tape = openTape();
+    QCOMPARE(tape->windowTitle(), QStringLiteral("Fita"));
+    QVERIFY(tape->isWindow());
+    QCOMPARE(QApplication::focusWidget(), rows());
+    QTest::keyClick(rows(), Qt::Key_H, Qt::ControlModifier);
+    QVERIFY(!tape->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), window_.get());
+    // And again, the same window.
+    QCOMPARE(openTape(), tape);
+    QTest::keyClick(window_.get(), Qt::Key_H, Qt::ControlModifier);
+    QVERIFY(!tape->isVisible());
+    QVERIFY(errors_.shown.isEmpty());
+}
+
+void TapeWindowTest::buttonAndEscape()
+{
+    TapeWindow* tape = openTape([this] { QTest::mouseClick(child("ButFita"), Qt::LeftButton); });
+    QCOMPARE(QApplication::activeWindow(), tape);
+    // The click took no focus from the time code field.
+    QCOMPARE(window_->focusWidget(), child("EditTempoI"));
+    QTest::keyClick(rows(), Qt::Key_Escape);
+    QVERIFY(!tape->isVisible());
+}
+
+void TapeWindowTest::successfulCalculationsAddRows()
+{
+    // Rows are kept while the tape is closed, and shown when it opens.
+    calculate("30", "00:01'00\"00", 0, "00:00'30\"00");
+    calculate("30", "00:01'00\"00", 3, "00:00'00\"00"); // division by zero
+    QCOMPARE(errors_.shown, QStringList{"Tempirel|Division by zero."});
+    openTape();
+    QCOMPARE(rowTexts(), QStringList{"00:01'00\"00 + 00:00'30\"00 = 00:01'30\"00   (1800 + 900 = 2700 frames; 30 "
+                                     "frames/s)"});
+    QCOMPARE(total(), QStringLiteral("Total: 00:01'30\"00   (2700 frames; 30 frames/s)"));
+    // Added while it is open; a failure adds nothing.
+    calculate("30", "00:00'01\"15", 1, "00:00'03\"00");
+    calculate("ab", "00:00'01\"15", 0, "00:00'03\"00");
+    QCOMPARE(errors_.shown.size(), 2);
+    QCOMPARE(rowTexts().size(), 2);
+    QCOMPARE(rowTexts().last(), QStringLiteral("00:00'01\"15 - 00:00'03\"00 = -00:00'01\"15   (45 - 90 = -45 frames; "
+                                               "30 frames/s)"));
+    QCOMPARE(total(), QStringLiteral("Total: 00:01'28\"15   (2655 frames; 30 frames/s)"));
+}
+
+void TapeWindowTest::rowsReadAsWords()
+{
+    calculate("30", "00:01'00\"00", 0, "00:00'30\"00");
+    calculate("25", "00:00'01\"00", 2, "00:00'00\"02");
+    openTape();
+    const auto name = [](const QListWidgetItem* item) { return item->data(Qt::AccessibleTextRole).toString(); };
+    QCOMPARE(name(rows()->item(0)), QStringLiteral("1 minuto mais 30 segundos; Resultado: 1 minuto e 30 segundos, "
+                                                   "2700 frames; 30 frames por segundo"));
+    QCOMPARE(name(rows()->item(1)), QStringLiteral("1 segundo vezes 2 frames; Resultado: 2 segundos, 50 frames; 25 "
+                                                   "frames por segundo"));
+    // What assistive technology is told of the focused row.
+    rows()->setCurrentRow(0);
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(rows());
+    QVERIFY(list);
+    QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Cálculos"));
+    bool found = false;
+    for (int i = 0; i < list->childCount() && !found; ++i)
+        found = list->child(i)->text(QAccessible::Name) == name(rows()->item(0));
+    QVERIFY(found);
+    // The total, too, in words.
+    QCOMPARE(child<QLabel>("TapeTotal")->accessibleName(),
+             QStringLiteral("Total: resultados de frames/s ou modos diferentes não são somados"));
+}
+
+void TapeWindowTest::totalRefusesToMixRates()
+{
+    openTape();
+    QCOMPARE(total(), QStringLiteral("Total: nenhum cálculo na fita"));
+    calculate("30", "00:00'01\"00", 0, "00:00'00\"00");
+    calculate("25", "00:00'01\"00", 0, "00:00'00\"00");
+    QCOMPARE(total(), QStringLiteral("Total: resultados de frames/s ou modos diferentes não são somados"));
+    child<QPushButton>("TapeClear")->click();
+    calculate("-1", "00:00'00\"05", 0, "00:00'00\"00");
+    QCOMPARE(total(), QStringLiteral("Total: resultados a -1 frames/s não são somados (só a 1 frame/s ou mais)"));
+    child<QPushButton>("TapeClear")->click();
+    calculate("99", "99:59'59\"98", 2, "00:00'00\"60");
+    calculate("99", "99:59'59\"98", 2, "00:00'00\"60");
+    QCOMPARE(total(), QStringLiteral("Total: a soma passa do limite de 32 bits"));
+}
+
+void TapeWindowTest::dropFrameRows()
+{
+    QTemporaryDir folder;
+    saveDialog_.path = folder.filePath(QStringLiteral("df.txt"));
+    child<QCheckBox>("CheckDropFrame")->setChecked(true);
+    calculate("30", "01:00'00;00", 0, "00:01'00;02");
+    calculate("30", "00:00'00;00", 1, "00:10'00;00");
+    QCOMPARE(errors_.shown, QStringList());
+    openTape();
+    QCOMPARE(rowTexts(), QStringList({"01:00'00;00 + 00:01'00;02 = 01:01'00;02   (107892 + 1800 = 109692 frames; 30 "
+                                      "frames/s, drop-frame)",
+                                      "00:00'00;00 - 00:10'00;00 = -00:10'00;00   (0 - 17982 = -17982 frames; 30 "
+                                      "frames/s, drop-frame)"}));
+    QCOMPARE(rows()->item(1)->data(Qt::AccessibleTextRole).toString(),
+             QStringLiteral("zero menos 10 minutos; Resultado: menos 10 minutos, menos 17982 frames, drop-frame; 30 "
+                            "frames por segundo"));
+    QCOMPARE(total(), QStringLiteral("Total: 00:51'00;02   (91710 frames; 30 frames/s, drop-frame)"));
+    child<QPushButton>("TapeSave")->click();
+    QFile file(saveDialog_.path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(file.readAll()),
+             QStringLiteral("# tempirel --sum --fps 30 --drop-frame\n01:01:00;02\n-00:10:00;00\n"));
+    // A non-drop row at the same rate is not added to drop-frame ones.
+    child<QCheckBox>("CheckDropFrame")->setChecked(false);
+    calculate("30", "00:00'01\"00", 0, "00:00'00\"00");
+    QCOMPARE(total(), QStringLiteral("Total: resultados de frames/s ou modos diferentes não são somados"));
+}
+
+void TapeWindowTest::copySelectedRows()
+{
+    calculate("30", "00:01'00\"00", 0, "00:00'30\"00");
+    calculate("25", "00:00'01\"00", 1, "00:00'02\"12");
+    calculate("30", "00:00'00\"01", 0, "00:00'00\"01");
+    openTape();
+    const QString first = "00:01'00\"00\t+\t00:00'30\"00\t00:01'30\"00\t1800\t900\t2700\t30\tNDF\n";
+    const QString third = "00:00'00\"01\t+\t00:00'00\"01\t00:00'00\"02\t1\t1\t2\t30\tNDF\n";
+    // Selected last to first, copied in the tape's order.
+    rows()->item(2)->setSelected(true);
+    rows()->item(0)->setSelected(true);
+    QTest::keyClick(rows(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(clipboard_.copied, QStringList{first + third});
+    rows()->clearSelection();
+    rows()->item(1)->setSelected(true);
+    child<QPushButton>("TapeCopy")->click();
+    QCOMPARE(clipboard_.copied.last(),
+             QStringLiteral("00:00'01\"00\t-\t00:00'02\"12\t-00:00'01\"12\t25\t62\t-37\t25\tNDF\n"));
+    // Nothing selected: the clipboard is left as it is.
+    rows()->clearSelection();
+    child<QPushButton>("TapeCopy")->click();
+    QCOMPARE(clipboard_.copied.size(), 2);
+}
+
+void TapeWindowTest::saveReadsBackAsTheTotal()
+{
+    QTemporaryDir folder;
+    saveDialog_.path = folder.filePath(QStringLiteral("clipes.txt"));
+    calculate("30", "00:01'00\"00", 0, "00:00'30\"00");
+    calculate("30", "00:00'01\"15", 1, "00:00'03\"00");
+    openTape();
+    QTest::keyClick(rows(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(saveDialog_.asked, QStringList{"fita.txt"});
+    QFile file(saveDialog_.path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(file.readAll()),
+             QStringLiteral("# tempirel --sum --fps 30\n00:01:30:00\n-00:00:01:15\n"));
+    QVERIFY(errors_.shown.isEmpty());
+
+    // Cancelled: nothing written.
+    saveDialog_.path.clear();
+    child<QPushButton>("TapeSave")->click();
+    QCOMPARE(saveDialog_.asked.size(), 2);
+    QVERIFY(errors_.shown.isEmpty());
+}
+
+void TapeWindowTest::saveRefusedOrFailedLosesNothing()
+{
+    QTemporaryDir folder;
+    calculate("30", "00:00'01\"00", 0, "00:00'00\"00");
+    calculate("25", "00:00'01\"00", 0, "00:00'00\"00");
+    openTape();
+    // Results of two rates: refused before any file is asked for.
+    child<QPushButton>("TapeSave")->click();
+    QCOMPARE(errors_.shown, QStringList{"Tempirel|A fita não foi salva: resultados de frames/s ou modos diferentes "
+                                        "não são somados."});
+    QVERIFY(saveDialog_.asked.isEmpty());
+    QCOMPARE(rows()->count(), 2);
+
+    child<QPushButton>("TapeClear")->click();
+    child<QPushButton>("TapeSave")->click();
+    QCOMPARE(errors_.shown.last(), QStringLiteral("Tempirel|A fita não foi salva: nenhum cálculo na fita."));
+
+    // A folder that is not there: the error named, the tape kept.
+    calculate("30", "00:00'01\"00", 0, "00:00'00\"00");
+    saveDialog_.path = folder.filePath(QStringLiteral("missing/clipes.txt"));
+    child<QPushButton>("TapeSave")->click();
+    QCOMPARE(errors_.shown.size(), 3);
+    QVERIFY2(errors_.shown.last().startsWith("Tempirel|Não foi possível salvar a fita em " + saveDialog_.path + ": "),
+             qPrintable(errors_.shown.last()));
+    QCOMPARE(rows()->count(), 1);
+    QVERIFY(!QFile::exists(saveDialog_.path));
+}
+
+void TapeWindowTest::clearEmptiesTheTape()
+{
+    calculate("30", "00:00'01\"00", 0, "00:00'00\"00");
+    openTape();
+    child<QPushButton>("TapeClear")->click();
+    QCOMPARE(rows()->count(), 0);
+    QCOMPARE(total(), QStringLiteral("Total: nenhum cálculo na fita"));
+    // The tape goes on from nothing.
+    calculate("25", "00:00'01\"00", 0, "00:00'00\"00");
+    QCOMPARE(rows()->count(), 1);
+    QCOMPARE(total(), QStringLiteral("Total: 00:00'01\"00   (25 frames; 25 frames/s)"));
+}
+
+void TapeWindowTest::keyboardAlone()
+{
+    calculate("30", "00:00'01\"00", 0, "00:00'00\"00");
+    calculate("30", "00:00'02\"00", 0, "00:00'00\"00");
+    TapeWindow* tape = openTape();
+    // The newest row is the one chosen: Ctrl+C copies it.
+    QCOMPARE(rows()->selectedItems(), QList<QListWidgetItem*>{rows()->item(1)});
+    QStringList visited;
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(visited, QStringList({"TapeCopy", "TapeSave", "TapeClear", "TapeRows"}));
+    // A row chosen with the keys, then copied with the button and Space.
+    QTest::keyClick(rows(), Qt::Key_Up);
+    QTest::keyClick(rows(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(clipboard_.copied, QStringList{"00:00'01\"00\t+\t00:00'00\"00\t00:00'01\"00\t30\t0\t30\t30\tNDF\n"});
+    QVERIFY(tape->isVisible());
+}
+
+void TapeWindowTest::inEnglish()
+{
+    QTranslator translator;
+    QVERIFY(tempirel::translation::loadTranslation(translator, QLocale(QStringLiteral("en_US"))));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    showWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    calculate("30", "00:01'00\"00", 0, "00:00'30\"00");
+    calculate("30", "00:00'01\"00", 2, "00:00'00\"02");
+    TapeWindow* tape = openTape();
+    QCOMPARE(tape->windowTitle(), QStringLiteral("Tape"));
+    QCOMPARE(child<QPushButton>("ButFita")->text(), QStringLiteral("Tape"));
+    QCOMPARE(child<QPushButton>("ButFita")->property(HintProperty).toString(),
+             QStringLiteral("Tape|Open and close the tape of calculations; key Ctrl+H"));
+    QCOMPARE(rows()->item(0)->data(Qt::AccessibleTextRole).toString(),
+             QStringLiteral("1 minute plus 30 seconds; Result: 1 minute and 30 seconds, 2700 frames; 30 frames per "
+                            "second"));
+    QCOMPARE(rows()->item(1)->data(Qt::AccessibleTextRole).toString(),
+             QStringLiteral("1 second times 2 frames; Result: 2 seconds, 60 frames; 30 frames per second"));
+    QCOMPARE(total(), QStringLiteral("Total: 00:01'32\"00   (2760 frames; 30 frames/s)"));
+    QStringList buttons;
+    for (const char* name : {"TapeCopy", "TapeSave", "TapeClear"})
+        buttons << child<QPushButton>(name)->text();
+    QCOMPARE(buttons, QStringList({"&Copy", "&Save...", "C&lear"}));
+    window_.reset(); // before the translator goes
+}
+
+QTEST_MAIN(TapeWindowTest)
+#include "TapeWindowTest.moc"
