@@ -194,39 +194,29 @@ void TPrinc::bindHandlers()
     // Keys for what only the mouse reached, with the tab order left as it
     // is. F1 presses the about button, which says so to assistive technology.
     ui_->SpeedButton1->setShortcut(QKeySequence(Qt::Key_F1));
-    auto* frameRate = new QAction(this);
-    frameRate->setObjectName(QStringLiteral("focusFrameRate"));
-    frameRate->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F));
-    frameRate->setShortcutContext(Qt::WindowShortcut);
-    connect(frameRate, &QAction::triggered, this, guarded(&TPrinc::focusFrameRate));
-    addAction(frameRate);
+    // A key of the whole window, named for the tests, that runs a handler.
+    const auto windowKey = [this, &guarded](const char* name, const QKeySequence& key, void (TPrinc::*handler)()) {
+        auto* action = new QAction(this);
+        action->setObjectName(QLatin1String(name));
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, guarded(handler));
+        addAction(action);
+        return action;
+    };
+    const QAction* frameRate = windowKey("focusFrameRate", Qt::ALT | Qt::Key_F, &TPrinc::focusFrameRate);
     toolkit::setFocusKey(ui_->EditFPS, frameRate->shortcut());
-
-    auto* dropFrame = new QAction(this);
-    dropFrame->setObjectName(QStringLiteral("toggleDropFrame"));
-    dropFrame->setShortcut(QKeySequence(Qt::ALT | Qt::Key_D));
-    dropFrame->setShortcutContext(Qt::WindowShortcut);
-    connect(dropFrame, &QAction::triggered, this, guarded(&TPrinc::toggleDropFrame));
-    addAction(dropFrame);
+    const QAction* dropFrame = windowKey("toggleDropFrame", Qt::ALT | Qt::Key_D, &TPrinc::toggleDropFrame);
     toolkit::setFocusKey(ui_->CheckDropFrame, dropFrame->shortcut());
 
-    copyForEditing_ = new QAction(copyForEditingText(), this);
-    copyForEditing_->setObjectName(QStringLiteral("copyForEditing"));
-    copyForEditing_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    copyForEditing_->setShortcutContext(Qt::WindowShortcut);
-    connect(copyForEditing_, &QAction::triggered, this, guarded(&TPrinc::copyForEditing));
-    addAction(copyForEditing_);
+    copyForEditing_ = windowKey("copyForEditing", Qt::CTRL | Qt::SHIFT | Qt::Key_C, &TPrinc::copyForEditing);
+    copyForEditing_->setText(copyForEditingText());
     ui_->EditResultado->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ui_->EditResultado, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         application_.run([this, at] { createResultMenu()->exec(ui_->EditResultado->mapToGlobal(at)); });
     });
 
-    auto* tape = new QAction(this);
-    tape->setObjectName(QStringLiteral("toggleTape"));
-    tape->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
-    tape->setShortcutContext(Qt::WindowShortcut);
-    connect(tape, &QAction::triggered, this, guarded(&TPrinc::toggleTape));
-    addAction(tape);
+    QAction* tape = windowKey("toggleTape", Qt::CTRL | Qt::Key_H, &TPrinc::toggleTape);
     connect(findChild<QPushButton*>(QStringLiteral("ButFita")), &QPushButton::clicked, tape, &QAction::trigger);
 }
 

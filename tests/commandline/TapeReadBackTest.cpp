@@ -11,26 +11,18 @@
 
 #include "CalcCommand.h"
 #include "CalcTape.h"
+#include "CalculationRecord.h"
 #include "FrameUnt.h"
 
 using namespace tempirel::core;
 
 namespace {
 
+// A row as the calculation records it.
 Calculation row(std::int32_t rate, std::int32_t first, std::int32_t operation, std::int32_t second,
                 bool dropFrame = false)
 {
-    Calculation calculation;
-    calculation.rate = rate;
-    calculation.operation = operation;
-    calculation.firstFrames = first;
-    calculation.secondFrames = second;
-    calculation.resultFrames = combineFrames(operation, first, second);
-    calculation.dropFrame = dropFrame;
-    FramesToTimeCode(first, rate, calculation.first);
-    FramesToTimeCode(second, rate, calculation.second);
-    FramesToTimeCode(calculation.resultFrames, rate, calculation.result);
-    return calculation;
+    return calculationOf(rate, first, operation, second, dropFrame);
 }
 
 // What the program prints for `text` given on standard input, run with the

@@ -8,6 +8,7 @@
 
 #include "CalcCommand.h"
 #include "CalcTape.h"
+#include "CalculationRecord.h"
 #include "DropFrame.h"
 #include "FrameUnt.h"
 #include "TimeCodePrinter.h"
@@ -16,23 +17,11 @@ using namespace tempirel::core;
 
 namespace {
 
-// A row as the calculation records it, from two frame counts at a rate.
+// A row as the calculation records it.
 Calculation row(std::int32_t rate, std::int32_t first, std::int32_t operation, std::int32_t second,
                 bool dropFrame = false)
 {
-    Calculation calculation;
-    calculation.rate = rate;
-    calculation.operation = operation;
-    calculation.firstFrames = first;
-    calculation.secondFrames = second;
-    calculation.resultFrames = combineFrames(operation, first, second);
-    calculation.dropFrame = dropFrame;
-    if (rate != 0) {
-        FramesToTimeCode(first, rate, calculation.first);
-        FramesToTimeCode(second, rate, calculation.second);
-        FramesToTimeCode(calculation.resultFrames, rate, calculation.result);
-    }
-    return calculation;
+    return calculationOf(rate, first, operation, second, dropFrame);
 }
 
 CalcTape tapeOf(const std::vector<Calculation>& rows)
