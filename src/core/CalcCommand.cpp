@@ -33,13 +33,10 @@ std::int32_t labelFrames(const TTimeCode& label, std::int32_t rate, bool dropFra
     return DropFrameToFrames(label, rate);
 }
 
-// The result's drop-frame label, its fields negated for a negative count,
-// as a negative duration's are, and its text.
+// The result's drop-frame label and its text.
 void writeDropFrameResult(std::int32_t result, std::int32_t rate, CalcSink& sink, TTimeCode& label)
 {
-    label = FramesToDropFrame(magnitude(result), rate);
-    if (result < 0)
-        label = {-label.Hours, -label.Minutes, -label.Seconds, -label.Frames};
+    label = dropFrameFields(result, rate);
     sink.setResultTimeCode(label, dropFrameText(result, rate, WindowDropFrameLayout));
 }
 

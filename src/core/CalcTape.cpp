@@ -3,7 +3,6 @@
 #include <limits>
 
 #include "DropFrame.h"
-#include "IntegerArithmetic.h"
 #include "IntegerText.h"
 #include "TimeCodeLayout.h"
 #include "TimeCodeWriter.h"
@@ -27,21 +26,11 @@ std::string timeCodeText(const TTimeCode& fields, const TimeCodeLayout& layout)
     return std::string(text, static_cast<std::size_t>(end - text));
 }
 
-// The drop-frame label of a count in fields, for saying it in words: a
-// negative count as the label of its magnitude with each field negated.
-TTimeCode dropFrameLabel(std::int32_t count, std::int32_t rate)
-{
-    TTimeCode label = FramesToDropFrame(magnitude(count), rate);
-    if (count < 0)
-        label = {-label.Hours, -label.Minutes, -label.Seconds, -label.Frames};
-    return label;
-}
-
 // The time code of a count at a row's rate and mode, in fields.
 TTimeCode countFields(std::int32_t count, std::int32_t rate, bool dropFrame)
 {
     if (dropFrame)
-        return dropFrameLabel(count, rate);
+        return dropFrameFields(count, rate);
     TTimeCode fields;
     FramesToTimeCode(count, rate, fields);
     return fields;
@@ -81,8 +70,8 @@ TapeRowTexts tapeRowTexts(const Calculation& row)
 TapeRowFields tapeRowFields(const Calculation& row)
 {
     if (row.dropFrame)
-        return {dropFrameLabel(row.firstFrames, row.rate), dropFrameLabel(row.secondFrames, row.rate),
-                dropFrameLabel(row.resultFrames, row.rate)};
+        return {dropFrameFields(row.firstFrames, row.rate), dropFrameFields(row.secondFrames, row.rate),
+                dropFrameFields(row.resultFrames, row.rate)};
     return {row.first, row.second, row.result};
 }
 

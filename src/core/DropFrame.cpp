@@ -66,6 +66,14 @@ TTimeCode FramesToDropFrame(std::uint32_t frames, std::int32_t rate) noexcept
             static_cast<std::int32_t>(nominal / perSecond % 60), static_cast<std::int32_t>(nominal % perSecond)};
 }
 
+TTimeCode dropFrameFields(std::int32_t count, std::int32_t rate) noexcept
+{
+    TTimeCode label = FramesToDropFrame(magnitude(count), rate);
+    if (count < 0)
+        label = {-label.Hours, -label.Minutes, -label.Seconds, -label.Frames};
+    return label;
+}
+
 std::string dropFrameText(std::int32_t count, std::int32_t rate, const TimeCodeLayout& layout)
 {
     char buffer[TimeCodeTextCapacity];

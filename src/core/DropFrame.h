@@ -39,6 +39,10 @@ std::int32_t DropFrameToFrames(const TTimeCode& label, std::int32_t rate);
 // drop-frame rate.
 TTimeCode FramesToDropFrame(std::uint32_t frames, std::int32_t rate) noexcept;
 
+// The label of a signed frame count in fields: a negative count's are the
+// label of its magnitude, each field negated, as a negative duration's are.
+TTimeCode dropFrameFields(std::int32_t count, std::int32_t rate) noexcept;
+
 // The label of a frame count in `layout` ("HH:MM:SS;FF" unless told),
 // hours in at least two digits; a negative count as "-" and the label of its
 // magnitude.
