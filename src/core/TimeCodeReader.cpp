@@ -16,17 +16,28 @@ bool isDigit(char c) noexcept { return c >= '0' && c <= '9'; }
 // A blank, a tab, or a line or page break (\t \n \v \f \r run together).
 bool isBlank(char c) noexcept { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-// A field's text as shown: the window's separators in place, a digit or the
-// empty mark in each digit position.
+// A field's text as shown: the separators of one of the window's layouts
+// in place (the field shows either), a digit or the empty mark in each digit
+// position.
 bool readShownText(std::string_view text, TimeCodePieces& read) noexcept
 {
     if (text.size() != static_cast<std::size_t>(TimeCodeLength))
         return false;
     for (int i = 0; i < TimeCodeLength; ++i) {
         const char c = text[static_cast<std::size_t>(i)];
-        if (isTimeCodeDigitPosition(i) ? !isDigit(c) && c != TimeCodeEmptyMark : c != timeCodeSeparatorAt(i))
+        if (isTimeCodeDigitPosition(i) && !isDigit(c) && c != TimeCodeEmptyMark)
             return false;
     }
+    const auto hasSeparatorsOf = [text](const TimeCodeLayout& layout) {
+        for (int field = 0; field + 1 < TimeCodeFieldCount; ++field)
+            if (text[static_cast<std::size_t>(timeCodePieceStart(field) + TimeCodePieceLength)] !=
+                layout.separators[static_cast<std::size_t>(field)])
+                return false;
+        return true;
+    };
+    read.semicolonFrames = hasSeparatorsOf(WindowDropFrameLayout);
+    if (!read.semicolonFrames && !hasSeparatorsOf(WindowLayout))
+        return false;
     for (int field = 0; field < TimeCodeFieldCount; ++field)
         read.pieces[static_cast<std::size_t>(field)] =
             text.substr(static_cast<std::size_t>(timeCodePieceStart(field)), TimeCodePieceLength);

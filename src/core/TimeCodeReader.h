@@ -45,7 +45,8 @@ constexpr bool isPastedSeparator(char c) noexcept
 //   longer than two digits starts with no 0), as in 100:40'42"09,
 //   00:00:00;119 or -00:00'01"15;
 // - a field's own text, cut or copied while partly empty, exactly as shown
-//   (12:34'__"__), TimeCodeEmptyMark standing for each empty position.
+//   (12:34'__"__, or 12:34'__;__ in drop-frame), TimeCodeEmptyMark standing
+//   for each empty position.
 // Nothing for any other text.
 std::optional<TimeCodePieces> readTimeCodeText(std::string_view text) noexcept;
 

@@ -66,6 +66,7 @@ TEST(TimeCodeReader, Forms)
         {"12:34'__\"__", P{"12", "34", "__", "__"}, false, false, true},
         {"__:__'__\"__", P{"__", "__", "__", "__"}, false, false, true},
         {" 12:34'__\"__\n", P{"12", "34", "__", "__"}, false, false, true},
+        {"12:34'__;__", P{"12", "34", "__", "__"}, false, true, true}, // the field in drop-frame
         // Refused.
         {"", std::nullopt},
         {"1:02:03:04", std::nullopt},
@@ -83,6 +84,7 @@ TEST(TimeCodeReader, Forms)
         {"01::02:03:04", std::nullopt},
         {"01_02_03_04", std::nullopt},
         {"12:34:__:__", std::nullopt},
+        {"12:34;__\"__", std::nullopt},
         {"-2:34'__\"__", std::nullopt},
         {"12:34'a_\"__", std::nullopt},
         {"01:02:03:04 # a note", std::nullopt},

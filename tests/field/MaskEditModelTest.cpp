@@ -513,6 +513,17 @@ TEST(MaskEditModel, LayoutChangesOnlyTheSeparators)
     EXPECT_EQ(model.shownText(), "12:34'56\"78");
 }
 
+// A partly empty field's text pastes back in the drop-frame layout too.
+TEST(MaskEditModel, PartlyEmptyTextPastesBackInDropFrame)
+{
+    MaskEditModel model;
+    model.setLayout(tempirel::core::WindowDropFrameLayout);
+    model.setText("12:34'__;__");
+    const std::string shown = model.shownText();
+    EXPECT_TRUE(model.paste(shown));
+    EXPECT_EQ(model.shownText(), shown);
+}
+
 TEST(MaskEditModel, PastedSemicolonFrames)
 {
     const struct {
