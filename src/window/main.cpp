@@ -247,8 +247,7 @@ void TPrinc::toggleDropFrame()
 
 void TPrinc::showDropFrame()
 {
-    const core::TimeCodeLayout& layout =
-        ui_->CheckDropFrame->isChecked() ? core::WindowDropFrameLayout : core::WindowLayout;
+    const core::TimeCodeLayout& layout = core::windowLayout(ui_->CheckDropFrame->isChecked());
     ui_->EditTempoI->setLayout(layout);
     ui_->EditTempoF->setLayout(layout);
 }
