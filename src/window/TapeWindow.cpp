@@ -134,9 +134,11 @@ void TapeWindow::showNewRows()
         auto* item = new QListWidgetItem(tapeRowText(row), rows_);
         item->setData(Qt::AccessibleTextRole, tapeRowSpoken(row));
     }
-    // The newest row chosen, so that the keyboard copies it at once.
+    // The newest row chosen alone, so that the keyboard copies it at once;
+    // said outright, since the list would otherwise follow the modifiers
+    // held down (Ctrl, from Ctrl+Enter) and add it to the rows chosen before.
     if (rows_->count() > 0)
-        rows_->setCurrentRow(rows_->count() - 1);
+        rows_->setCurrentRow(rows_->count() - 1, QItemSelectionModel::ClearAndSelect);
     showTotal();
 }
 

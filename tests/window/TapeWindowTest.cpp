@@ -51,6 +51,7 @@ private slots:
     void saveRefusedOrFailedLosesNothing();
     void clearEmptiesTheTape();
     void keyboardAlone();
+    void ctrlEnterChoosesTheNewestRowAlone();
     void inEnglish();
 
 private:
@@ -306,6 +307,21 @@ void TapeWindowTest::clearEmptiesTheTape()
     calculate("25", "00:00'01\"00", 0, "00:00'00\"00");
     QCOMPARE(rows()->count(), 1);
     QCOMPARE(total(), QStringLiteral("Total: 00:00'01\"00   (25 frames; 25 frames/s)"));
+}
+
+// With the tape open, Ctrl+Enter's Ctrl must not add each new row to the
+// rows chosen before, or Ctrl+C would copy them all.
+void TapeWindowTest::ctrlEnterChoosesTheNewestRowAlone()
+{
+    openTape();
+    window_->activateWindow(); // back in the calculator, the tape open beside it
+    QVERIFY(QTest::qWaitFor([this] { return QApplication::activeWindow() == window_.get(); }));
+    for (const char* first : {"00:00'01\"00", "00:00'02\"00", "00:00'03\"00"}) {
+        child<MaskEdit>("EditTempoI")->setText(QString::fromLatin1(first));
+        QTest::keyClick(child("EditTempoI"), Qt::Key_Return, Qt::ControlModifier);
+    }
+    QCOMPARE(rows()->count(), 3);
+    QCOMPARE(rows()->selectedItems(), QList<QListWidgetItem*>{rows()->item(2)});
 }
 
 void TapeWindowTest::keyboardAlone()
