@@ -29,15 +29,6 @@ std::string printableBytes(std::string_view text)
     return shown;
 }
 
-std::string quotedBytes(std::string_view text)
-{
-    // Built in one buffer: inserting before a string's characters moves
-    // them within themselves, a copy that g++ 12 cannot prove apart.
-    std::string quoted(1, '\'');
-    quoted.append(printableBytes(text)).append(1, '\'');
-    return quoted;
-}
-
 MessageError::MessageError(Message message) : Exception(messageText(message, false)), message_(std::move(message)) {}
 
 } // namespace tempirel::commandline

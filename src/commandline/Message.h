@@ -33,9 +33,6 @@ std::string messageText(const Message& message, bool english);
 // terminal.
 std::string printableBytes(std::string_view text);
 
-// The text quoted: '...', its bytes made printable.
-std::string quotedBytes(std::string_view text);
-
 // A failure of the command line's own, told in the user's language. What()
 // and message() give the Portuguese text.
 class MessageError : public base::Exception {
