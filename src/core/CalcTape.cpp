@@ -5,7 +5,6 @@
 #include "DropFrame.h"
 #include "IntegerText.h"
 #include "TimeCodeLayout.h"
-#include "TimeCodeWriter.h"
 
 namespace tempirel::core {
 
@@ -17,13 +16,6 @@ namespace {
 bool isWritableRate(std::int32_t rate) noexcept
 {
     return rate > 0 && rate <= std::numeric_limits<std::int32_t>::max() / 3600;
-}
-
-std::string timeCodeText(const TTimeCode& fields, const TimeCodeLayout& layout)
-{
-    char text[TimeCodeTextCapacity];
-    char* end = writeTimeCode(text, fields, isNegativeDuration(fields), layout);
-    return std::string(text, static_cast<std::size_t>(end - text));
 }
 
 // The time code of a count at a row's rate and mode, in fields.
@@ -39,7 +31,8 @@ TTimeCode countFields(std::int32_t count, std::int32_t rate, bool dropFrame)
 // The text of a count at a row's rate and mode.
 std::string countText(std::int32_t count, std::int32_t rate, bool dropFrame, const TimeCodeLayout& layout)
 {
-    return dropFrame ? dropFrameText(count, rate, layout) : timeCodeText(countFields(count, rate, false), layout);
+    return dropFrame ? dropFrameText(count, rate, layout)
+                     : std::string(TimeCodeText(countFields(count, rate, false), layout).view());
 }
 
 std::string_view operationSign(std::int32_t operation)
