@@ -70,12 +70,6 @@ bool isAscii(std::string_view text)
     return true;
 }
 
-std::string written(const TTimeCode& fields, bool negative, const TimeCodeLayout& layout)
-{
-    char buffer[TimeCodeTextCapacity];
-    return std::string(buffer, writeTimeCode(buffer, fields, negative, layout));
-}
-
 // The reader's pieces, written in the layout they came in, read back the
 // same.
 void checkReadWritesBack(std::string_view text)
@@ -88,7 +82,8 @@ void checkReadWritesBack(std::string_view text)
     TTimeCode value;
     if (!piecesValue(*read, value))
         return;
-    const std::string again = written(value, read->negative, read->semicolonFrames ? DropFrameLayout : WindowLayout);
+    const std::string again =
+        timeCodeString(value, read->negative, read->semicolonFrames ? DropFrameLayout : WindowLayout);
     const auto reread = readTimeCodeText(again);
     TTimeCode revalue;
     FUZZ_CHECK(reread && piecesValue(*reread, revalue) && revalue == value && reread->negative == read->negative &&
@@ -106,7 +101,7 @@ void checkWrittenReadsBack(const TTimeCode& tc)
         readable = readable && field != INT32_MIN;
     readable = readable && magnitude(tc.Minutes) <= 99 && magnitude(tc.Seconds) <= 99;
     for (const TimeCodeLayout& layout : WrittenLayouts) {
-        const std::string text = written(tc, negative, layout);
+        const std::string text = timeCodeString(tc, negative, layout);
         FUZZ_CHECK(text.size() <= TimeCodeTextCapacity);
         const auto read = readTimeCodeText(text);
         TTimeCode value;

@@ -53,9 +53,7 @@ std::string labelText(std::int32_t frames, const Counting& counting, LabelForm f
         core::FramesToTimeCode(frames, counting.rate, label);
         negative = core::isNegativeDuration(label);
     }
-    char buffer[core::TimeCodeTextCapacity];
-    const core::TimeCodeLayout& layout = form == LabelForm::Editing ? core::EditingLayout : core::WindowLayout;
-    return std::string(buffer, core::writeTimeCode(buffer, label, negative, layout));
+    return core::timeCodeString(label, negative, form == LabelForm::Editing ? core::EditingLayout : core::WindowLayout);
 }
 
 std::int32_t labelFrames(const core::TTimeCode& label, bool negative, const Counting& counting)

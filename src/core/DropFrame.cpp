@@ -76,9 +76,7 @@ TTimeCode dropFrameFields(std::int32_t count, std::int32_t rate) noexcept
 
 std::string dropFrameText(std::int32_t count, std::int32_t rate, const TimeCodeLayout& layout)
 {
-    char buffer[TimeCodeTextCapacity];
-    char* const end = writeTimeCode(buffer, FramesToDropFrame(magnitude(count), rate), count < 0, layout);
-    return std::string(buffer, end);
+    return timeCodeString(FramesToDropFrame(magnitude(count), rate), count < 0, layout);
 }
 
 } // namespace tempirel::core

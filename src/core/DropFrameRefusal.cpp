@@ -62,10 +62,8 @@ void checkDropFrameLabel(const TTimeCode& label, std::int32_t rate, LabelField f
     auto reason = dropFrameReason(label, rate);
     if (!reason)
         return;
-    char buffer[TimeCodeTextCapacity];
-    char* const end = writeTimeCode(buffer, label, false, WindowDropFrameLayout);
-    throw DropFrameError(field == LabelField::First ? FirstLabelText : SecondLabelText, std::string(buffer, end),
-                         reason->text, std::move(reason->value));
+    throw DropFrameError(field == LabelField::First ? FirstLabelText : SecondLabelText,
+                         timeCodeString(label, false, WindowDropFrameLayout), reason->text, std::move(reason->value));
 }
 
 } // namespace tempirel::core

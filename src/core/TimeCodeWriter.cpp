@@ -56,4 +56,10 @@ char* writeTimeCode(char* out, const TTimeCode& fields, bool negative, const Tim
     return writeField(out, frames, negative);
 }
 
+std::string timeCodeString(const TTimeCode& fields, bool negative, const TimeCodeLayout& layout)
+{
+    char buffer[TimeCodeTextCapacity];
+    return std::string(buffer, writeTimeCode(buffer, fields, negative, layout));
+}
+
 } // namespace tempirel::core

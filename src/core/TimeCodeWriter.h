@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "FrameUnt.h"
 #include "TimeCodeLayout.h"
@@ -33,5 +34,8 @@ inline constexpr std::size_t TimeCodeTextCapacity = 1 + 4 * 20 + 3;
 // 10), both truncating toward zero and each carrying the sign: -15 gives
 // -1-5, -5 gives 0-5, -10 gives -10.
 char* writeTimeCode(char* out, const TTimeCode& fields, bool negative, const TimeCodeLayout& layout) noexcept;
+
+// The same text as a string, for callers that keep it.
+std::string timeCodeString(const TTimeCode& fields, bool negative, const TimeCodeLayout& layout);
 
 } // namespace tempirel::core

@@ -29,12 +29,6 @@ struct ReaderRow {
     bool partlyEmpty = false;
 };
 
-std::string written(const TTimeCode& fields, bool negative, const TimeCodeLayout& layout)
-{
-    char buffer[TimeCodeTextCapacity];
-    return std::string(buffer, writeTimeCode(buffer, fields, negative, layout));
-}
-
 } // namespace
 
 TEST(TimeCodeReader, Forms)
@@ -148,7 +142,7 @@ TEST(TimeCodeWriter, LayoutsAndReadingBack)
     };
     // clang-format on
     for (const WriterRow& row : rows) {
-        const std::string text = written(row.fields, row.negative, row.layout);
+        const std::string text = timeCodeString(row.fields, row.negative, row.layout);
         EXPECT_EQ(text, row.text);
         const auto read = readTimeCodeText(text);
         TTimeCode value;
