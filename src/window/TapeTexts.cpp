@@ -11,8 +11,6 @@ namespace tempirel::window {
 
 namespace {
 
-QString translated(const char* text) { return QCoreApplication::translate("TPrinc", text); }
-
 QString fromUtf8(const std::string& text) { return QString::fromStdString(text); }
 
 QString rateText(std::int32_t rate, bool dropFrame)

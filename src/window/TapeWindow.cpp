@@ -23,14 +23,9 @@
 #include "TapeTexts.h"
 #include "TextFile.h"
 #include "WindowLook.h"
+#include "WindowTexts.h"
 
 namespace tempirel::window {
-
-namespace {
-
-QString translated(const char* text) { return QCoreApplication::translate("TPrinc", text); }
-
-} // namespace
 
 TapeWindow::TapeWindow(core::CalcTape& tape, toolkit::Application& application, toolkit::Clipboard& clipboard,
                        toolkit::FileSaveDialog& saveDialog, QWidget* parent)

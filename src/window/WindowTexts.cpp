@@ -58,9 +58,9 @@ QString frameCountName(FrameCount count, const QString& number)
     return QCoreApplication::translate("TPrinc", names[static_cast<int>(count)]).arg(number);
 }
 
-namespace {
-
 QString translated(const char* text) { return QCoreApplication::translate("TPrinc", text); }
+
+namespace {
 
 // What is said of a negative amount: "menos" before its magnitude.
 QString negated(const QString& said) { return translated(QT_TRANSLATE_NOOP("TPrinc", "menos %1")).arg(said); }

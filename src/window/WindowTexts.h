@@ -12,6 +12,10 @@ struct TTimeCode;
 
 namespace tempirel::window {
 
+// A window text, written in Portuguese in the sources (context "TPrinc"),
+// in the user's language.
+QString translated(const char* text);
+
 // The host of the maker's web site, set by the build (TEMPIREL_WEB_SITE_HOST).
 QString WebSiteHost();
 

@@ -144,7 +144,6 @@ void TPrinc::describeForAssistiveTechnology()
         if (!hint.isEmpty())
             widget->setAccessibleDescription(toolkit::longHint(hint));
     }
-    const auto translated = [](const char* text) { return QCoreApplication::translate("TPrinc", text); };
     for (const AccessibleText& text : accessibleTexts()) {
         auto* widget = findChild<QWidget*>(QLatin1String(text.component));
         Q_ASSERT(widget);
