@@ -229,13 +229,13 @@ void TPrinc::ActCalcExecute()
         // language, as the same kind of error.
         throw base::EConvertError(translation::translatedDropFrameError(refusal).toStdString());
     }
-    resultDropFrame_ = calculation.dropFrame;
+    lastCalculation_ = calculation;
     tape_.add(calculation);
     if (tapeWindow_)
         tapeWindow_->showNewRows();
     // Only on success: a failure throws before this, and its error box is
     // heard instead.
-    resultNotification_->say(resultAnnouncement(resultTimeCode_, resultFrames_, resultDropFrame_));
+    resultNotification_->say(resultAnnouncement(calculation.result, calculation.resultFrames, calculation.dropFrame));
 }
 
 void TPrinc::toggleDropFrame()
@@ -253,7 +253,7 @@ void TPrinc::showDropFrame()
 
 void TPrinc::copyForEditing()
 {
-    const core::TimeCodeText text(resultTimeCode_, core::editingLayout(resultDropFrame_));
+    const core::TimeCodeText text(lastCalculation_.result, core::editingLayout(lastCalculation_.dropFrame));
     clipboard_.setText(QString::fromLatin1(text.view().data(), static_cast<qsizetype>(text.view().size())));
 }
 
@@ -345,16 +345,14 @@ void TPrinc::setFirstFrames(std::string_view text) { setFrameCount(FrameCount::F
 
 void TPrinc::setSecondFrames(std::string_view text) { setFrameCount(FrameCount::Second, QString::fromUtf8(text)); }
 
-void TPrinc::setResultTimeCode(const core::TTimeCode& timeCode, std::string_view text)
+void TPrinc::setResultTimeCode(const core::TTimeCode&, std::string_view text)
 {
-    resultTimeCode_ = timeCode; // said in words after the calculation
     // Shown whole and from its start, however long.
     toolkit::setTextShownWhole(*ui_->EditResultado, QString::fromUtf8(text), resultFont_);
 }
 
-void TPrinc::setResultFrames(std::int32_t frames, std::string_view text)
+void TPrinc::setResultFrames(std::int32_t, std::string_view text)
 {
-    resultFrames_ = frames; // said in words after the calculation
     setFrameCount(FrameCount::Result, QString::fromUtf8(text));
 }
 

@@ -109,12 +109,9 @@ private:
     TapeWindow* tapeWindow_ = nullptr;
     // The result's font as laid out; a long result is drawn smaller.
     QFont resultFont_;
-    // The result the calculation last wrote, time code and frame count, for
-    // its announcement.
-    core::TTimeCode resultTimeCode_;
-    std::int32_t resultFrames_ = 0;
-    // The result is a drop-frame label, for its copy for editing.
-    bool resultDropFrame_ = false;
+    // The last calculation that succeeded, for the result's announcement and
+    // its copy for editing (all zeros before the first).
+    core::Calculation lastCalculation_;
     QAction* copyForEditing_ = nullptr;
     // The inputs' texts as the calculation last read them.
     QByteArray frameRateUtf8_, firstTimeCodeUtf8_, secondTimeCodeUtf8_;
