@@ -1,6 +1,5 @@
 #include "TapeWindow.h"
 
-#include <QAction>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -22,6 +21,7 @@
 #include "ListArrival.h"
 #include "TapeTexts.h"
 #include "TextFile.h"
+#include "WindowKey.h"
 #include "WindowLook.h"
 #include "WindowTexts.h"
 
@@ -80,12 +80,7 @@ TapeWindow::TapeWindow(core::CalcTape& tape, toolkit::Application& application, 
     connect(clear, &QPushButton::clicked, this, guarded(&TapeWindow::clearTape));
     const auto shortcut = [this, &guarded](const char* name, const QList<QKeySequence>& keys,
                                            void (TapeWindow::*handler)()) {
-        auto* action = new QAction(this);
-        action->setObjectName(QLatin1String(name));
-        action->setShortcuts(keys);
-        action->setShortcutContext(Qt::WindowShortcut);
-        connect(action, &QAction::triggered, this, guarded(handler));
-        addAction(action);
+        toolkit::addWindowKey(*this, name, keys, guarded(handler));
     };
     shortcut("copyTapeRows", {QKeySequence::Copy}, &TapeWindow::copyRows);
     shortcut("saveTape", {QKeySequence(Qt::CTRL | Qt::Key_S)}, &TapeWindow::saveResults);

@@ -29,6 +29,7 @@
 #include "TextFitting.h"
 #include "Translation.h"
 #include "UrlOpener.h"
+#include "WindowKey.h"
 #include "WindowLook.h"
 #include "WindowTexts.h"
 #include "ui_main.h"
@@ -75,12 +76,9 @@ TPrinc::TPrinc(toolkit::Application& application, base::MessageDialog& messages,
 
     // Ctrl+Q and Ctrl+W close the window, as in other desktop programs; like
     // the close box, a changed incomplete field does not hold them up.
-    auto* closeWindow = new QAction(this);
-    closeWindow->setObjectName(QStringLiteral("closeWindow"));
-    closeWindow->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence(Qt::CTRL | Qt::Key_W)});
-    closeWindow->setShortcutContext(Qt::WindowShortcut);
-    connect(closeWindow, &QAction::triggered, this, &QWidget::close);
-    addAction(closeWindow);
+    toolkit::addWindowKey(*this, "closeWindow",
+                          {QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence(Qt::CTRL | Qt::Key_W)},
+                          [this] { close(); });
 
     setFixedSize(size());
     toolkit::scaleForm(*this, 13);
@@ -193,15 +191,8 @@ void TPrinc::bindHandlers()
     // Keys for what only the mouse reached, with the tab order left as it
     // is. F1 presses the about button, which says so to assistive technology.
     ui_->SpeedButton1->setShortcut(QKeySequence(Qt::Key_F1));
-    // A key of the whole window, named for the tests, that runs a handler.
     const auto windowKey = [this, &guarded](const char* name, const QKeySequence& key, void (TPrinc::*handler)()) {
-        auto* action = new QAction(this);
-        action->setObjectName(QLatin1String(name));
-        action->setShortcut(key);
-        action->setShortcutContext(Qt::WindowShortcut);
-        connect(action, &QAction::triggered, this, guarded(handler));
-        addAction(action);
-        return action;
+        return toolkit::addWindowKey(*this, name, {key}, guarded(handler));
     };
     const QAction* frameRate = windowKey("focusFrameRate", Qt::ALT | Qt::Key_F, &TPrinc::focusFrameRate);
     toolkit::setFocusKey(ui_->EditFPS, frameRate->shortcut());
