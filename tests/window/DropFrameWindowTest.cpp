@@ -53,7 +53,6 @@ private slots:
     void init()
     {
         showWindow();
-        clipboard_.copied.clear();
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     }
     void cleanup() { closeWindow(); }

@@ -32,8 +32,6 @@ private slots:
     void initTestCase() { installAccessibleInterfaces(); }
     void init()
     {
-        saveDialog_ = {};
-        clipboard_.copied.clear();
         showWindow();
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     }

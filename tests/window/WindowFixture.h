@@ -24,6 +24,8 @@ protected:
         window_.reset(); // before the application object it reports through
         errors_.shown.clear();
         messages_.messages.clear();
+        clipboard_.copied.clear();
+        saveDialog_ = {};
         application_ = std::make_unique<tempirel::toolkit::Application>(QStringLiteral("Tempirel"), errors_);
         window_ = std::make_unique<tempirel::window::TPrinc>(*application_, messages_, urls_, clipboard_, saveDialog_);
         window_->show();
