@@ -19,13 +19,21 @@ inline constexpr int TimeCodeLength = TimeCodeFieldCount * TimeCodePieceLength +
 // the separator after it take three characters.
 constexpr int timeCodePieceStart(int field) noexcept { return field * (TimeCodePieceLength + 1); }
 
-// The separator at `position`, or '\0' at a digit position or outside the
-// text.
-constexpr char timeCodeSeparatorAt(int position) noexcept
+// The separators a time code is written with: after the hours, the minutes
+// and the seconds.
+struct TimeCodeLayout {
+    std::array<char, TimeCodeFieldCount - 1> separators;
+};
+
+inline constexpr TimeCodeLayout WindowLayout{{TimeCodeSeparators[0], TimeCodeSeparators[1], TimeCodeSeparators[2]}};
+
+// The separator of `layout` at `position`, or '\0' at a digit position or
+// outside the text.
+constexpr char timeCodeSeparatorAt(int position, const TimeCodeLayout& layout = WindowLayout) noexcept
 {
     for (int i = 0; i < TimeCodeFieldCount - 1; ++i)
         if (position == timeCodePieceStart(i) + TimeCodePieceLength)
-            return TimeCodeSeparators[i];
+            return layout.separators[static_cast<std::size_t>(i)];
     return '\0';
 }
 
@@ -38,13 +46,6 @@ constexpr bool isTimeCodeDigitPosition(int position) noexcept
 // partly empty text is read with it.
 inline constexpr char TimeCodeEmptyMark = '_';
 
-// The separators a time code is written with: after the hours, the minutes
-// and the seconds.
-struct TimeCodeLayout {
-    std::array<char, TimeCodeFieldCount - 1> separators;
-};
-
-inline constexpr TimeCodeLayout WindowLayout{{TimeCodeSeparators[0], TimeCodeSeparators[1], TimeCodeSeparators[2]}};
 // The window's field and result with drop-frame labels: a ';' before the
 // frames, as every editing program marks them.
 inline constexpr TimeCodeLayout WindowDropFrameLayout{{TimeCodeSeparators[0], TimeCodeSeparators[1], ';'}};

@@ -29,9 +29,8 @@ bool readShownText(std::string_view text, TimeCodePieces& read) noexcept
             return false;
     }
     const auto hasSeparatorsOf = [text](const TimeCodeLayout& layout) {
-        for (int field = 0; field + 1 < TimeCodeFieldCount; ++field)
-            if (text[static_cast<std::size_t>(timeCodePieceStart(field) + TimeCodePieceLength)] !=
-                layout.separators[static_cast<std::size_t>(field)])
+        for (int i = 0; i < TimeCodeLength; ++i)
+            if (!isTimeCodeDigitPosition(i) && text[static_cast<std::size_t>(i)] != timeCodeSeparatorAt(i, layout))
                 return false;
         return true;
     };

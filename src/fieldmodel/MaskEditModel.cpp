@@ -51,21 +51,14 @@ std::string MaskEditModel::selectedText() const
 
 bool MaskEditModel::isDigitPosition(int position) noexcept { return core::isTimeCodeDigitPosition(position); }
 
-char MaskEditModel::separatorAt(int position) const noexcept
-{
-    for (int i = 0; i < core::TimeCodeFieldCount - 1; ++i)
-        if (position == core::timeCodePieceStart(i) + core::TimeCodePieceLength)
-            return layout_.separators[static_cast<std::size_t>(i)];
-    return '\0';
-}
+char MaskEditModel::separatorAt(int position) const noexcept { return core::timeCodeSeparatorAt(position, layout_); }
 
 void MaskEditModel::setLayout(const core::TimeCodeLayout& layout) noexcept
 {
     layout_ = layout;
-    for (int i = 0; i < core::TimeCodeFieldCount - 1; ++i) {
-        const auto at = static_cast<std::size_t>(core::timeCodePieceStart(i) + core::TimeCodePieceLength);
-        text_[at] = restore_[at] = layout.separators[static_cast<std::size_t>(i)];
-    }
+    for (int i = 0; i < Length; ++i)
+        if (const char separator = separatorAt(i))
+            text_[static_cast<std::size_t>(i)] = restore_[static_cast<std::size_t>(i)] = separator;
 }
 
 int MaskEditModel::firstDigitFrom(int position) noexcept
