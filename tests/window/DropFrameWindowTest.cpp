@@ -80,16 +80,8 @@ private:
     QCheckBox* box() const { return child<QCheckBox>("CheckDropFrame"); }
     void calculate(const QString& rate, const QString& first, int operation, const QString& second)
     {
-        child<QLineEdit>("EditFPS")->setText(rate);
-        child<MaskEdit>("EditTempoI")->setText(first);
-        child<MaskEdit>("EditTempoF")->setText(second);
-        child<RadioGroup>("RGOp")->setItemIndex(operation);
+        setInputs(rate, first, operation, second);
         QTest::keyClick(window_.get(), Qt::Key_Return, Qt::ControlModifier);
-    }
-    QStringList outputs() const
-    {
-        return {child<QLabel>("TotalFr1")->text(), child<QLabel>("TotalFr2")->text(),
-                child<QLineEdit>("EditResultado")->text(), child<QLabel>("TotalFr3")->text()};
     }
     QString spoken() const
     {

@@ -537,15 +537,10 @@ void MainWindowTest::calculate()
     QFETCH(QStringList, reported);
     QFETCH(QString, announced);
 
-    child<QLineEdit>("EditFPS")->setText(rate);
-    child<MaskEdit>("EditTempoI")->setText(first);
-    child<MaskEdit>("EditTempoF")->setText(second);
-    child<RadioGroup>("RGOp")->setItemIndex(operation);
+    setInputs(rate, first, operation, second);
     QTest::mouseClick(child("ButCalc"), Qt::LeftButton);
 
-    const QStringList shown{child<QLabel>("TotalFr1")->text(), child<QLabel>("TotalFr2")->text(),
-                            child<QLineEdit>("EditResultado")->text(), child<QLabel>("TotalFr3")->text()};
-    QCOMPARE(shown, outputs);
+    QCOMPARE(this->outputs(), outputs);
     QCOMPARE(errors_.shown + texts(messages_), reported);
     // Shown anew with its text, which a screen reader speaks.
     auto* announcer = child("ResultAnnouncer");
@@ -598,10 +593,7 @@ void MainWindowTest::resultShownWhole()
 
     auto* edit = child<QLineEdit>("EditResultado");
     edit->setText("x"); // any earlier text
-    child<QLineEdit>("EditFPS")->setText(rate);
-    child<MaskEdit>("EditTempoI")->setText(first);
-    child<MaskEdit>("EditTempoF")->setText(second);
-    child<RadioGroup>("RGOp")->setItemIndex(operation);
+    setInputs(rate, first, operation, second);
     window_->ActCalcExecute();
     QCOMPARE(edit->text(), result);
     QCOMPARE(edit->cursorPosition(), 0);

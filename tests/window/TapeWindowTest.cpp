@@ -56,10 +56,7 @@ private:
     // Calculates as the user does, with the "=" button.
     void calculate(const QString& rate, const QString& first, int operation, const QString& second)
     {
-        child<QLineEdit>("EditFPS")->setText(rate);
-        child<MaskEdit>("EditTempoI")->setText(first);
-        child<MaskEdit>("EditTempoF")->setText(second);
-        child<RadioGroup>("RGOp")->setItemIndex(operation);
+        setInputs(rate, first, operation, second);
         QTest::mouseClick(child("ButCalc"), Qt::LeftButton);
     }
     TapeWindow* openTape()

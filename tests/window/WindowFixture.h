@@ -6,7 +6,12 @@
 
 #include <memory>
 
+#include <QLabel>
+#include <QLineEdit>
+
 #include "Application.h"
+#include "MaskEdit.h"
+#include "RadioGroup.h"
 #include "ModalWatchdog.h"
 #include "Recorders.h"
 #include "UrlOpener.h"
@@ -38,6 +43,23 @@ protected:
         window_.reset();
         const QStringList unexpected = watchdog_.takeUnexpected();
         QVERIFY2(unexpected.isEmpty(), qPrintable("modal dialogs opened: " + unexpected.join(", ")));
+    }
+
+    // The four inputs, as the user gives them; the test chooses how to
+    // calculate.
+    void setInputs(const QString& rate, const QString& first, int operation, const QString& second) const
+    {
+        child<QLineEdit>("EditFPS")->setText(rate);
+        child<tempirel::field::MaskEdit>("EditTempoI")->setText(first);
+        child<tempirel::field::MaskEdit>("EditTempoF")->setText(second);
+        child<tempirel::toolkit::RadioGroup>("RGOp")->setItemIndex(operation);
+    }
+
+    // The four outputs, in the order the window shows them.
+    QStringList outputs() const
+    {
+        return {child<QLabel>("TotalFr1")->text(), child<QLabel>("TotalFr2")->text(),
+                child<QLineEdit>("EditResultado")->text(), child<QLabel>("TotalFr3")->text()};
     }
 
     // A component of the window by its name; the test ends if there is none.
