@@ -3,13 +3,12 @@
 #include <algorithm>
 
 #include "IntegerArithmetic.h"
+#include "TextCharacters.h"
 #include "TimeCodeReader.h"
 
 namespace tempirel::commandline {
 
 namespace {
-
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 // The window's addition, one line at a time: the total must stay within 32
 // bits all the way.
@@ -33,7 +32,7 @@ SumLine readSumLine(std::string_view line) noexcept
 {
     SumLine read{SumLine::Skipped, {}};
     // The reader takes the blanks around a time code itself.
-    const auto firstUsed = std::find_if_not(line.begin(), line.end(), isBlank);
+    const auto firstUsed = std::find_if_not(line.begin(), line.end(), core::isBlank);
     if (firstUsed == line.end() || *firstUsed == '#')
         return read;
     const auto pieces = core::readTimeCodeText(line);

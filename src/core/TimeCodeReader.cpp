@@ -7,14 +7,13 @@
 #include <cstdint>
 #include <limits>
 
+#include "TextCharacters.h"
+
 namespace tempirel::core {
 
 namespace {
 
-bool isDigit(char c) noexcept { return c >= '0' && c <= '9'; }
-
-// A blank, a tab, or a line or page break (\t \n \v \f \r run together).
-bool isBlank(char c) noexcept { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool isDigit(char c) noexcept { return isDecimalDigit(static_cast<unsigned char>(c)); }
 
 // A field's text as shown: the separators of one of the window's layouts
 // in place (the field shows either), a digit or the empty mark in each digit

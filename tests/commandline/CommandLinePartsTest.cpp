@@ -156,10 +156,12 @@ TEST(SumLine, WhatALineHolds)
     const std::vector<std::tuple<std::string_view, SumLine::Kind, TTimeCode>> rows{
         {"", SumLine::Skipped, {}},
         {" \t ", SumLine::Skipped, {}},
+        {"\v\f", SumLine::Skipped, {}}, // a blank on a line of its own as around a time code
         {"# 01:00:00:00", SumLine::Skipped, {}},
         {"   #", SumLine::Skipped, {}},
         {"01:02:03:04", SumLine::TimeCode, {1, 2, 3, 4}},
         {"\t01:02:03;04  ", SumLine::TimeCode, {1, 2, 3, 4}},
+        {"\v01:02:03:04\f", SumLine::TimeCode, {1, 2, 3, 4}},
         {"01.02.03.04", SumLine::TimeCode, {1, 2, 3, 4}},
         {"01020304", SumLine::TimeCode, {1, 2, 3, 4}},
         {"01:02'03\"04", SumLine::TimeCode, {1, 2, 3, 4}},
