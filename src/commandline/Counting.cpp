@@ -24,19 +24,23 @@ std::size_t characterCount(std::string_view text)
 
 } // namespace
 
-bool isLabel(const core::TTimeCode& label, const Counting& counting) noexcept
+namespace {
+
+std::optional<Message> dropFrameLabelFault(const core::TTimeCode& label, std::int32_t rate)
 {
-    return !counting.dropFrame || core::dropFrameFault(label, counting.rate) == core::DropFrameFault::None;
+    auto reason = core::dropFrameReason(label, rate);
+    if (!reason)
+        return std::nullopt;
+    return Message{reason->text, {std::move(reason->value)}, {}};
 }
+
+} // namespace
 
 std::optional<Message> labelFault(const core::TTimeCode& label, const Counting& counting)
 {
     if (!counting.dropFrame)
         return std::nullopt;
-    auto reason = core::dropFrameReason(label, counting.rate);
-    if (!reason)
-        return std::nullopt;
-    return Message{reason->text, {std::move(reason->value)}, {}};
+    return dropFrameLabelFault(label, counting.rate);
 }
 
 std::string labelText(std::int32_t frames, const Counting& counting, LabelForm form)

@@ -21,12 +21,9 @@ struct Counting {
     core::FrameRate frameRate() const { return {rate, ntsc || dropFrame}; }
 };
 
-// Whether a time code is a label of this counting. The window's labels take
-// any fields.
-bool isLabel(const core::TTimeCode& label, const Counting& counting) noexcept;
-
 // Why a time code is not a label of this counting, the drop-frame reason the
-// window gives too; nothing when it is.
+// window gives too; nothing when it is, as for any fields of the window's
+// labels. One check: a label costs no more than with a yes or no.
 std::optional<Message> labelFault(const core::TTimeCode& label, const Counting& counting);
 
 // The frame count of a label, or with `negative` of the negative duration

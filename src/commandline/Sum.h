@@ -24,7 +24,8 @@ public:
 struct SumLine {
     enum Kind { Skipped, TimeCode, NotATimeCode } kind;
     core::TTimeCode label;
-    bool negative = false; // the label is the magnitude of a negative duration
+    bool negative = false;        // the label is the magnitude of a negative duration
+    bool semicolonFrames = false; // the frames followed a ';', as drop-frame labels are written
 };
 
 // A UTF-8 byte-order mark before the first line is not part of it (see

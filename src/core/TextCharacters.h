@@ -3,6 +3,9 @@
 // The classes of character that every reader of a time code's text shares:
 // the command line's lines and operands, the window's field and its pieces.
 
+#include <cstddef>
+#include <string_view>
+
 namespace tempirel::core {
 
 // An ASCII decimal digit; no other script's digits are a time code's.
@@ -11,5 +14,17 @@ constexpr bool isDecimalDigit(char32_t c) noexcept { return c >= U'0' && c <= U'
 // A blank, a tab, or a line or page break (\t \n \v \f \r), as the C
 // locale's isspace has them.
 constexpr bool isBlank(char c) noexcept { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// `text` without the blanks at its start and its end.
+constexpr std::string_view withoutBlanks(std::string_view text) noexcept
+{
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && isBlank(text[begin]))
+        ++begin;
+    while (end > begin && isBlank(text[end - 1]))
+        --end;
+    return std::string_view(text.data() + begin, end - begin);
+}
 
 } // namespace tempirel::core

@@ -88,13 +88,15 @@ bool readPastedText(std::string_view text, TimeCodePieces& read) noexcept
     const char* at = text.data();
     const char* const end = at + text.size();
     char separator = '\0';
-    for (std::size_t pair = 0; pair < read.pieces.size(); ++pair) {
-        // The empty mark is for the field's own text only.
-        separator = pair > 0 && at != end && isPastedSeparator(*at) && *at != TimeCodeEmptyMark ? *at++ : '\0';
+    for (std::size_t pair = 0;; ++pair) {
         if (end - at < 2 || !isDigit(at[0]) || !isDigit(at[1]))
             return false;
         read.pieces[pair] = std::string_view(at, 2);
         at += 2;
+        if (pair + 1 == read.pieces.size())
+            break;
+        // The empty mark is for the field's own text only.
+        separator = at != end && isPastedSeparator(*at) && *at != TimeCodeEmptyMark ? *at++ : '\0';
     }
     read.semicolonFrames = separator == ';';
     return at == end;
@@ -104,10 +106,7 @@ bool readPastedText(std::string_view text, TimeCodePieces& read) noexcept
 
 std::optional<TimeCodePieces> readTimeCodeText(std::string_view text) noexcept
 {
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
+    text = withoutBlanks(text);
 
     // Filled in place and returned by name: --sum reads millions of lines.
     std::optional<TimeCodePieces> read(std::in_place);
@@ -128,13 +127,9 @@ std::optional<TimeCodePieces> readTimeCodeText(std::string_view text) noexcept
 
 namespace {
 
-// The value of a piece of decimal digits, two or more.
-bool digitsValue(std::string_view digits, std::int32_t& field) noexcept
+// The value of a piece of more than two decimal digits.
+bool longDigitsValue(std::string_view digits, std::int32_t& field) noexcept
 {
-    if (digits.size() == 2) { // the usual piece
-        field = (digits[0] - '0') * 10 + (digits[1] - '0');
-        return true;
-    }
     std::int64_t value = 0;
     for (const char c : digits) {
         value = value * 10 + (c - '0');
@@ -142,6 +137,15 @@ bool digitsValue(std::string_view digits, std::int32_t& field) noexcept
             return false;
     }
     field = static_cast<std::int32_t>(value);
+    return true;
+}
+
+// The value of a piece of decimal digits, two or more.
+bool digitsValue(std::string_view digits, std::int32_t& field) noexcept
+{
+    if (digits.size() != 2)
+        return longDigitsValue(digits, field);
+    field = (digits[0] - '0') * 10 + (digits[1] - '0');
     return true;
 }
 
