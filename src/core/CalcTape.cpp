@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "DropFrame.h"
+#include "IntegerArithmetic.h"
 #include "IntegerText.h"
 #include "TimeCodeLayout.h"
 
@@ -91,7 +92,7 @@ TapeTotal CalcTape::total() const
     std::int64_t sum = 0;
     for (const Calculation& row : rows_) {
         sum += row.resultFrames;
-        if (sum < std::numeric_limits<std::int32_t>::min() || sum > std::numeric_limits<std::int32_t>::max()) {
+        if (!fitsInt32(sum)) {
             total.kind = TapeTotal::Overflow;
             return total;
         }

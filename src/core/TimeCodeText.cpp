@@ -7,6 +7,7 @@
 
 #include "FrameUnt.h"
 #include "IntegerText.h"
+#include "TextCharacters.h"
 #include "TimeCodeLayout.h"
 #include "TimeCodeWriter.h"
 #include "Utf8Chars.h"
@@ -19,8 +20,6 @@ bool isAscii(std::string_view text) noexcept
 {
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
-
-bool isDecimalDigit(char c) noexcept { return c >= '0' && c <= '9'; }
 
 // The pieces of the fields, hours first: the characters at each piece's
 // positions, whatever bytes each character takes. A text that ends early
@@ -57,7 +56,8 @@ void TextToTimeCode(std::string_view text, TTimeCode& timeCode, base::MessageDia
     // A piece of two digits, the usual one, is their value: StrToIntOrZero
     // would give the same, at the cost of a call.
     const auto read = [&dialog](std::string_view piece) {
-        if (piece.size() == 2 && isDecimalDigit(piece[0]) && isDecimalDigit(piece[1]))
+        if (piece.size() == 2 && isDecimalDigit(static_cast<unsigned char>(piece[0])) &&
+            isDecimalDigit(static_cast<unsigned char>(piece[1])))
             return (piece[0] - '0') * 10 + (piece[1] - '0');
         return StrToIntOrZero(piece, dialog);
     };

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "TextCharacters.h"
 #include "TimeCodeReader.h"
+#include "Utf8Chars.h"
 
 namespace tempirel::field {
 
@@ -10,15 +12,15 @@ namespace {
 
 constexpr int LastDigit = MaskEditModel::Length - 1;
 
-bool isDigit(char32_t c) noexcept { return c >= U'0' && c <= U'9'; }
+using core::isDecimalDigit;
 
-// The bytes of the UTF-8 character at `at`. Nothing past ASCII is taken, so
-// the exact character is of no interest: a byte that starts no ASCII
-// character takes along the continuation bytes that follow, at most three.
+// The bytes of the UTF-8 character at `at`, as the core splits characters;
+// but a malformed one takes along the continuation bytes that follow, at
+// most three, so that it is one refused keystroke rather than one a byte.
 std::size_t characterLength(std::string_view text, std::size_t at) noexcept
 {
-    std::size_t length = 1;
-    if (static_cast<unsigned char>(text[at]) < 0x80)
+    std::size_t length = core::utf8CharLength(text, at);
+    if (length > 1 || static_cast<unsigned char>(text[at]) < 0x80)
         return length;
     while (length < 4 && at + length < text.size() && (static_cast<unsigned char>(text[at + length]) & 0xC0) == 0x80)
         ++length;
@@ -102,7 +104,7 @@ void MaskEditModel::setText(std::string_view text) noexcept
         int width = 1;
         if (at < text.size()) {
             const std::size_t length = characterLength(text, at);
-            if (isDigit(static_cast<unsigned char>(text[at])))
+            if (isDecimalDigit(static_cast<unsigned char>(text[at])))
                 shown = text[at];
             else if (length == 4)
                 width = 2; // a surrogate pair in UTF-16
@@ -190,7 +192,7 @@ int MaskEditModel::editPosition() noexcept
 
 void MaskEditModel::typeChar(char32_t c) noexcept
 {
-    if (isDigit(c)) {
+    if (isDecimalDigit(c)) {
         const int at = editPosition();
         if (at == End) {
             ++beeps_;
