@@ -85,7 +85,7 @@ int calculate(const Options& options, Output& out, ErrorOutput& err, ByteSource&
     try {
         const Counting counting{*rate, options.dropFrame, options.ntsc};
         ResultOptions results{options.frames, options.realTime, std::nullopt,
-                              options.editingForm ? LabelForm::Editing : LabelForm::Window};
+                              options.form ? options.form : &CommandLineForm};
         if (target)
             results.converted = Counting{*target, options.targetDropFrame, options.targetNtsc};
         ResultWriter writer(out, counting, results);

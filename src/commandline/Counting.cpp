@@ -43,10 +43,10 @@ std::optional<Message> labelFault(const core::TTimeCode& label, const Counting& 
     return dropFrameLabelFault(label, counting.rate);
 }
 
-std::string labelText(std::int32_t frames, const Counting& counting, LabelForm form)
+std::string labelText(std::int32_t frames, const Counting& counting, const core::TimeCodeForm& form)
 {
     if (counting.dropFrame)
-        return core::dropFrameText(frames, counting.rate);
+        return core::dropFrameText(frames, counting.rate, form.dropFrameLayout);
     core::TTimeCode label;
     bool negative = frames < 0;
     if (counting.rate >= 1) {
@@ -57,7 +57,7 @@ std::string labelText(std::int32_t frames, const Counting& counting, LabelForm f
         core::FramesToTimeCode(frames, counting.rate, label);
         negative = core::isNegativeDuration(label);
     }
-    return core::timeCodeString(label, negative, form == LabelForm::Editing ? core::EditingLayout : core::WindowLayout);
+    return core::timeCodeString(label, negative, form.layout);
 }
 
 std::int32_t labelFrames(const core::TTimeCode& label, bool negative, const Counting& counting)

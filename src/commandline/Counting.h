@@ -8,6 +8,7 @@
 #include "FrameUnt.h"
 #include "Message.h"
 #include "RealTime.h"
+#include "TimeCodeForms.h"
 
 namespace tempirel::commandline {
 
@@ -32,14 +33,14 @@ std::optional<Message> labelFault(const core::TTimeCode& label, const Counting& 
 // wrapped count would be a plainly wrong one.
 std::int32_t labelFrames(const core::TTimeCode& label, bool negative, const Counting& counting);
 
-// How the command line writes a label: as the window writes it,
-// HH:MM'SS"FF, or in the editing form of editing software and scripts,
-// HH:MM:SS:FF. Drop-frame labels are HH:MM:SS;FF in both.
-enum class LabelForm { Window, Editing };
+// How the command line writes a label when asked for no form: as the
+// window writes it, HH:MM'SS"FF, but drop-frame labels as editing software
+// does, HH:MM:SS;FF, as the command line always wrote them.
+inline constexpr core::TimeCodeForm CommandLineForm{"", core::WindowLayout, core::DropFrameLayout};
 
 // The label of a frame count in `form`, exact at every rate of 1 or more;
 // a negative count as "-" and the label of its magnitude.
-std::string labelText(std::int32_t frames, const Counting& counting, LabelForm form);
+std::string labelText(std::int32_t frames, const Counting& counting, const core::TimeCodeForm& form);
 
 // A command-line argument's time code. A text that the core's reader takes
 // with digits in every position is its label (and sign) at once; a field's

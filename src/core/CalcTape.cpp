@@ -5,7 +5,7 @@
 #include "DropFrame.h"
 #include "IntegerArithmetic.h"
 #include "IntegerText.h"
-#include "TimeCodeLayout.h"
+#include "TimeCodeForms.h"
 
 namespace tempirel::core {
 
@@ -99,7 +99,7 @@ TapeTotal CalcTape::total() const
     }
     total.frames = static_cast<std::int32_t>(sum);
     total.fields = countFields(total.frames, total.rate, total.dropFrame);
-    total.timeCode = countText(total.frames, total.rate, total.dropFrame, windowLayout(total.dropFrame));
+    total.timeCode = countText(total.frames, total.rate, total.dropFrame, WindowForm.layoutFor(total.dropFrame));
     return total;
 }
 
@@ -130,7 +130,8 @@ std::optional<std::string> CalcTape::savedText() const
         text.append(" --drop-frame");
     text.append(1, '\n');
     for (const Calculation& row : rows_)
-        text.append(countText(row.resultFrames, row.rate, row.dropFrame, editingLayout(row.dropFrame))).append(1, '\n');
+        text.append(countText(row.resultFrames, row.rate, row.dropFrame, EditingForm.layoutFor(row.dropFrame)))
+            .append(1, '\n');
     return text;
 }
 

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "TextCharacters.h"
+#include "TimeCodeForms.h"
 
 namespace tempirel::core {
 
@@ -77,9 +78,10 @@ bool readWrittenText(std::string_view text, TimeCodePieces& read) noexcept
         text.remove_prefix(1);
     }
     read.semicolonFrames = layout.separators.back() == ';';
-    return text.empty() &&
-           std::any_of(std::begin(WrittenLayouts), std::end(WrittenLayouts),
-                       [&layout](const TimeCodeLayout& written) { return written.separators == layout.separators; });
+    return text.empty() && std::any_of(std::begin(TimeCodeForms), std::end(TimeCodeForms), [&layout](const auto& form) {
+               return form.layout.separators == layout.separators ||
+                      form.dropFrameLayout.separators == layout.separators;
+           });
 }
 
 // Four pairs of digits, at most one separator between pairs.

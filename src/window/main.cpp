@@ -26,6 +26,7 @@
 #include "ScreenCentring.h"
 #include "SpokenNotification.h"
 #include "TapeWindow.h"
+#include "TimeCodeForms.h"
 #include "TextFitting.h"
 #include "Translation.h"
 #include "UrlOpener.h"
@@ -199,8 +200,16 @@ void TPrinc::bindHandlers()
     const QAction* dropFrame = windowKey("toggleDropFrame", Qt::ALT | Qt::Key_D, &TPrinc::toggleDropFrame);
     toolkit::setFocusKey(ui_->CheckDropFrame, dropFrame->shortcut());
 
-    copyForEditing_ = windowKey("copyForEditing", Qt::CTRL | Qt::SHIFT | Qt::Key_C, &TPrinc::copyForEditing);
-    copyForEditing_->setText(copyForEditingText());
+    // A copy of the result in each of the core's forms that has its words.
+    for (const core::TimeCodeForm& form : core::TimeCodeForms) {
+        const CopyFormWords* words = copyFormWords(form.name);
+        if (!words)
+            continue;
+        QAction* copy = toolkit::addWindowKey(*this, words->keyName, {QKeySequence(words->key)},
+                                              [this, &form] { application_.run([this, &form] { copyResult(form); }); });
+        copy->setText(translated(words->text));
+        copyActions_.push_back(copy);
+    }
     ui_->EditResultado->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ui_->EditResultado, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         application_.run([this, at] { createResultMenu()->exec(ui_->EditResultado->mapToGlobal(at)); });
@@ -237,14 +246,14 @@ void TPrinc::toggleDropFrame()
 
 void TPrinc::showDropFrame()
 {
-    const core::TimeCodeLayout& layout = core::windowLayout(ui_->CheckDropFrame->isChecked());
+    const core::TimeCodeLayout& layout = core::WindowForm.layoutFor(ui_->CheckDropFrame->isChecked());
     ui_->EditTempoI->setLayout(layout);
     ui_->EditTempoF->setLayout(layout);
 }
 
-void TPrinc::copyForEditing()
+void TPrinc::copyResult(const core::TimeCodeForm& form)
 {
-    const core::TimeCodeText text(lastCalculation_.result, core::editingLayout(lastCalculation_.dropFrame));
+    const core::TimeCodeText text(lastCalculation_.result, form.layoutFor(lastCalculation_.dropFrame));
     clipboard_.setText(QString::fromLatin1(text.view().data(), static_cast<qsizetype>(text.view().size())));
 }
 
@@ -252,7 +261,7 @@ std::unique_ptr<QMenu> TPrinc::createResultMenu()
 {
     std::unique_ptr<QMenu> menu(ui_->EditResultado->createStandardContextMenu());
     menu->addSeparator();
-    menu->addAction(copyForEditing_);
+    menu->addActions(copyActions_);
     return menu;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QFont>
+#include <QList>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
@@ -9,6 +10,7 @@
 #include "CalcCommand.h"
 #include "CalcTape.h"
 #include "MaskExitGuard.h"
+#include "TimeCodeForms.h"
 #include "WindowTexts.h"
 
 namespace Ui {
@@ -53,10 +55,11 @@ public:
     // Alt+D: the Drop-frame box toggled and given the focus, so that a
     // screen reader says its new state.
     void toggleDropFrame();
-    // Ctrl+Shift+C and the result's menu: the last result on the clipboard in
-    // the form editing software reads, HH:MM:SS:FF (HH:MM:SS;FF drop-frame).
-    void copyForEditing();
-    // The result's menu: the line edit's own and the copy for editing.
+    // A form's key (Ctrl+Shift+C for the editing form) and the result's menu:
+    // the last result on the clipboard in `form`, with drop-frame labels in
+    // its drop-frame layout.
+    void copyResult(const core::TimeCodeForm& form);
+    // The result's menu: the line edit's own and a copy in each form.
     std::unique_ptr<QMenu> createResultMenu();
     // Ctrl+H and the "Fita" button: the tape of calculations shown, or
     // closed when it is.
@@ -112,7 +115,7 @@ private:
     // The last calculation that succeeded, for the result's announcement and
     // its copy for editing (all zeros before the first).
     core::Calculation lastCalculation_;
-    QAction* copyForEditing_ = nullptr;
+    QList<QAction*> copyActions_;
     // The inputs' texts as the calculation last read them.
     QByteArray frameRateUtf8_, firstTimeCodeUtf8_, secondTimeCodeUtf8_;
 };

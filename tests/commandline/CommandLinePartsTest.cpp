@@ -39,7 +39,8 @@ TEST(Options, FormsOfOptionsAndValues)
     EXPECT_EQ(options.frameRate, "25");
     EXPECT_TRUE(options.convert);
     EXPECT_EQ(options.targetFrameRate, "30");
-    EXPECT_TRUE(options.targetDropFrame && options.frames && options.realTime && options.ntsc && options.editingForm);
+    EXPECT_TRUE(options.targetDropFrame && options.frames && options.realTime && options.ntsc &&
+                options.form == &tempirel::core::EditingForm);
     EXPECT_FALSE(options.dropFrame || options.targetNtsc);
 
     // "--" ends the options; a value may be empty or look like an option.
@@ -47,7 +48,7 @@ TEST(Options, FormsOfOptionsAndValues)
     ASSERT_TRUE(std::holds_alternative<Options>(ended));
     EXPECT_EQ(std::get<Options>(ended).operands.front(), "--frames");
     EXPECT_EQ(std::get<Options>(ended).frameRate, "");
-    EXPECT_FALSE(std::get<Options>(ended).editingForm);
+    EXPECT_EQ(std::get<Options>(ended).form, nullptr);
 }
 
 TEST(Options, CommandsAndTheWindow)
