@@ -10,7 +10,7 @@
 #include "Errors.h"
 #include "HelpText.h"
 #include "IntegerText.h"
-#include "Messages.h"
+#include "Message.h"
 #include "Options.h"
 #include "Rates.h"
 #include "ReportText.h"
