@@ -6,7 +6,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "Calculation.h"
+#include "CalcChain.h"
 #include "Errors.h"
 #include "HelpText.h"
 #include "IntegerText.h"
@@ -65,12 +65,12 @@ std::optional<std::int32_t> readRate(const RateOption& rate, ErrorOutput& err, b
 // --calc and --sum.
 int calculate(const Options& options, Output& out, ErrorOutput& err, ByteSource& in, bool english)
 {
-    std::optional<Calculation> calculation;
+    std::optional<CalcChain> calculation;
     if (options.command == Command::Calc) {
-        auto made = Calculation::fromOperands(options.operands);
+        auto made = CalcChain::fromOperands(options.operands);
         if (const auto* error = std::get_if<UsageError>(&made))
             return usageError(err, error->message, english);
-        calculation = std::move(std::get<Calculation>(made));
+        calculation = std::move(std::get<CalcChain>(made));
     }
     if (const auto error = checkRates(options))
         return usageError(err, *error, english);

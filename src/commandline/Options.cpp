@@ -156,7 +156,7 @@ std::variant<Options, UsageError> finish(Reading&& reading)
         options.command = Command::Sum;
         return options;
     }
-    // A chain that ends with an operation is left to Calculation, which
+    // A chain that ends with an operation is left to CalcChain, which
     // names a word that is not an operation where one goes.
     if (reading.positional.size() < 3)
         return UsageError{{CalcUsage, {}}};

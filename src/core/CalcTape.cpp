@@ -49,7 +49,7 @@ std::string_view operationSign(std::int32_t operation)
 
 } // namespace
 
-TapeRowTexts tapeRowTexts(const Calculation& row)
+TapeRowTexts tapeRowTexts(const CalculationRecord& row)
 {
     if (row.dropFrame)
         return {dropFrameText(row.firstFrames, row.rate, WindowDropFrameLayout),
@@ -61,7 +61,7 @@ TapeRowTexts tapeRowTexts(const Calculation& row)
             std::string(TimeCodeToText(row.second).view()), std::string(TimeCodeToText(row.result).view())};
 }
 
-TapeRowFields tapeRowFields(const Calculation& row)
+TapeRowFields tapeRowFields(const CalculationRecord& row)
 {
     if (row.dropFrame)
         return {dropFrameFields(row.firstFrames, row.rate), dropFrameFields(row.secondFrames, row.rate),
@@ -77,7 +77,7 @@ TapeTotal CalcTape::total() const
     total.rate = rows_.front().rate;
     total.dropFrame = rows_.front().dropFrame;
     total.kind = TapeTotal::Sum;
-    for (const Calculation& row : rows_) {
+    for (const CalculationRecord& row : rows_) {
         if (row.rate != total.rate || row.dropFrame != total.dropFrame) {
             total.kind = TapeTotal::MixedRates;
             return total;
@@ -90,7 +90,7 @@ TapeTotal CalcTape::total() const
     // As the command line adds: the running total stays within 32 bits all
     // the way.
     std::int64_t sum = 0;
-    for (const Calculation& row : rows_) {
+    for (const CalculationRecord& row : rows_) {
         sum += row.resultFrames;
         if (!fitsInt32(sum)) {
             total.kind = TapeTotal::Overflow;
@@ -107,7 +107,7 @@ std::string CalcTape::rowsText(std::span<const std::size_t> selected) const
 {
     std::string text;
     for (const std::size_t index : selected) {
-        const Calculation& row = rows_.at(index);
+        const CalculationRecord& row = rows_.at(index);
         const TapeRowTexts texts = tapeRowTexts(row);
         for (const std::string_view cell : {std::string_view(texts.first), std::string_view(texts.operation),
                                             std::string_view(texts.second), std::string_view(texts.result)})
@@ -129,7 +129,7 @@ std::optional<std::string> CalcTape::savedText() const
     if (sum.dropFrame)
         text.append(" --drop-frame");
     text.append(1, '\n');
-    for (const Calculation& row : rows_)
+    for (const CalculationRecord& row : rows_)
         text.append(countText(row.resultFrames, row.rate, row.dropFrame, EditingForm.layoutFor(row.dropFrame)))
             .append(1, '\n');
     return text;

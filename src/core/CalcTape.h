@@ -38,9 +38,9 @@ struct TapeTotal {
 
 class CalcTape {
 public:
-    void add(const Calculation& calculation) { rows_.push_back(calculation); }
+    void add(const CalculationRecord& calculation) { rows_.push_back(calculation); }
     void clear() noexcept { rows_.clear(); }
-    std::span<const Calculation> rows() const noexcept { return rows_; }
+    std::span<const CalculationRecord> rows() const noexcept { return rows_; }
 
     TapeTotal total() const;
 
@@ -57,11 +57,11 @@ public:
     std::optional<std::string> savedText() const;
 
 private:
-    std::vector<Calculation> rows_;
+    std::vector<CalculationRecord> rows_;
 };
 
 // The texts a row is shown with.
-TapeRowTexts tapeRowTexts(const Calculation& row);
+TapeRowTexts tapeRowTexts(const CalculationRecord& row);
 
 // A row's three time codes in fields, for saying them in words: as read and
 // calculated, or for a drop-frame row the labels of its counts, a negative
@@ -69,6 +69,6 @@ TapeRowTexts tapeRowTexts(const Calculation& row);
 struct TapeRowFields {
     TTimeCode first, second, result;
 };
-TapeRowFields tapeRowFields(const Calculation& row);
+TapeRowFields tapeRowFields(const CalculationRecord& row);
 
 } // namespace tempirel::core

@@ -58,7 +58,7 @@ QString notAdded(const core::TapeTotal& total)
 
 } // namespace
 
-QString tapeRowText(const core::Calculation& row)
+QString tapeRowText(const core::CalculationRecord& row)
 {
     const core::TapeRowTexts texts = core::tapeRowTexts(row);
     return translated(QT_TRANSLATE_NOOP("TPrinc", "%1 %2 %3 = %4   (%5 %2 %6 = %7 frames; %8)"))
@@ -69,7 +69,7 @@ QString tapeRowText(const core::Calculation& row)
         .arg(rateText(row.rate, row.dropFrame));
 }
 
-QString tapeRowSpoken(const core::Calculation& row)
+QString tapeRowSpoken(const core::CalculationRecord& row)
 {
     // The announcement says drop-frame; the rate after it need not.
     const core::TapeRowFields fields = core::tapeRowFields(row);

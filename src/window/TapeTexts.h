@@ -3,7 +3,7 @@
 #include <QString>
 
 namespace tempirel::core {
-struct Calculation;
+struct CalculationRecord;
 struct TapeTotal;
 } // namespace tempirel::core
 
@@ -14,12 +14,12 @@ namespace tempirel::window {
 
 // A row as the tape shows it: "01:00'00"00 + 00:00'30"00 = 01:00'30"00
 // (108000 + 900 = 108900 frames; 30 frames/s)".
-QString tapeRowText(const core::Calculation& row);
+QString tapeRowText(const core::CalculationRecord& row);
 
 // A row in words, for a screen reader: the two time codes and the operation,
 // then the result as the announcement says it (drop-frame included), then
 // the rate.
-QString tapeRowSpoken(const core::Calculation& row);
+QString tapeRowSpoken(const core::CalculationRecord& row);
 
 // The total under the rows, shown and in words; when it is not a sum, why.
 QString tapeTotalText(const core::TapeTotal& total);

@@ -120,7 +120,7 @@ void TapeWindow::showNewRows()
     const auto& rows = tape_.rows();
     // Rows come one at a time; after a clearing, again from the first.
     while (static_cast<std::size_t>(rows_->count()) < rows.size()) {
-        const core::Calculation& row = rows[static_cast<std::size_t>(rows_->count())];
+        const core::CalculationRecord& row = rows[static_cast<std::size_t>(rows_->count())];
         auto* item = new QListWidgetItem(tapeRowText(row), rows_);
         item->setData(Qt::AccessibleTextRole, tapeRowSpoken(row));
     }

@@ -89,8 +89,8 @@ TPrinc::TPrinc(toolkit::Application& application, base::MessageDialog& messages,
     toolkit::setTextShownWhole(*ui_->EditResultado, ui_->EditResultado->text(), resultFont_);
     toolkit::centreOnScreen(*this);
     // After the scaling, which would shrink it to nothing.
-    resultNotification_ = new toolkit::SpokenNotification(this);
-    resultNotification_->setObjectName(QStringLiteral("ResultAnnouncer"));
+    announcer_ = new toolkit::SpokenNotification(this);
+    announcer_->setObjectName(QStringLiteral("ResultAnnouncer"));
 
     hints_ =
         std::make_unique<toolkit::HintManager>([this](const QString& text) { ui_->StatusBar1->showMessage(text); });
@@ -221,7 +221,7 @@ void TPrinc::bindHandlers()
 
 void TPrinc::ActCalcExecute()
 {
-    core::Calculation calculation;
+    core::CalculationRecord calculation;
     try {
         calculation = core::calcExecute(*this, *this, messages_);
     } catch (const core::DropFrameError& refusal) {
@@ -235,7 +235,7 @@ void TPrinc::ActCalcExecute()
         tapeWindow_->showNewRows();
     // Only on success: a failure throws before this, and its error box is
     // heard instead.
-    resultNotification_->say(resultAnnouncement(calculation.result, calculation.resultFrames, calculation.dropFrame));
+    announcer_->say(resultAnnouncement(calculation.result, calculation.resultFrames, calculation.dropFrame));
 }
 
 void TPrinc::toggleDropFrame()
@@ -277,7 +277,7 @@ void TPrinc::noteFrameRate() { tell(frameRateNote()); }
 void TPrinc::tell(const QString& note)
 {
     ui_->StatusBar1->showMessage(note);
-    resultNotification_->say(note);
+    announcer_->say(note);
 }
 
 void TPrinc::focusFrameRate()

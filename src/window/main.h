@@ -99,8 +99,9 @@ private:
     // it, for as long as the window lives.
     field::MaskExitGuard exitGuard_;
     std::unique_ptr<toolkit::HintManager> hints_;
-    // Tells a screen reader the result of each calculation.
-    toolkit::SpokenNotification* resultNotification_ = nullptr;
+    // Tells a screen reader the result of each calculation, and each note of
+    // the status bar.
+    toolkit::SpokenNotification* announcer_ = nullptr;
     toolkit::Application& application_;
     base::MessageDialog& messages_;
     toolkit::UrlOpener& urls_;
@@ -114,7 +115,7 @@ private:
     QFont resultFont_;
     // The last calculation that succeeded, for the result's announcement and
     // its copy for editing (all zeros before the first).
-    core::Calculation lastCalculation_;
+    core::CalculationRecord lastCalculation_;
     QList<QAction*> copyActions_;
     // The inputs' texts as the calculation last read them.
     QByteArray frameRateUtf8_, firstTimeCodeUtf8_, secondTimeCodeUtf8_;

@@ -19,8 +19,8 @@ using namespace tempirel::core;
 namespace {
 
 // A row as the calculation records it.
-Calculation row(std::int32_t rate, std::int32_t first, std::int32_t operation, std::int32_t second,
-                bool dropFrame = false)
+CalculationRecord row(std::int32_t rate, std::int32_t first, std::int32_t operation, std::int32_t second,
+                      bool dropFrame = false)
 {
     return calculationOf(rate, first, operation, second, dropFrame);
 }
@@ -55,7 +55,7 @@ TEST(TapeReadBackTest, SavedResultsSumToTheTapesTotal)
 {
     struct Case {
         const char* name;
-        std::vector<Calculation> rows;
+        std::vector<CalculationRecord> rows;
         std::string printed; // the program's time code
     };
     const Case cases[] = {
@@ -72,7 +72,7 @@ TEST(TapeReadBackTest, SavedResultsSumToTheTapesTotal)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CalcTape tape;
-        for (const Calculation& calculation : c.rows)
+        for (const CalculationRecord& calculation : c.rows)
             tape.add(calculation);
         const TapeTotal total = tape.total();
         ASSERT_EQ(total.kind, TapeTotal::Sum);

@@ -18,16 +18,16 @@ using namespace tempirel::core;
 namespace {
 
 // A row as the calculation records it.
-Calculation row(std::int32_t rate, std::int32_t first, std::int32_t operation, std::int32_t second,
-                bool dropFrame = false)
+CalculationRecord row(std::int32_t rate, std::int32_t first, std::int32_t operation, std::int32_t second,
+                      bool dropFrame = false)
 {
     return calculationOf(rate, first, operation, second, dropFrame);
 }
 
-CalcTape tapeOf(const std::vector<Calculation>& rows)
+CalcTape tapeOf(const std::vector<CalculationRecord>& rows)
 {
     CalcTape tape;
-    for (const Calculation& calculation : rows)
+    for (const CalculationRecord& calculation : rows)
         tape.add(calculation);
     return tape;
 }
@@ -38,10 +38,10 @@ TEST(CalcTapeTest, RowTexts)
 {
     struct Case {
         const char* name;
-        Calculation row;
+        CalculationRecord row;
         TapeRowTexts expected;
     };
-    Calculation asRead = row(30, 45, OpAdd, 0);
+    CalculationRecord asRead = row(30, 45, OpAdd, 0);
     asRead.first = {0, 0, 0, 45}; // typed so; the window counts it without carrying
     const Case cases[] = {
         {"sum", row(30, 108000, OpAdd, 900), {"01:00'00\"00", "+", "00:00'30\"00", "01:00'30\"00"}},
@@ -76,7 +76,7 @@ TEST(CalcTapeTest, Total)
 {
     struct Case {
         const char* name;
-        std::vector<Calculation> rows;
+        std::vector<CalculationRecord> rows;
         TapeTotal::Kind kind;
         std::int32_t frames;
         std::string timeCode;
@@ -153,9 +153,10 @@ TEST(CalcTapeTest, SavedText)
     // Hours past 99 keep every digit.
     EXPECT_EQ(tapeOf({row(1, 360000, OpAdd, 0)}).savedText(), "# tempirel --sum --fps 1\n100:00:00:00\n");
     // Nothing that would not read back to the total.
-    for (const std::vector<Calculation>& rows : {std::vector<Calculation>{},
-                                                 {row(30, 1, OpAdd, 0), row(25, 1, OpAdd, 0)},
-                                                 {row(-1, 5, OpAdd, 0)},
-                                                 {row(30, 2'000'000'000, OpAdd, 0), row(30, 2'000'000'000, OpAdd, 0)}})
+    for (const std::vector<CalculationRecord>& rows :
+         {std::vector<CalculationRecord>{},
+          {row(30, 1, OpAdd, 0), row(25, 1, OpAdd, 0)},
+          {row(-1, 5, OpAdd, 0)},
+          {row(30, 2'000'000'000, OpAdd, 0), row(30, 2'000'000'000, OpAdd, 0)}})
         EXPECT_EQ(tapeOf(rows).savedText(), std::nullopt);
 }
