@@ -18,6 +18,7 @@
 #include "Clipboard.h"
 #include "Errors.h"
 #include "FileSaveDialog.h"
+#include "GuardedHandler.h"
 #include "ListArrival.h"
 #include "TapeTexts.h"
 #include "TextFile.h"
@@ -37,6 +38,18 @@ TapeWindow::TapeWindow(core::CalcTape& tape, toolkit::Application& application, 
     setLayoutFont(*this);
     toolkit::setAccessibleRole(this, QAccessible::Window);
 
+    createRowsAndTotal();
+    createButtons();
+    bindHandlers();
+
+    showNewRows();
+    resize(560, 200);
+    // The keyboard arrives in the rows, in this window's chain from there.
+    rows_->setFocus(Qt::OtherFocusReason);
+}
+
+void TapeWindow::createRowsAndTotal()
+{
     rows_ = new QListWidget(this);
     rows_->setObjectName(QStringLiteral("TapeRows"));
     rows_->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -45,39 +58,44 @@ TapeWindow::TapeWindow(core::CalcTape& tape, toolkit::Application& application, 
     total_ = new QLabel(this);
     total_->setObjectName(QStringLiteral("TapeTotal"));
     total_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+}
 
+void TapeWindow::createButtons()
+{
     const auto button = [this](const char* name, const char* text) {
         auto* button = new QPushButton(translated(text), this);
         button->setObjectName(QLatin1String(name));
         button->setAutoDefault(false);
         return button;
     };
-    QPushButton* copy = button("TapeCopy", QT_TRANSLATE_NOOP("TPrinc", "&Copiar"));
-    QPushButton* save = button("TapeSave", QT_TRANSLATE_NOOP("TPrinc", "&Salvar..."));
-    QPushButton* clear = button("TapeClear", QT_TRANSLATE_NOOP("TPrinc", "&Limpar"));
-    copy->setAccessibleDescription(translated(QT_TRANSLATE_NOOP("TPrinc", "Copiar as linhas selecionadas; Ctrl+C")));
-    save->setAccessibleDescription(
+    copyButton_ = button("TapeCopy", QT_TRANSLATE_NOOP("TPrinc", "&Copiar"));
+    saveButton_ = button("TapeSave", QT_TRANSLATE_NOOP("TPrinc", "&Salvar..."));
+    clearButton_ = button("TapeClear", QT_TRANSLATE_NOOP("TPrinc", "&Limpar"));
+    copyButton_->setAccessibleDescription(
+        translated(QT_TRANSLATE_NOOP("TPrinc", "Copiar as linhas selecionadas; Ctrl+C")));
+    saveButton_->setAccessibleDescription(
         translated(QT_TRANSLATE_NOOP("TPrinc", "Salvar os resultados num arquivo de texto; Ctrl+S")));
-    clear->setAccessibleDescription(translated(QT_TRANSLATE_NOOP("TPrinc", "Apagar todas as linhas da fita")));
+    clearButton_->setAccessibleDescription(translated(QT_TRANSLATE_NOOP("TPrinc", "Apagar todas as linhas da fita")));
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(copy);
-    buttons->addWidget(save);
-    buttons->addWidget(clear);
+    buttons->addWidget(copyButton_);
+    buttons->addWidget(saveButton_);
+    buttons->addWidget(clearButton_);
     buttons->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(rows_, 1);
     layout->addWidget(total_);
     layout->addLayout(buttons);
+}
 
-    // Every handler runs inside the application's error report, so that no
-    // exception reaches Qt.
+void TapeWindow::bindHandlers()
+{
     const auto guarded = [this](void (TapeWindow::*handler)()) {
-        return [this, handler] { application_.run([this, handler] { (this->*handler)(); }); };
+        return toolkit::guardedHandler(application_, this, handler);
     };
-    connect(copy, &QPushButton::clicked, this, guarded(&TapeWindow::copyRows));
-    connect(save, &QPushButton::clicked, this, guarded(&TapeWindow::saveResults));
-    connect(clear, &QPushButton::clicked, this, guarded(&TapeWindow::clearTape));
+    connect(copyButton_, &QPushButton::clicked, this, guarded(&TapeWindow::copyRows));
+    connect(saveButton_, &QPushButton::clicked, this, guarded(&TapeWindow::saveResults));
+    connect(clearButton_, &QPushButton::clicked, this, guarded(&TapeWindow::clearTape));
     const auto shortcut = [this, &guarded](const char* name, const QList<QKeySequence>& keys,
                                            void (TapeWindow::*handler)()) {
         toolkit::addWindowKey(*this, name, keys, guarded(handler));
@@ -86,11 +104,6 @@ TapeWindow::TapeWindow(core::CalcTape& tape, toolkit::Application& application, 
     shortcut("saveTape", {QKeySequence(Qt::CTRL | Qt::Key_S)}, &TapeWindow::saveResults);
     // Ctrl+H opens the tape from the calculator and closes it from here.
     shortcut("closeTape", {QKeySequence(Qt::CTRL | Qt::Key_H), QKeySequence(Qt::Key_Escape)}, &TapeWindow::closeTape);
-
-    showNewRows();
-    resize(560, 200);
-    // The keyboard arrives in the rows, in this window's chain from there.
-    rows_->setFocus(Qt::OtherFocusReason);
 }
 
 void TapeWindow::placeBeside(const QWidget& calculator)

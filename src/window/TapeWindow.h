@@ -45,6 +45,10 @@ public:
     void closeTape();
 
 private:
+    // The constructor's parts, in the order it runs them.
+    void createRowsAndTotal();
+    void createButtons();
+    void bindHandlers();
     void showTotal();
 
     core::CalcTape& tape_;
@@ -53,6 +57,9 @@ private:
     toolkit::FileSaveDialog& saveDialog_;
     QListWidget* rows_ = nullptr;
     QLabel* total_ = nullptr;
+    QPushButton* copyButton_ = nullptr;
+    QPushButton* saveButton_ = nullptr;
+    QPushButton* clearButton_ = nullptr;
 };
 
 } // namespace tempirel::window

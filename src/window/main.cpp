@@ -19,6 +19,7 @@
 #include "Errors.h"
 #include "FirstPaint.h"
 #include "FormScaling.h"
+#include "GuardedHandler.h"
 #include "Hints.h"
 #include "MaskEdit.h"
 #include "MessageDialog.h"
@@ -48,7 +49,18 @@ TPrinc::TPrinc(toolkit::Application& application, base::MessageDialog& messages,
 {
     setLayoutFont(*this);
     ui_->setupUi(this);
+    createActions();
+    setUpControls();
+    bindHandlers();
+    chainTabOrder();
+    describeForAssistiveTechnology();
+    addCloseKeys();
+    fitToScreen();
+    startStatus();
+}
 
+void TPrinc::createActions()
+{
     ActionList1 = new QActionGroup(this);
     ActionList1->setObjectName(QStringLiteral("ActionList1"));
     ActionList1->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
@@ -62,7 +74,10 @@ TPrinc::TPrinc(toolkit::Application& application, base::MessageDialog& messages,
     addAction(ActCalc);
     ui_->ButCalc->setText(ActCalc->text());
     toolkit::answerPlainEnterOnly(*ui_->ButCalc);
+}
 
+void TPrinc::setUpControls()
+{
     // Task bars and lists of minimised windows name the program, not the
     // title with its version.
     setWindowIconText(application_.title());
@@ -70,17 +85,28 @@ TPrinc::TPrinc(toolkit::Application& application, base::MessageDialog& messages,
     ui_->EditTempoI->setErrorBoundary(application_);
     ui_->EditTempoF->setErrorBoundary(application_);
     setUpLook(*this, *ui_);
-    addTapeButton();
-    bindHandlers();
-    chainTabOrder();
-    describeForAssistiveTechnology();
+    // In the free space of "Outros", under the Drop-frame box; reached by
+    // Ctrl+H from the keyboard, it stays out of the fixed tab order.
+    tapeButton_ = new QPushButton(QCoreApplication::translate("TPrinc", "Fita"), ui_->GroupBox1);
+    tapeButton_->setObjectName(QStringLiteral("ButFita"));
+    tapeButton_->setGeometry(104, 38, 45, 20);
+    tapeButton_->setFocusPolicy(Qt::NoFocus);
+    tapeButton_->setProperty(toolkit::HintProperty,
+                             QCoreApplication::translate("TPrinc",
+                                                         "Fita|Abrir e fechar a fita de cálculos; tecla Ctrl+H"));
+}
 
+void TPrinc::addCloseKeys()
+{
     // Ctrl+Q and Ctrl+W close the window, as in other desktop programs; like
     // the close box, a changed incomplete field does not hold them up.
     toolkit::addWindowKey(*this, "closeWindow",
                           {QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence(Qt::CTRL | Qt::Key_W)},
                           [this] { close(); });
+}
 
+void TPrinc::fitToScreen()
+{
     setFixedSize(size());
     toolkit::scaleForm(*this, 13);
     toolkit::keepLabelsClear(*this);
@@ -88,6 +114,10 @@ TPrinc::TPrinc(toolkit::Application& application, base::MessageDialog& messages,
     resultFont_ = ui_->EditResultado->font();
     toolkit::setTextShownWhole(*ui_->EditResultado, ui_->EditResultado->text(), resultFont_);
     toolkit::centreOnScreen(*this);
+}
+
+void TPrinc::startStatus()
+{
     // After the scaling, which would shrink it to nothing.
     announcer_ = new toolkit::SpokenNotification(this);
     announcer_->setObjectName(QStringLiteral("ResultAnnouncer"));
@@ -115,18 +145,6 @@ void TPrinc::chainTabOrder()
         previous = item;
     }
     setTabOrder(previous, ui_->EditTempoF);
-}
-
-void TPrinc::addTapeButton()
-{
-    // In the free space of "Outros", under the Drop-frame box; reached by
-    // Ctrl+H from the keyboard, it stays out of the fixed tab order.
-    auto* button = new QPushButton(QCoreApplication::translate("TPrinc", "Fita"), ui_->GroupBox1);
-    button->setObjectName(QStringLiteral("ButFita"));
-    button->setGeometry(104, 38, 45, 20);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setProperty(toolkit::HintProperty,
-                        QCoreApplication::translate("TPrinc", "Fita|Abrir e fechar a fita de cálculos; tecla Ctrl+H"));
 }
 
 void TPrinc::describeForAssistiveTechnology()
@@ -173,10 +191,8 @@ void TPrinc::describeForAssistiveTechnology()
 
 void TPrinc::bindHandlers()
 {
-    // Every handler runs inside the application's error report, so that no
-    // exception reaches Qt.
     const auto guarded = [this](void (TPrinc::*handler)()) {
-        return [this, handler] { application_.run([this, handler] { (this->*handler)(); }); };
+        return toolkit::guardedHandler(application_, this, handler);
     };
     connect(ActCalc, &QAction::triggered, this, guarded(&TPrinc::ActCalcExecute));
     connect(ui_->ButCalc, &QPushButton::clicked, ActCalc, &QAction::trigger);
@@ -205,8 +221,9 @@ void TPrinc::bindHandlers()
         const CopyFormWords* words = copyFormWords(form.name);
         if (!words)
             continue;
-        QAction* copy = toolkit::addWindowKey(*this, words->keyName, {QKeySequence(words->key)},
-                                              [this, &form] { application_.run([this, &form] { copyResult(form); }); });
+        QAction* copy =
+            toolkit::addWindowKey(*this, words->keyName, {QKeySequence(words->key)},
+                                  toolkit::guardedHandler(application_, [this, &form] { copyResult(form); }));
         copy->setText(translated(words->text));
         copyActions_.push_back(copy);
     }
@@ -216,7 +233,7 @@ void TPrinc::bindHandlers()
     });
 
     QAction* tape = windowKey("toggleTape", Qt::CTRL | Qt::Key_H, &TPrinc::toggleTape);
-    connect(findChild<QPushButton*>(QStringLiteral("ButFita")), &QPushButton::clicked, tape, &QAction::trigger);
+    connect(tapeButton_, &QPushButton::clicked, tape, &QAction::trigger);
 }
 
 void TPrinc::ActCalcExecute()

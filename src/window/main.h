@@ -19,6 +19,7 @@ class TPrinc;
 class QActionGroup;
 class QAction;
 class QMenu;
+class QPushButton;
 
 namespace tempirel::base {
 class MessageDialog;
@@ -66,10 +67,17 @@ public:
     void toggleTape();
 
 private:
+    // The constructor's parts, in the order it runs them.
+    void createActions();
+    void setUpControls();
     void bindHandlers();
     void chainTabOrder();
     void describeForAssistiveTechnology();
-    void addTapeButton();
+    void addCloseKeys();
+    // The form scaled to the layout's font and centred on the screen.
+    void fitToScreen();
+    // The announcer, the hints and the status bar's first text.
+    void startStatus();
     // Shows a frame count and names it for assistive technology.
     void setFrameCount(FrameCount count, const QString& number);
     // The fields' separators follow the Drop-frame box.
@@ -117,6 +125,7 @@ private:
     // its copy for editing (all zeros before the first).
     core::CalculationRecord lastCalculation_;
     QList<QAction*> copyActions_;
+    QPushButton* tapeButton_ = nullptr;
     // The inputs' texts as the calculation last read them.
     QByteArray frameRateUtf8_, firstTimeCodeUtf8_, secondTimeCodeUtf8_;
 };
