@@ -305,40 +305,49 @@ std::string MaskEditModel::cut()
     return cut;
 }
 
-std::optional<std::array<char, 8>> MaskEditModel::pastedDigits(std::string_view clip) noexcept
+auto MaskEditModel::readPastedTimeCode(std::string_view clip) noexcept -> std::optional<PastedTimeCode>
 {
     const auto read = core::readTimeCodeText(clip);
     // The field holds neither a sign nor a piece of more than two digits.
     if (!read || read->negative)
         return std::nullopt;
-    std::array<char, 8> digits{};
+    PastedTimeCode pasted{{}, read->semicolonFrames};
     std::size_t next = 0;
     for (const std::string_view piece : read->pieces) {
         if (piece.size() != 2)
             return std::nullopt;
-        digits[next++] = piece[0];
-        digits[next++] = piece[1];
+        pasted.digits[next++] = piece[0];
+        pasted.digits[next++] = piece[1];
     }
-    return digits;
+    return pasted;
+}
+
+std::optional<std::array<char, 8>> MaskEditModel::pastedDigits(std::string_view clip) noexcept
+{
+    const auto pasted = readPastedTimeCode(clip);
+    if (!pasted)
+        return std::nullopt;
+    return pasted->digits;
 }
 
 bool MaskEditModel::pastedSemicolonFrames(std::string_view clip) noexcept
 {
-    const auto read = core::readTimeCodeText(clip);
-    return read && read->semicolonFrames && pastedDigits(clip);
+    const auto pasted = readPastedTimeCode(clip);
+    return pasted && pasted->semicolonFrames;
 }
 
-bool MaskEditModel::paste(std::string_view clip) noexcept
+bool MaskEditModel::paste(std::string_view clip) noexcept { return paste(readPastedTimeCode(clip)); }
+
+bool MaskEditModel::paste(const std::optional<PastedTimeCode>& pasted) noexcept
 {
-    const auto digits = pastedDigits(clip);
-    if (!digits) {
+    if (!pasted) {
         ++beeps_;
         return false;
     }
     std::size_t next = 0;
     for (int i = 0; i < Length; ++i)
         if (isDigitPosition(i))
-            text_[static_cast<std::size_t>(i)] = (*digits)[next++];
+            text_[static_cast<std::size_t>(i)] = pasted->digits[next++];
     changed_ = true;
     collapse(End);
     return true;
