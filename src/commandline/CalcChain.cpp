@@ -56,8 +56,10 @@ void CalcChain::run(const Counting& counting, base::MessageDialog& messages, Res
     for (std::size_t i = 0; i < timeCodes_.size(); ++i) {
         const Operand& operand = timeCodes_[i];
         core::TTimeCode label = operand.label;
-        if (!operand.fieldText.empty())
-            core::TextToTimeCode(operand.fieldText, label, messages);
+        if (const auto& pieces = operand.fieldPieces)
+            core::piecesToTimeCode(std::array<std::string_view, core::TimeCodeFieldCount>{(*pieces)[0], (*pieces)[1],
+                                                                                          (*pieces)[2], (*pieces)[3]},
+                                   label, messages);
         if (const auto fault = labelFault(label, counting))
             throw MessageError({translatable("CommandLine", "'%1' não é um timecode drop-frame: %2"),
                                 {printableBytes(written_[i])},

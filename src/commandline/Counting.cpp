@@ -1,6 +1,7 @@
 #include "Counting.h"
 
 #include <algorithm>
+#include <span>
 
 #include "DropFrame.h"
 #include "DropFrameRefusal.h"
@@ -69,6 +70,11 @@ std::int32_t labelFrames(const core::TTimeCode& label, bool negative, const Coun
 
 std::optional<Operand> readOperand(std::string_view text)
 {
+    const auto kept = [](std::span<const std::string_view, core::TimeCodeFieldCount> pieces) {
+        std::array<std::string, core::TimeCodeFieldCount> whole;
+        std::copy(pieces.begin(), pieces.end(), whole.begin());
+        return whole;
+    };
     if (const auto read = core::readTimeCodeText(text)) {
         Operand operand;
         operand.negative = read->negative;
@@ -79,16 +85,13 @@ std::optional<Operand> readOperand(std::string_view text)
             return std::nullopt;
         // A field's partly empty text, blanks for its empty positions.
         operand = Operand{};
-        for (std::size_t field = 0; field < read->pieces.size(); ++field) {
-            if (field > 0)
-                operand.fieldText += core::TimeCodeSeparators[field - 1];
-            operand.fieldText += read->pieces[field];
-        }
-        std::replace(operand.fieldText.begin(), operand.fieldText.end(), core::TimeCodeEmptyMark, ' ');
+        operand.fieldPieces = kept(read->pieces);
+        for (std::string& piece : *operand.fieldPieces)
+            std::replace(piece.begin(), piece.end(), core::TimeCodeEmptyMark, ' ');
         return operand;
     }
     if (characterCount(text) == static_cast<std::size_t>(core::TimeCodeLength))
-        return Operand{{}, false, std::string(text)};
+        return Operand{{}, false, kept(core::fieldPieces(text))};
     return std::nullopt;
 }
 

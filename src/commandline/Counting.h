@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -44,13 +45,13 @@ std::string labelText(std::int32_t frames, const Counting& counting, const core:
 
 // A command-line argument's time code. A text that the core's reader takes
 // with digits in every position is its label (and sign) at once; a field's
-// partly empty text, and any other text of eleven characters, is kept as
-// the window's field would hold it (fieldText, an empty position a blank),
-// to be read by position as the window reads its field.
+// partly empty text, and any other text of eleven characters, keeps the
+// pieces found in it (an empty position a blank, as the window's field
+// gives it), to be read as the window reads its field's pieces.
 struct Operand {
     core::TTimeCode label;
     bool negative = false;
-    std::string fieldText;
+    std::optional<std::array<std::string, core::TimeCodeFieldCount>> fieldPieces;
 };
 
 std::optional<Operand> readOperand(std::string_view text);

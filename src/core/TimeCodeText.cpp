@@ -21,10 +21,9 @@ bool isAscii(std::string_view text) noexcept
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-// The pieces of the fields, hours first: the characters at each piece's
-// positions, whatever bytes each character takes. A text that ends early
-// gives short or empty pieces.
-std::array<std::string_view, TimeCodeFieldCount> splitPieces(std::string_view text)
+} // namespace
+
+std::array<std::string_view, TimeCodeFieldCount> fieldPieces(std::string_view text)
 {
     std::array<std::string_view, TimeCodeFieldCount> pieces;
     // The usual text, ASCII, has one byte a character.
@@ -48,11 +47,14 @@ std::array<std::string_view, TimeCodeFieldCount> splitPieces(std::string_view te
     return pieces;
 }
 
-} // namespace
-
 void TextToTimeCode(std::string_view text, TTimeCode& timeCode, base::MessageDialog& dialog)
 {
-    const auto pieces = splitPieces(text);
+    piecesToTimeCode(fieldPieces(text), timeCode, dialog);
+}
+
+void piecesToTimeCode(std::span<const std::string_view, TimeCodeFieldCount> pieces, TTimeCode& timeCode,
+                      base::MessageDialog& dialog)
+{
     // A piece of two digits, the usual one, is their value: StrToIntOrZero
     // would give the same, at the cost of a call.
     const auto read = [&dialog](std::string_view piece) {
