@@ -117,7 +117,7 @@ std::optional<int> runCommandLine(const std::vector<std::string_view>& arguments
     const Options& options = std::get<Options>(parsed);
     switch (options.command) {
     case Command::Window: return std::nullopt;
-    case Command::Help: out.write(english ? englishText(HelpText) : HelpText); return 0;
+    case Command::Help: out.write(helpText(english)); return 0;
     case Command::Version:
         out.line(std::string(TempirelVersion.ProductName) + " " + TempirelVersion.FileVersion);
         return 0;
