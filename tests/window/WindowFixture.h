@@ -8,6 +8,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QTemporaryDir>
 
 #include "Application.h"
 #include "MaskEdit.h"
@@ -31,8 +32,12 @@ protected:
         messages_.messages.clear();
         clipboard_.copied.clear();
         saveDialog_ = {};
+        confirm_ = {};
+        // A tape of its own for each window, from nothing.
+        stateFolder_ = std::make_unique<QTemporaryDir>();
         application_ = std::make_unique<tempirel::toolkit::Application>(QStringLiteral("Tempirel"), errors_);
-        window_ = std::make_unique<tempirel::window::TPrinc>(*application_, messages_, urls_, clipboard_, saveDialog_);
+        window_ = std::make_unique<tempirel::window::TPrinc>(*application_, messages_, urls_, clipboard_, saveDialog_,
+                                                             confirm_, stateFolder_->path());
         window_->show();
     }
 
@@ -78,6 +83,8 @@ protected:
     tempirel::toolkit::DesktopUrlOpener urls_;
     RecordingClipboard clipboard_;
     FakeFileSaveDialog saveDialog_;
+    FakeConfirmDialog confirm_;
+    std::unique_ptr<QTemporaryDir> stateFolder_;
     std::unique_ptr<tempirel::toolkit::Application> application_;
     std::unique_ptr<tempirel::window::TPrinc> window_;
 };
