@@ -148,6 +148,9 @@ class Display:
             raise Failure("Xvfb did not start")
         self.name = f":{number}"
         self.env = session_environment(self.name)
+        # The program keeps its tape here, never in the user's state folder,
+        # and each session starts with none.
+        self.env["XDG_STATE_HOME"] = str(self.work / "state")
 
         # openbox is started again if it ends before it has taken the screen.
         for _ in range(3):
