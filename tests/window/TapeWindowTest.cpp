@@ -3,11 +3,14 @@
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
@@ -51,6 +54,11 @@ private slots:
     void keyboardAlone();
     void ctrlEnterChoosesTheNewestRowAlone();
     void inEnglish();
+    void keptFromOneStartToTheNext();
+    void keptFileThatCannotBeReadAsAWhole_data();
+    void keptFileThatCannotBeReadAsAWhole();
+    void rowsNotKeptAreSaidOnce();
+    void copyForEditingSaysWhatItCopied();
 
 private:
     // Calculates as the user does, with the "=" button.
@@ -94,6 +102,25 @@ private:
     }
     void select(int i) const { rows()->selectionModel()->select(row(i), QItemSelectionModel::Select); }
     QString total() const { return child<QLabel>("TapeTotal")->text(); }
+    QString status() const { return child<QLabel>("TapeStatus")->text(); }
+    QString keptPath(const QString& name = QStringLiteral("tape.txt")) const
+    {
+        return QDir(stateFolder_->path()).filePath(name);
+    }
+    QByteArray kept(const QString& name = QStringLiteral("tape.txt")) const
+    {
+        QFile file(keptPath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
+    }
+    // The program started again with the tape kept so far, past its first
+    // paint, when it reads the kept file.
+    void startAgain()
+    {
+        showWindow(true);
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
 };
 
 void TapeWindowTest::buttonInOutros()
@@ -398,6 +425,122 @@ void TapeWindowTest::inEnglish()
         buttons << child<QPushButton>(name)->text();
     QCOMPARE(buttons, QStringList({"&Copy", "&Save...", "C&lear"}));
     window_.reset(); // before the translator goes
+}
+
+void TapeWindowTest::keptFromOneStartToTheNext()
+{
+    calculate("30", "00:01'00\"00", 0, "00:00'30\"00");
+    calculate("25", "00:00'01\"00", 1, "00:00'02\"12");
+    // On the disk as soon as it is on the tape.
+    QCOMPARE(kept(), QByteArray("tempirel-tape 1\n"
+                                "00:01:00:00\t+\t00:00:30:00\t00:01:30:00\t1800\t900\t2700\t30\tNDF\t\n"
+                                "00:00:01:00\t-\t00:00:02:12\t00:00:-1:-12\t25\t62\t-37\t25\tNDF\t\n"));
+    openTape();
+    const QStringList rows = rowTexts();
+    const QString totals = total();
+    startAgain();
+    // Not shown at start, and nothing said.
+    QVERIFY(!window_->findChild<TapeWindow*>());
+    QCOMPARE(child<QStatusBar>("StatusBar1")->currentMessage(),
+             QStringLiteral("Conheça o Lantorra, software de cadastro, registro e pesquisa para decupagem de fitas"));
+    openTape();
+    QCOMPARE(rowTexts(), rows);
+    QCOMPARE(total(), totals);
+    QCOMPARE(selectedRows(), QList<int>{1});
+    QVERIFY(child<QLabel>("TapeStatus")->isHidden());
+    // New rows after the kept ones; Limpar empties the file too.
+    calculate("30", "00:00'00\"01", 0, "00:00'00\"00");
+    QCOMPARE(rowCount(), 3);
+    child<QPushButton>("TapeClear")->click();
+    QCOMPARE(confirm_.asked, QStringList{"Limpar a fita? 3 linhas"});
+    QCOMPARE(kept(), QByteArray("tempirel-tape 1\n"));
+    startAgain();
+    openTape();
+    QCOMPARE(rowCount(), 0);
+    QVERIFY(errors_.shown.isEmpty());
+}
+
+void TapeWindowTest::keptFileThatCannotBeReadAsAWhole_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("rowsKept");
+    QTest::addColumn<QString>("said"); // the status line's start
+    const QByteArray header = "tempirel-tape 1\n";
+    const QByteArray row = "00:00:01:00\t+\t00:00:00:00\t00:00:01:00\t30\t0\t30\t30\tNDF\t\n";
+    QTest::newRow("cut inside its last line") << header + row + row.left(17) << 1 << "A última linha de ";
+    QTest::newRow("garbage") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << 0 << "A fita guardada em ";
+    QTest::newRow("a later version") << "tempirel-tape 2\n" + row << 0 << "A fita guardada em ";
+    QTest::newRow("a bad row") << header + row + "nonsense\n" + row << 0 << "A fita guardada em ";
+}
+
+void TapeWindowTest::keptFileThatCannotBeReadAsAWhole()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, rowsKept);
+    QFETCH(QString, said);
+    {
+        QFile file(keptPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    startAgain();
+    // Said on the calculator's status bar, since the tape is not shown.
+    QVERIFY2(child<QStatusBar>("StatusBar1")->currentMessage().startsWith(said),
+             qPrintable(child<QStatusBar>("StatusBar1")->currentMessage()));
+    openTape();
+    QCOMPARE(rowCount(), rowsKept);
+    QVERIFY2(status().startsWith(said + keptPath()), qPrintable(status()));
+    calculate("30", "00:00'02\"00", 0, "00:00'00\"00");
+    const QStringList beside = QDir(stateFolder_->path()).entryList({"tape-*.txt"}, QDir::Files);
+    QCOMPARE(beside.size(), 1);
+    if (rowsKept > 0) {
+        // The cut line aside, the whole rows and the new one in the file.
+        QCOMPARE(kept(beside.first()), bytes.mid(bytes.lastIndexOf('\n') + 1));
+        QCOMPARE(kept().count('\n'), 3);
+    } else {
+        // Left as it was; the new row in a file beside it, which it names.
+        QCOMPARE(kept(), bytes);
+        QVERIFY(status().endsWith(keptPath(beside.first())));
+        QCOMPARE(kept(beside.first()).count('\n'), 2);
+    }
+    QVERIFY(errors_.shown.isEmpty());
+}
+
+void TapeWindowTest::rowsNotKeptAreSaidOnce()
+{
+    // A file where the folder should be: nothing can be written there.
+    const QString blocked = QDir(stateFolder_->path()).filePath(QStringLiteral("tempirel"));
+    {
+        QFile file(blocked);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    tapeFolder_ = blocked;
+    showWindow(true);
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    calculate("30", "00:00'01\"00", 0, "00:00'00\"00");
+    const QString note = child<QStatusBar>("StatusBar1")->currentMessage();
+    QVERIFY2(note.startsWith("As linhas da fita não estão sendo guardadas em "), qPrintable(note));
+    calculate("30", "00:00'02\"00", 0, "00:00'00\"00");
+    openTape();
+    QCOMPARE(rowCount(), 2);
+    QCOMPARE(status(), note);
+    QVERIFY(errors_.shown.isEmpty());
+    // A save still works.
+    QTemporaryDir saved;
+    saveDialog_.path = saved.filePath(QStringLiteral("fita.txt"));
+    child<QPushButton>("TapeSave")->click();
+    QVERIFY(QFile::exists(saveDialog_.path));
+    QVERIFY(errors_.shown.isEmpty());
+    QCOMPARE(QFileInfo(blocked).size(), 0);
+}
+
+void TapeWindowTest::copyForEditingSaysWhatItCopied()
+{
+    calculate("30", "00:01'00\"00", 0, "00:00'30\"00");
+    QTest::keyClick(window_.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(clipboard_.copied, QStringList{"00:01:30:00"});
+    QCOMPARE(child<QStatusBar>("StatusBar1")->currentMessage(), QStringLiteral("Copiado: 00:01:30:00"));
+    QCOMPARE(window_->findChild<QWidget*>("ResultAnnouncer")->accessibleName(), QStringLiteral("Copiado: 00:01:30:00"));
 }
 
 QTEST_MAIN(TapeWindowTest)

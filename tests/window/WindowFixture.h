@@ -25,7 +25,9 @@
 class WindowFixture : public QObject {
 protected:
     // A new application object and window, shown; the recorders emptied.
-    void showWindow()
+    // The window keeps its tape in a new folder, or with `sameTape` in the
+    // last window's, as a new start of the program finds it.
+    void showWindow(bool sameTape = false)
     {
         window_.reset(); // before the application object it reports through
         errors_.shown.clear();
@@ -33,11 +35,14 @@ protected:
         clipboard_.copied.clear();
         saveDialog_ = {};
         confirm_ = {};
-        // A tape of its own for each window, from nothing.
-        stateFolder_ = std::make_unique<QTemporaryDir>();
+        // A tape of its own for each test, from nothing.
+        if (!sameTape || tapeFolder_.isEmpty()) {
+            stateFolder_ = std::make_unique<QTemporaryDir>();
+            tapeFolder_ = stateFolder_->path();
+        }
         application_ = std::make_unique<tempirel::toolkit::Application>(QStringLiteral("Tempirel"), errors_);
         window_ = std::make_unique<tempirel::window::TPrinc>(*application_, messages_, urls_, clipboard_, saveDialog_,
-                                                             confirm_, stateFolder_->path());
+                                                             confirm_, tapeFolder_);
         window_->show();
     }
 
@@ -85,6 +90,8 @@ protected:
     FakeFileSaveDialog saveDialog_;
     FakeConfirmDialog confirm_;
     std::unique_ptr<QTemporaryDir> stateFolder_;
+    QString tapeFolder_; // stateFolder_'s, unless a test chose another
+
     std::unique_ptr<tempirel::toolkit::Application> application_;
     std::unique_ptr<tempirel::window::TPrinc> window_;
 };
