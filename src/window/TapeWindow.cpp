@@ -7,6 +7,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -57,6 +58,10 @@ void TapeWindow::setUpControls()
     rows_->setUniformItemSizes(true); // a year's rows laid out at once
     rows_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     rows_->setTextElideMode(Qt::ElideRight);
+    // Two rows at least; where room is short, the totals and buttons come
+    // before more rows.
+    rows_->setMinimumHeight(2 * rows_->fontMetrics().height() + 2 * rows_->frameWidth() + 4);
+    rows_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     rows_->setAccessibleName(translated(QT_TRANSLATE_NOOP("TPrinc", "Cálculos")));
     toolkit::tellCurrentItemOnArrival(*rows_);
     // The totals are a tab stop, so that a screen reader reaches them.
@@ -70,6 +75,9 @@ void TapeWindow::setUpControls()
     status_->setWordWrap(true);
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     status_->hide();
+    // A wrapped label would ask for the height of its narrowest wrapping.
+    for (QLabel* label : {total_, status_})
+        label->setMinimumSize(1, label->fontMetrics().height());
     announcer_ = new toolkit::SpokenNotification(this);
     announcer_->setObjectName(QStringLiteral("TapeAnnouncer"));
 
@@ -92,14 +100,24 @@ void TapeWindow::setUpControls()
     buttons->addWidget(save_);
     buttons->addWidget(clear_);
     buttons->addStretch();
-    auto* layout = new QVBoxLayout(this);
+    // On a small screen (or a large scale) the window is made smaller than
+    // its controls ask for, rather than cover the calculator: they scroll.
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
     layout->addWidget(rows_, 1);
     layout->addWidget(total_);
     layout->addWidget(status_);
     layout->addLayout(buttons);
-    // On a small screen the window is made smaller than its controls ask
-    // for, rather than cover the calculator: the rows elide and scroll.
-    layout->setSizeConstraint(QLayout::SetNoConstraint);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("TapeScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
+    scroll->setFocusPolicy(Qt::NoFocus); // the controls inside take the Tab stops
+    scroll->setMinimumSize(1, 1);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
     setTabOrder(rows_, total_);
     setTabOrder(total_, copy_);
 }
@@ -130,8 +148,9 @@ void TapeWindow::placeBeside(const QWidget& calculator)
     const QScreen* screen = calculator.screen();
     if (!screen)
         return;
-    // The window manager frames the tape as it framed the calculator.
-    const QSize frame = outer.size() - inner.size();
+    // The window manager frames the tape as it framed the calculator; at a
+    // scale above 1 the frame's size comes rounded, so a pixel more is kept.
+    const QSize frame = outer.size() - inner.size() + QSize(2, 2);
     const QRect place = toolkit::placeBeside(outer, size() + frame, screen->availableGeometry());
     if (place.isEmpty())
         return; // left to the window manager
