@@ -18,8 +18,8 @@ protected:
     ~ConfirmDialog() = default;
 };
 
-// Qt's question box, captioned with the program's title; Cancel is the
-// default, so that a second Enter loses nothing.
+// Qt's question box, captioned with the program's title: Enter chooses OK,
+// Escape Cancel.
 class SystemConfirmDialog : public ConfirmDialog {
 public:
     explicit SystemConfirmDialog(QString caption) : caption_(std::move(caption)) {}
