@@ -150,8 +150,23 @@ void TapeWindowTest::ctrlHOpensAndCloses()
     QTest::keyClick(rows(), Qt::Key_H, Qt::ControlModifier);
     QVERIFY(!tape->isVisible());
     QTRY_COMPARE(QApplication::activeWindow(), window_.get());
-    // And again, the same window.
+    // And again, the same window, on the newest row whatever had the
+    // keyboard when it closed.
+    calculate("30", "00:00'01\"00", 0, "00:00'00\"00");
+    calculate("30", "00:00'02\"00", 0, "00:00'00\"00");
     QCOMPARE(openTape(), tape);
+    QCOMPARE(QApplication::focusWidget(), rows());
+    QTest::keyClick(rows(), Qt::Key_Up);
+    QTest::keyClick(rows(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("TapeCopy"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::ControlModifier);
+    QVERIFY(!tape->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), window_.get());
+    QCOMPARE(openTape(), tape);
+    QCOMPARE(QApplication::focusWidget(), rows());
+    QCOMPARE(rows()->currentIndex().row(), 1);
+    QCOMPARE(selectedRows(), QList<int>{1});
     QTest::keyClick(window_.get(), Qt::Key_H, Qt::ControlModifier);
     QVERIFY(!tape->isVisible());
     QVERIFY(errors_.shown.isEmpty());
