@@ -228,17 +228,18 @@ void TPrinc::ActCalcExecute()
     openKeptTape();
     tape_.add(calculation);
     const QString note = tapeKeeper_.keep(calculation);
-    if (tapeWindow_)
-        tapeWindow_->showNewRows();
     // Only on success: a failure throws before this, and its error box is
-    // heard instead. Rows that stop being kept are said after the result.
+    // heard instead. Rows that stop being kept are said after the result,
+    // and an open tape's new totals after both.
     const QString result = resultAnnouncement(calculation.result, calculation.resultFrames, calculation.dropFrame);
     if (note.isEmpty()) {
         resultNotification_->say(result);
-        return;
+    } else {
+        noteTapeFile(note);
+        resultNotification_->say(result + QStringLiteral("; ") + note);
     }
-    noteTapeFile(note);
-    resultNotification_->say(result + QStringLiteral("; ") + note);
+    if (tapeWindow_)
+        tapeWindow_->showNewRows();
 }
 
 void TPrinc::toggleDropFrame()
