@@ -55,6 +55,7 @@ private slots:
     void ctrlEnterChoosesTheNewestRowAlone();
     void inEnglish();
     void keptFromOneStartToTheNext();
+    void keptTapeReadAfterTheFirstPaint();
     void keptFileThatCannotBeReadAsAWhole_data();
     void keptFileThatCannotBeReadAsAWhole();
     void rowsNotKeptAreSaidOnce();
@@ -473,6 +474,25 @@ void TapeWindowTest::keptFromOneStartToTheNext()
     openTape();
     QCOMPARE(rowCount(), 0);
     QVERIFY(errors_.shown.isEmpty());
+}
+
+// The kept file waits until the window has been painted once: its cut
+// line, mended once it is read, is still there until then.
+void TapeWindowTest::keptTapeReadAfterTheFirstPaint()
+{
+    const QByteArray cut = "tempirel-tape 1\n00:00:0";
+    {
+        QFile file(keptPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(cut);
+    }
+    window_.reset();
+    window_ = std::make_unique<TPrinc>(*application_, messages_, urls_, clipboard_, saveDialog_, confirm_, tapeFolder_);
+    QCoreApplication::processEvents();
+    QCOMPARE(kept(), cut);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QTRY_COMPARE(kept(), QByteArray("tempirel-tape 1\n"));
 }
 
 void TapeWindowTest::keptFileThatCannotBeReadAsAWhole_data()
