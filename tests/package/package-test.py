@@ -98,7 +98,7 @@ with tempfile.TemporaryDirectory() as out:
 
     # The packaged command line works where it lies, with no Qt; with no
     # command it finds the window program beside it (which, with no display
-    # here, says so in its one line).
+    # here, says so in its one line, in Portuguese as in the C locale).
     needed = run("readelf", "-d", str(program)).stdout
     if "Qt" in needed:
         fail(f"the program links Qt:\n{needed}")
@@ -111,7 +111,7 @@ with tempfile.TemporaryDirectory() as out:
         if (done.returncode, done.stdout, done.stderr) != (0, want, ""):
             fail(f"packaged tempirel {' '.join(arguments)}: exit {done.returncode}, {done.stdout!r}, {done.stderr!r}")
     window = subprocess.run([str(program)], env=quiet, capture_output=True, text=True)
-    if window.returncode != 1 or not window.stderr.startswith("tempirel: cannot open the window"):
+    if window.returncode != 1 or not window.stderr.startswith("tempirel: não foi possível abrir a janela"):
         fail(f"packaged tempirel with no display: exit {window.returncode}, {window.stderr!r}")
 
     # lintian: any tag that is not explained above fails.
