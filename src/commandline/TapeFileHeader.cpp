@@ -20,7 +20,8 @@ std::optional<TapeFileHeader> readTapeFileHeader(std::string_view line)
         line.remove_suffix(DropFrame.size());
     }
     // Digits only: the window writes the rate as a plain decimal number.
-    const bool digits = !line.empty() && std::all_of(line.begin(), line.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const bool digits =
+        !line.empty() && std::all_of(line.begin(), line.end(), [](char c) { return c >= '0' && c <= '9'; });
     if (!digits || !core::tryTextToInteger(line, header.rate) || header.rate < 1 ||
         (header.dropFrame && !core::isDropFrameRate(header.rate)))
         return std::nullopt;
