@@ -68,4 +68,19 @@ if [ "$code" -ne 124 ]; then
     echo "no-display: -platform offscreen: exit code $code, expected the window to stay open" >&2
     exit 1
 fi
+# Alone, without the window program beside it: one line in the user's
+# language, exit code 1.
+mkdir "$work/alone"
+cp "$app" "$work/alone/tempirel"
+for lang_line in "en_US.UTF-8|tempirel: cannot start the window program .*: No such file or directory\.$" \
+                 "pt_BR.UTF-8|tempirel: não foi possível iniciar o programa da janela .*: "; do
+    code=0
+    env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="${lang_line%%|*}" "$work/alone/tempirel" >"$work/out" 2>"$work/err" ||
+        code=$?
+    if [ "$code" -ne 1 ] || [ "$(wc -l <"$work/err")" -ne 1 ] || ! grep -q "^${lang_line#*|}" "$work/err"; then
+        cat "$work/err" >&2
+        echo "no-display: without the window program, ${lang_line%%|*}: exit code $code" >&2
+        exit 1
+    fi
+done
 echo "no-display: passed"

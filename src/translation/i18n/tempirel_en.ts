@@ -252,6 +252,21 @@ Examples:
     </message>
 </context>
 <context>
+    <name>FontCheck</name>
+    <message>
+        <source>não há fontes instaladas, então cada caractere é desenhado como uma caixa; instale os pacotes fonts-dejavu-extra e fonts-liberation.</source>
+        <translation>no fonts are installed, so every character is drawn as a box; install the packages fonts-dejavu-extra and fonts-liberation.</translation>
+    </message>
+    <message>
+        <source>falta a fonte do layout, DejaVu Sans Condensed (pacote fonts-dejavu-extra); a janela é desenhada com outra fonte.</source>
+        <translation>the layout font DejaVu Sans Condensed is missing (package fonts-dejavu-extra); the window is drawn with another font.</translation>
+    </message>
+    <message>
+        <source>falta a fonte dos timecodes, Liberation Sans Narrow (pacote fonts-liberation); os timecodes são desenhados um pouco menores.</source>
+        <translation>the time code font Liberation Sans Narrow is missing (package fonts-liberation); time codes are drawn a little smaller.</translation>
+    </message>
+</context>
+<context>
     <name>NoWindowMessage</name>
     <message>
         <source>DISPLAY não está definida</source>
@@ -752,6 +767,17 @@ Examples:
     <message>
         <source>Não foi possível salvar a fita em %1: %2</source>
         <translation>Could not save the tape to %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>WindowProgram</name>
+    <message>
+        <source>o caminho do próprio programa é desconhecido</source>
+        <translation>the program&apos;s own path is unknown</translation>
+    </message>
+    <message>
+        <source>não foi possível iniciar o programa da janela %1: %2.</source>
+        <translation>cannot start the window program %1: %2.</translation>
     </message>
 </context>
 </TS>
