@@ -40,18 +40,21 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QString::fromLatin1(TempirelVersion.FileVersion));
     // A Wayland shell finds the desktop entry, its name and icon, by this id.
     QApplication::setDesktopFileName(QStringLiteral(TEMPIREL_APP_ID));
+    // Loaded first, so that the line saying no window can open is in the
+    // user's language too.
+    QTranslator translation;
+    const bool english = translation::loadTranslation(translation);
+    const QTranslator* const englishTexts = english ? &translation : nullptr;
     const auto display = program::DisplaySettings::fromProcess(argc, argv);
-    if (const auto refusal = program::cannotStartMessage(display)) {
+    if (const auto refusal = program::cannotStartMessage(display, englishTexts)) {
         std::fprintf(stderr, "%s\n", refusal->c_str());
         return 1;
     }
     program::QtArguments qtArguments(argc, argv, display);
-    program::DisplayFailureGuard displayGuard(display);
+    program::DisplayFailureGuard displayGuard(display, englishTexts);
     QApplication qtApplication(qtArguments.count(), qtArguments.values());
     displayGuard.dismiss();
 
-    QTranslator translation;
-    const bool english = translation::loadTranslation(translation);
     if (english)
         QApplication::installTranslator(&translation);
 

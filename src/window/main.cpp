@@ -216,6 +216,9 @@ void TPrinc::bindHandlers()
 
 void TPrinc::ActCalcExecute()
 {
+    // The note on a pasted ';' was about the fields as they were then.
+    if (ui_->StatusBar1->currentMessage() == semicolonFramesNote())
+        ui_->StatusBar1->showMessage(hints_->currentHint());
     core::Calculation calculation;
     try {
         calculation = core::calcExecute(*this, *this, messages_);
