@@ -14,6 +14,7 @@
 #include "AccessibleInterfaces.h"
 #include "Application.h"
 #include "Clipboard.h"
+#include "ConfirmDialog.h"
 #include "DisplayFailureGuard.h"
 #include "ErrorBox.h"
 #include "FileSaveDialog.h"
@@ -23,6 +24,7 @@
 #include "PlatformChoice.h"
 #include "PlainMessageDialog.h"
 #include "QtTranslations.h"
+#include "StateFolder.h"
 #include "Translation.h"
 #include "UrlOpener.h"
 #include "VersionRecord.h"
@@ -69,10 +71,11 @@ int main(int argc, char* argv[])
     toolkit::DesktopUrlOpener urls;
     toolkit::SystemClipboard clipboard;
     toolkit::SystemFileSaveDialog saveDialog;
+    toolkit::SystemConfirmDialog confirm(application.title());
 
     int exitCode = 1;
     application.run([&] {
-        window::TPrinc window(application, messages, urls, clipboard, saveDialog);
+        window::TPrinc window(application, messages, urls, clipboard, saveDialog, confirm, toolkit::stateFolder());
         window::Princ = &window;
         if (!english) // Qt's own menus and buttons in the window's language, first needed once it shows
             toolkit::afterFirstPaint(window, application, [] {

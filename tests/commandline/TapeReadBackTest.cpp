@@ -76,9 +76,10 @@ TEST(TapeReadBackTest, SavedResultsSumToTheTapesTotal)
         CalcTape tape;
         for (const Calculation& calculation : c.rows)
             tape.add(calculation);
-        const TapeTotal total = tape.total();
+        ASSERT_EQ(tape.totals().size(), 1u);
+        const TapeTotal total = tape.totals().front();
         ASSERT_EQ(total.kind, TapeTotal::Sum);
-        const std::optional<std::string> saved = tape.savedText();
+        const std::optional<std::string> saved = tape.savedText(total);
         ASSERT_TRUE(saved);
         for (const bool withItsOptions : {true, false})
             EXPECT_EQ(sumOf(*saved, withItsOptions), c.printed + "\n" + std::to_string(total.frames) + "\n")
@@ -86,6 +87,27 @@ TEST(TapeReadBackTest, SavedResultsSumToTheTapesTotal)
         // The window's total is the program's, in the window's layout.
         if (!total.dropFrame) {
             EXPECT_EQ(total.timeCode, c.printed);
+        }
+    }
+}
+
+TEST(TapeReadBackTest, EachGroupSumsToItsTotal)
+{
+    CalcTape tape;
+    for (const Calculation& calculation :
+         {row(30, 38000, OpAdd, 655), row(30, 107892, OpAdd, 1800, true), row(25, 90, OpSubtract, 100),
+          row(30, 0, OpSubtract, 17982, true), row(30, 1, OpMultiply, 3)})
+        tape.add(calculation);
+    const std::vector<TapeTotal> totals = tape.totals();
+    ASSERT_EQ(totals.size(), 3u);
+    for (const TapeTotal& group : totals) {
+        SCOPED_TRACE(group.rate);
+        const std::optional<std::string> saved = tape.savedText(group);
+        ASSERT_TRUE(saved);
+        // Each file read back alone, the first line naming its rate and mode.
+        for (const bool withItsOptions : {true, false}) {
+            const std::string printed = sumOf(*saved, withItsOptions);
+            EXPECT_EQ(printed.substr(printed.find('\n') + 1), std::to_string(group.frames) + "\n");
         }
     }
 }

@@ -61,7 +61,9 @@ expect_refusal "a list, a Wayland display that has gone" \
 # Qt's own options, given to `tempirel`, reach the window program's Qt: on
 # the offscreen platform the window opens with no display, and stays open.
 code=0
-timeout 5 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work" "$app" -platform offscreen \
+# Its tape kept in the scratch folder, not the user's.
+timeout 5 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work" XDG_STATE_HOME="$work/state" \
+    "$app" -platform offscreen \
     >"$work/out" 2>"$work/err" || code=$?
 if [ "$code" -ne 124 ]; then
     cat "$work/err" >&2

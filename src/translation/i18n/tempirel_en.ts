@@ -33,7 +33,9 @@ abre a janela, que conta HH:MM&apos;SS&quot;FF a um número inteiro de frames po
 segundo; a caixa Drop-frame (Alt+D) conta HH:MM&apos;SS;FF a 30 ou 60,
 Ctrl+Shift+C copia o resultado para programas de edição (HH:MM:SS:FF, ou
 HH:MM:SS;FF em drop-frame) e a Fita de cálculos (Ctrl+H) salva um arquivo
-que tempirel --sum --fps TAXA [--drop-frame] lê de volta.
+que tempirel --sum --fps TAXA [--drop-frame] lê de volta. A fita fica
+guardada em $XDG_STATE_HOME/tempirel/tape.txt (normalmente
+~/.local/state/tempirel/tape.txt); o botão Limpar da fita a esvazia.
 
 Opções:
   -h, --help         mostra esta ajuda e sai
@@ -103,7 +105,9 @@ opens its window, which counts HH:MM&apos;SS&quot;FF at an integer frame rate; i
 Drop-frame box (Alt+D) counts HH:MM&apos;SS;FF at 30 or 60, Ctrl+Shift+C copies
 the result for editing software (HH:MM:SS:FF, or HH:MM:SS;FF in drop-frame),
 and its tape of calculations (Ctrl+H) saves a file that
-tempirel --sum --fps RATE [--drop-frame] reads back.
+tempirel --sum --fps RATE [--drop-frame] reads back. The tape is kept in
+$XDG_STATE_HOME/tempirel/tape.txt (usually ~/.local/state/tempirel/tape.txt);
+the tape&apos;s Clear button empties it.
 
 Options:
   -h, --help         show this help and exit
@@ -729,10 +733,6 @@ Examples:
         <translation>no calculations on the tape</translation>
     </message>
     <message>
-        <source>resultados de frames/s ou modos diferentes não são somados</source>
-        <translation>results of different frame rates or modes are not added up</translation>
-    </message>
-    <message>
         <source>resultados a %1 frames/s não são somados (só a 1 frame/s ou mais)</source>
         <translation>results at %1 frames/s are not added up (only at 1 frame/s or more)</translation>
     </message>
@@ -767,6 +767,94 @@ Examples:
     <message>
         <source>Não foi possível salvar a fita em %1: %2</source>
         <translation>Could not save the tape to %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3 frames)</source>
+        <translation>%1: %2 (%3 frames)</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>Totais: %1</source>
+        <translation>Totals: %1</translation>
+    </message>
+    <message>
+        <source>Salvar os resultados a %1</source>
+        <translation>Save the results at %1</translation>
+    </message>
+    <message>
+        <source>fita-%1fps-df.txt</source>
+        <translation>tape-%1fps-df.txt</translation>
+    </message>
+    <message>
+        <source>fita-%1fps.txt</source>
+        <translation>tape-%1fps.txt</translation>
+    </message>
+    <message>
+        <source>Copiado: 1 linha</source>
+        <translation>Copied: 1 row</translation>
+    </message>
+    <message>
+        <source>Copiado: %1 linhas</source>
+        <translation>Copied: %1 rows</translation>
+    </message>
+    <message>
+        <source>Copiado: %1</source>
+        <translation>Copied: %1</translation>
+    </message>
+    <message>
+        <source>Limpar a fita? 1 linha</source>
+        <translation>Clear the tape? 1 row</translation>
+    </message>
+    <message>
+        <source>Limpar a fita? %1 linhas</source>
+        <translation>Clear the tape? %1 rows</translation>
+    </message>
+    <message>
+        <source>Fita limpa: 1 linha apagada</source>
+        <translation>Tape cleared: 1 row deleted</translation>
+    </message>
+    <message>
+        <source>Fita limpa: %1 linhas apagadas</source>
+        <translation>Tape cleared: %1 rows deleted</translation>
+    </message>
+    <message>
+        <source>há uma pasta em seu lugar</source>
+        <translation>a folder stands in its place</translation>
+    </message>
+    <message>
+        <source>não é um arquivo de fita</source>
+        <translation>it is not a tape file</translation>
+    </message>
+    <message>
+        <source>foi escrito por uma versão mais nova do Tempirel</source>
+        <translation>it was written by a newer version of Tempirel</translation>
+    </message>
+    <message>
+        <source>a linha %1 não é uma linha da fita</source>
+        <translation>line %1 is not a row of the tape</translation>
+    </message>
+    <message>
+        <source>A fita guardada em %1 não pôde ser lida (%2): ela fica como está, e as linhas novas vão para %3</source>
+        <translation>The tape kept in %1 could not be read (%2): it is left as it is, and new rows go to %3</translation>
+    </message>
+    <message>
+        <source>A última linha de %1 estava cortada: ela foi guardada em %2</source>
+        <translation>The last line of %1 was cut short: it was kept in %2</translation>
+    </message>
+    <message>
+        <source>As linhas da fita não estão sendo guardadas em %1: %2</source>
+        <translation>The tape&apos;s rows are not being kept in %1: %2</translation>
+    </message>
+    <message>
+        <source>A fita guardada em %1 não foi apagada: %2</source>
+        <translation>The tape kept in %1 was not emptied: %2</translation>
     </message>
 </context>
 <context>
