@@ -106,7 +106,10 @@ void take(Reading& reading, const Found& found, std::string_view written, std::s
     case Name::Sum: reading.sum = true; return;
     case Name::QtValue:
     case Name::QtFlag: return;
-    case Name::Fps: options.frameRate = value; break;
+    case Name::Fps:
+        options.frameRate = value;
+        options.frameRateGiven = true;
+        break;
     case Name::Frames: options.frames = true; break;
     case Name::DropFrame: options.dropFrame = true; break;
     case Name::Ntsc: options.ntsc = true; break;
