@@ -11,6 +11,9 @@ namespace tempirel::core {
 // An ASCII decimal digit; no other script's digits are a time code's.
 constexpr bool isDecimalDigit(char32_t c) noexcept { return c >= U'0' && c <= U'9'; }
 
+// The value of a piece of two decimal digits, the usual one.
+constexpr int twoDigitsValue(std::string_view digits) noexcept { return (digits[0] - '0') * 10 + (digits[1] - '0'); }
+
 // A blank, a tab, or a line or page break (\t \n \v \f \r), as the C
 // locale's isspace has them.
 constexpr bool isBlank(char c) noexcept { return c == ' ' || (c >= '\t' && c <= '\r'); }

@@ -147,7 +147,7 @@ bool digitsValue(std::string_view digits, std::int32_t& field) noexcept
 {
     if (digits.size() != 2)
         return longDigitsValue(digits, field);
-    field = (digits[0] - '0') * 10 + (digits[1] - '0');
+    field = twoDigitsValue(digits);
     return true;
 }
 
@@ -156,9 +156,19 @@ bool digitsValue(std::string_view digits, std::int32_t& field) noexcept
 bool piecesValue(const TimeCodePieces& read, TTimeCode& fields) noexcept
 {
     // Every piece of a text that is not partly empty is digits.
-    return !read.partlyEmpty && digitsValue(read.pieces[0], fields.Hours) &&
-           digitsValue(read.pieces[1], fields.Minutes) && digitsValue(read.pieces[2], fields.Seconds) &&
-           digitsValue(read.pieces[3], fields.Frames);
+    if (read.partlyEmpty)
+        return false;
+    const std::array<std::string_view, TimeCodeFieldCount>& pieces = read.pieces;
+    if (pieces[0].size() == 2 && pieces[1].size() == 2 && pieces[2].size() == 2 && pieces[3].size() == 2) {
+        // The usual text, two digits a piece, with one test of their lengths.
+        fields.Hours = twoDigitsValue(pieces[0]);
+        fields.Minutes = twoDigitsValue(pieces[1]);
+        fields.Seconds = twoDigitsValue(pieces[2]);
+        fields.Frames = twoDigitsValue(pieces[3]);
+        return true;
+    }
+    return digitsValue(read.pieces[0], fields.Hours) && digitsValue(read.pieces[1], fields.Minutes) &&
+           digitsValue(read.pieces[2], fields.Seconds) && digitsValue(read.pieces[3], fields.Frames);
 }
 
 } // namespace tempirel::core

@@ -60,7 +60,7 @@ void piecesToTimeCode(std::span<const std::string_view, TimeCodeFieldCount> piec
     const auto read = [&dialog](std::string_view piece) {
         if (piece.size() == 2 && isDecimalDigit(static_cast<unsigned char>(piece[0])) &&
             isDecimalDigit(static_cast<unsigned char>(piece[1])))
-            return (piece[0] - '0') * 10 + (piece[1] - '0');
+            return twoDigitsValue(piece);
         return StrToIntOrZero(piece, dialog);
     };
     // Each field is stored before the next piece is read: a piece may show a
