@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -99,11 +100,36 @@ TapeKeeper::Opening TapeKeeper::open()
             return opening;
         }
     }
-    // Left as it is, for a person or a later version to read.
+    // Left as it is, for a person or a later version to read. The rows go on
+    // in the file an earlier start opened beside it, so that they are not
+    // scattered over one file a start.
     const QString unread = path_;
-    path_ = besideFile(QStringLiteral("new"));
+    if (auto continued = continuedFile()) {
+        path_ = continued->path;
+        opening.rows = std::move(continued->rows);
+    } else {
+        path_ = besideFile(QStringLiteral("new"));
+    }
     opening.note = tapeFileUnreadable(unread, unreadable, path_);
     return opening;
+}
+
+std::optional<TapeKeeper::Continued> TapeKeeper::continuedFile() const
+{
+    const QFileInfoList files =
+        QDir(folder_).entryInfoList({QStringLiteral("tape-new-*.txt")}, QDir::Files, QDir::Time);
+    if (files.isEmpty())
+        return std::nullopt;
+    // The newest only: an older one was given up for a reason of its own.
+    const QString path = files.first().filePath();
+    const toolkit::FileBytes file = toolkit::readFileBytes(path);
+    if (file.missing || file.folder || file.error)
+        return std::nullopt;
+    core::TapeFileContents contents =
+        core::readTapeFile({file.bytes.constData(), static_cast<std::size_t>(file.bytes.size())});
+    if (contents.status != core::TapeFileContents::Read || !contents.cutLine.empty())
+        return std::nullopt;
+    return Continued{path, std::move(contents.rows)};
 }
 
 QString TapeKeeper::keep(const core::CalculationRecord& row)

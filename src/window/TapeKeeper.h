@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "CalcCommand.h"
@@ -38,6 +39,13 @@ public:
     const QString& path() const { return path_; }
 
 private:
+    struct Continued {
+        QString path;
+        std::vector<core::CalculationRecord> rows;
+    };
+    // The newest file that an earlier start put the rows in, beside a kept
+    // file it could not read, when that file reads whole.
+    std::optional<Continued> continuedFile() const;
     // A file beside the kept one, named with the time and `kind`.
     QString besideFile(const QString& kind) const;
     QString stopKeeping(const QString& reason);

@@ -530,6 +530,14 @@ void TapeWindowTest::keptFileThatCannotBeReadAsAWhole()
         QCOMPARE(kept(), bytes);
         QVERIFY(status().endsWith(keptPath(beside.first())));
         QCOMPARE(kept(beside.first()).count('\n'), 2);
+        // The next start goes on in that file, its row shown, not in one more.
+        startAgain();
+        openTape();
+        QCOMPARE(rowCount(), 1);
+        calculate("30", "00:00'03\"00", 0, "00:00'00\"00");
+        QCOMPARE(QDir(stateFolder_->path()).entryList({"tape-*.txt"}, QDir::Files), beside);
+        QCOMPARE(kept(beside.first()).count('\n'), 3);
+        QCOMPARE(kept(), bytes);
     }
     QVERIFY(errors_.shown.isEmpty());
 }
