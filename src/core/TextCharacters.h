@@ -21,13 +21,13 @@ constexpr bool isBlank(char c) noexcept { return c == ' ' || (c >= '\t' && c <= 
 // `text` without the blanks at its start and its end.
 constexpr std::string_view withoutBlanks(std::string_view text) noexcept
 {
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && isBlank(text[begin]))
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    while (begin != end && isBlank(*begin))
         ++begin;
-    while (end > begin && isBlank(text[end - 1]))
+    while (end != begin && isBlank(end[-1]))
         --end;
-    return std::string_view(text.data() + begin, end - begin);
+    return std::string_view(begin, static_cast<std::size_t>(end - begin));
 }
 
 } // namespace tempirel::core
