@@ -6,11 +6,11 @@
 #include <string>
 #include <unistd.h>
 
-#include "Calculation.h"
+#include "CalcChain.h"
 #include "Errors.h"
 #include "HelpText.h"
 #include "IntegerText.h"
-#include "Messages.h"
+#include "Message.h"
 #include "Options.h"
 #include "Rates.h"
 #include "Sum.h"
@@ -92,12 +92,12 @@ void takeTapeFileHeader(Options& options, std::string_view firstLine, ErrorOutpu
 // --calc and --sum.
 int calculate(Options options, Output& out, ErrorOutput& err, ByteSource& in, bool english)
 {
-    std::optional<Calculation> calculation;
+    std::optional<CalcChain> calculation;
     if (options.command == Command::Calc) {
-        auto made = Calculation::fromOperands(options.operands);
+        auto made = CalcChain::fromOperands(options.operands);
         if (const auto* error = std::get_if<UsageError>(&made))
             return usageError(err, error->message, english);
-        calculation = std::move(std::get<Calculation>(made));
+        calculation = std::move(std::get<CalcChain>(made));
     }
     if (const auto error = checkRates(options))
         return usageError(err, *error, english);
@@ -122,7 +122,7 @@ int calculate(Options options, Output& out, ErrorOutput& err, ByteSource& in, bo
     try {
         const Counting counting{*rate, options.dropFrame, options.ntsc};
         ResultOptions results{options.frames, options.realTime, std::nullopt,
-                              options.editingForm ? LabelForm::Editing : LabelForm::Window};
+                              options.form ? options.form : &CommandLineForm};
         if (target)
             results.converted = Counting{*target, options.targetDropFrame, options.targetNtsc};
         ResultWriter writer(out, counting, results);
@@ -158,7 +158,7 @@ std::optional<int> runCommandLine(const std::vector<std::string_view>& arguments
     const Options& options = std::get<Options>(parsed);
     switch (options.command) {
     case Command::Window: return std::nullopt;
-    case Command::Help: out.write(english ? englishText(HelpText) : HelpText); return 0;
+    case Command::Help: out.write(helpText(english)); return 0;
     case Command::Version:
         out.line(std::string(TempirelVersion.ProductName) + " " + TempirelVersion.FileVersion);
         return 0;

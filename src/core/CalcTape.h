@@ -40,11 +40,11 @@ struct TapeTotal {
 
 class CalcTape {
 public:
-    void add(const Calculation& calculation) { rows_.push_back(calculation); }
+    void add(const CalculationRecord& calculation) { rows_.push_back(calculation); }
     // Rows kept from before, put ahead of those added since.
-    void addKept(std::span<const Calculation> kept) { rows_.insert(rows_.begin(), kept.begin(), kept.end()); }
+    void addKept(std::span<const CalculationRecord> kept) { rows_.insert(rows_.begin(), kept.begin(), kept.end()); }
     void clear() noexcept { rows_.clear(); }
-    std::span<const Calculation> rows() const noexcept { return rows_; }
+    std::span<const CalculationRecord> rows() const noexcept { return rows_; }
 
     // One total for each rate and mode, in the order of each group's first
     // row; none for an empty tape.
@@ -64,11 +64,11 @@ public:
     std::optional<std::string> savedText(const TapeTotal& group) const;
 
 private:
-    std::vector<Calculation> rows_;
+    std::vector<CalculationRecord> rows_;
 };
 
 // The texts a row is shown with.
-TapeRowTexts tapeRowTexts(const Calculation& row);
+TapeRowTexts tapeRowTexts(const CalculationRecord& row);
 
 // A row's three time codes in fields, for saying them in words: as read and
 // calculated, or for a drop-frame row the labels of its counts, a negative
@@ -76,6 +76,6 @@ TapeRowTexts tapeRowTexts(const Calculation& row);
 struct TapeRowFields {
     TTimeCode first, second, result;
 };
-TapeRowFields tapeRowFields(const Calculation& row);
+TapeRowFields tapeRowFields(const CalculationRecord& row);
 
 } // namespace tempirel::core

@@ -41,7 +41,8 @@ TEST(Options, FormsOfOptionsAndValues)
     EXPECT_EQ(options.frameRate, "25");
     EXPECT_TRUE(options.convert);
     EXPECT_EQ(options.targetFrameRate, "30");
-    EXPECT_TRUE(options.targetDropFrame && options.frames && options.realTime && options.ntsc && options.editingForm);
+    EXPECT_TRUE(options.targetDropFrame && options.frames && options.realTime && options.ntsc &&
+                options.form == &tempirel::core::EditingForm);
     EXPECT_FALSE(options.dropFrame || options.targetNtsc);
 
     // "--" ends the options; a value may be empty or look like an option.
@@ -49,7 +50,7 @@ TEST(Options, FormsOfOptionsAndValues)
     ASSERT_TRUE(std::holds_alternative<Options>(ended));
     EXPECT_EQ(std::get<Options>(ended).operands.front(), "--frames");
     EXPECT_EQ(std::get<Options>(ended).frameRate, "");
-    EXPECT_FALSE(std::get<Options>(ended).editingForm);
+    EXPECT_EQ(std::get<Options>(ended).form, nullptr);
 }
 
 TEST(Options, CommandsAndTheWindow)
@@ -211,10 +212,12 @@ TEST(SumLine, WhatALineHolds)
     const std::vector<std::tuple<std::string_view, SumLine::Kind, TTimeCode>> rows{
         {"", SumLine::Skipped, {}},
         {" \t ", SumLine::Skipped, {}},
+        {"\v\f", SumLine::Skipped, {}}, // a blank on a line of its own as around a time code
         {"# 01:00:00:00", SumLine::Skipped, {}},
         {"   #", SumLine::Skipped, {}},
         {"01:02:03:04", SumLine::TimeCode, {1, 2, 3, 4}},
         {"\t01:02:03;04  ", SumLine::TimeCode, {1, 2, 3, 4}},
+        {"\v01:02:03:04\f", SumLine::TimeCode, {1, 2, 3, 4}},
         {"01.02.03.04", SumLine::TimeCode, {1, 2, 3, 4}},
         {"01020304", SumLine::TimeCode, {1, 2, 3, 4}},
         {"01:02'03\"04", SumLine::TimeCode, {1, 2, 3, 4}},
