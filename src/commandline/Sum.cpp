@@ -26,26 +26,30 @@ BadLine::BadLine(std::size_t number, std::string_view line, std::string_view tex
     : MessageError(badLineMessage(number, line, text, std::move(reason)))
 {}
 
-SumLine readSumLine(std::string_view line) noexcept
+namespace {
+
+// readSumLine with the reader's record kept by the caller, from one line to
+// the next.
+SumLine readSumLine(std::string_view line, core::TimeCodePieces& pieces) noexcept
 {
     SumLine read{SumLine::TimeCode, {}};
     // A field's partly empty text has no value.
-    if (const auto pieces = core::readTimeCodeText(line); pieces && core::piecesValue(*pieces, read.label)) {
-        read.negative = pieces->negative;
-        read.semicolonFrames = pieces->semicolonFrames;
+    if (core::readTimeCodeText(line, pieces) && core::piecesValue(pieces, read.label)) {
+        read.negative = pieces.negative;
+        read.semicolonFrames = pieces.semicolonFrames;
         return read;
     }
     // Only a line that holds no time code is looked at again: neither a
     // blank line nor a comment does.
     const std::string_view text = core::withoutBlanks(line);
     read.kind = text.empty() || text.front() == '#' ? SumLine::Skipped : SumLine::NotATimeCode;
-    read.label = {};
     return read;
 }
 
-bool addSumLine(std::int64_t& total, std::string_view line, std::size_t number, const Counting& counting)
+bool addSumLine(std::int64_t& total, std::string_view line, std::size_t number, const Counting& counting,
+                core::TimeCodePieces& pieces)
 {
-    const SumLine read = readSumLine(line);
+    const SumLine read = readSumLine(line, pieces);
     if (read.kind == SumLine::Skipped)
         return false;
     if (read.kind == SumLine::NotATimeCode)
@@ -57,16 +61,31 @@ bool addSumLine(std::int64_t& total, std::string_view line, std::size_t number, 
     return read.semicolonFrames && !counting.dropFrame;
 }
 
+} // namespace
+
+SumLine readSumLine(std::string_view line) noexcept
+{
+    core::TimeCodePieces pieces;
+    return readSumLine(line, pieces);
+}
+
+bool addSumLine(std::int64_t& total, std::string_view line, std::size_t number, const Counting& counting)
+{
+    core::TimeCodePieces pieces;
+    return addSumLine(total, line, number, counting, pieces);
+}
+
 SumTotal sumLines(ByteSource& input, const Counting& counting)
 {
     InputLines lines(input);
     std::int64_t total = 0;
     SumTotal sum;
+    core::TimeCodePieces pieces;
     while (const auto line = lines.next()) {
         // Taken apart: a copy of the whole view would wait for the two
         // stores that made it.
         const std::string_view text(line->data(), line->size());
-        if (addSumLine(total, text, lines.number(), counting) && sum.semicolonLine == 0) {
+        if (addSumLine(total, text, lines.number(), counting, pieces) && sum.semicolonLine == 0) {
             sum.semicolonLine = lines.number();
             sum.semicolonText = text;
         }

@@ -11,6 +11,10 @@ namespace tempirel::core {
 // An ASCII decimal digit; no other script's digits are a time code's.
 constexpr bool isDecimalDigit(char32_t c) noexcept { return c >= U'0' && c <= U'9'; }
 
+// The value of an ASCII decimal digit, and above 9 for any other byte: one
+// test tells a digit and gives its value.
+constexpr unsigned decimalDigitValue(char c) noexcept { return static_cast<unsigned char>(c) - unsigned{'0'}; }
+
 // The value of a piece of two decimal digits, the usual one.
 constexpr int twoDigitsValue(std::string_view digits) noexcept { return (digits[0] - '0') * 10 + (digits[1] - '0'); }
 
