@@ -195,10 +195,10 @@ std::optional<TimeCodePieces> readTimeCodeText(std::string_view text) noexcept
 
 bool piecesValue(const TimeCodePieces& read, TTimeCode& fields) noexcept
 {
-    if (!read.valued)
-        return false;
-    fields = read.fields;
-    return true;
+    const TTimeCode* const value = piecesValue(read);
+    if (value)
+        fields = *value;
+    return value != nullptr;
 }
 
 } // namespace tempirel::core

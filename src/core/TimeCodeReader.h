@@ -66,4 +66,10 @@ bool readTimeCodeText(std::string_view text, TimeCodePieces& read) noexcept;
 // 2147483647.
 bool piecesValue(const TimeCodePieces& read, TTimeCode& fields) noexcept;
 
+// The same value where the reader left it; null for none.
+constexpr const TTimeCode* piecesValue(const TimeCodePieces& read) noexcept
+{
+    return read.valued ? &read.fields : nullptr;
+}
+
 } // namespace tempirel::core
