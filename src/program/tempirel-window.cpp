@@ -49,7 +49,7 @@ int main(int argc, char* argv[])
     displayGuard.dismiss();
 
     QTranslator translation;
-    const bool english = translation::loadTranslation(translation);
+    const bool english = translation::loadUserTranslation(translation);
     if (english)
         QApplication::installTranslator(&translation);
 
