@@ -9,7 +9,7 @@ namespace tempirel::window {
 
 // The font the layout is drawn with, and the narrow one that the time codes
 // need: on Linux DejaVu Sans Condensed and Liberation Sans Narrow; on Windows
-// the layout's own MS Sans Serif and Arial Narrow (FontFamiliesLinux.cpp,
+// Microsoft Sans Serif and Arial Narrow (FontFamiliesLinux.cpp,
 // FontFamiliesWindows.cpp).
 extern const QLatin1String LayoutFontFamily;
 extern const QLatin1String TimeCodeFontFamily;
