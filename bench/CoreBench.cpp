@@ -15,6 +15,7 @@
 #include "FakeCalcWindow.h"
 #include "FrameUnt.h"
 #include "IntegerText.h"
+#include "TapeFile.h"
 
 using namespace tempirel::base;
 using namespace tempirel::core;
@@ -161,5 +162,24 @@ void BM_BareParseAddFormat(benchmark::State& state)
 BENCHMARK(BM_BareParseAddFormat);
 
 } // namespace
+
+// A kept tape of 100,000 rows (a year without clearing) read whole, as the
+// window reads it after its first paint.
+void BM_ReadKeptTape(benchmark::State& state)
+{
+    FakeCalcWindow window;
+    std::string file = tapeFileHeader();
+    for (std::size_t i = 0; i < 100'000; ++i) {
+        const Input& input = Inputs[i % Inputs.size()];
+        window.setInputs(input.rate, input.first, input.operation, input.second);
+        file += tapeFileLine(calcExecute(window, window, window));
+    }
+    for (auto _ : state) {
+        const TapeFileContents read = readTapeFile(file);
+        benchmark::DoNotOptimize(read.rows.data());
+    }
+    state.counters["bytes"] = static_cast<double>(file.size());
+}
+BENCHMARK(BM_ReadKeptTape)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

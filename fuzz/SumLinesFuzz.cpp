@@ -80,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string direct;
     ChunkedSource source(input, chunk);
     try {
-        direct = std::to_string(sumLines(source, counting));
+        direct = std::to_string(sumLines(source, counting).frames);
     } catch (const base::Exception& error) {
         direct = error.message();
     }

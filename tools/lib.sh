@@ -8,9 +8,11 @@ TEMPIREL_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # TurboJPEG, the font the window is laid out with, the narrow face that draws
 # the time codes at their height (fonts-liberation), Qt's own Portuguese menus
 # and buttons (qt6-translations-l10n), and the X client library that reads
-# the window manager's frame (libxcb1-dev).
+# the window manager's frame (libxcb1-dev); and what `cpack -G DEB` works out
+# the package's Depends with (file, and dpkg-shlibdeps from dpkg-dev).
 TEMPIREL_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools
-                         libturbojpeg0-dev fonts-dejavu-extra fonts-liberation qt6-translations-l10n libxcb1-dev)
+                         libturbojpeg0-dev fonts-dejavu-extra fonts-liberation qt6-translations-l10n libxcb1-dev
+                         file dpkg-dev)
 # What the tests and the benchmarks add: their frameworks; a virtual X
 # display, a window manager (without one X gives no window the focus back
 # after a dialog, and windows have no frame) and the tools that drive them
@@ -51,8 +53,13 @@ as_root() {
 }
 
 # Installs the packages that are not installed yet; does nothing, and needs
-# no root, when all are there.
+# no root, when all are there. What it and apt say goes to standard error, so
+# that standard output stays the program's (tools/run).
 ensure_packages() {
+    _ensure_packages "$@" >&2
+}
+
+_ensure_packages() {
     local missing=() package
     for package in "$@"; do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
@@ -65,10 +72,11 @@ ensure_packages() {
         --no-install-recommends "${missing[@]}"
 }
 
-# build_tree DIR [cmake options...]: configures DIR once, then builds it.
+# build_tree DIR [cmake options...]: configures DIR once, then builds it;
+# what cmake and ninja print goes to standard error.
 build_tree() {
     local dir=$1
     shift
     cmake -S "$TEMPIREL_ROOT" -B "$dir" -G Ninja "$@" >/dev/null
-    cmake --build "$dir" --parallel "$(nproc)"
+    cmake --build "$dir" --parallel "$(nproc)" >&2
 }

@@ -13,8 +13,9 @@
 #include "Messages.h"
 #include "Options.h"
 #include "Rates.h"
-#include "ReportText.h"
 #include "Sum.h"
+#include "SystemErrorText.h"
+#include "TapeFileHeader.h"
 #include "UserLanguage.h"
 #include "VersionRecord.h"
 
@@ -56,14 +57,40 @@ std::optional<std::int32_t> readRate(const RateOption& rate, ErrorOutput& err, b
     try {
         return core::TextToInteger(rate.text);
     } catch (const base::Exception& error) {
-        err.line(printableBytes(base::reportText(error.message())));
+        err.line(printableBytes(error.message()));
         err.line(messageText(rateHint(rate), english));
         return std::nullopt;
     }
 }
 
+// The tape's saved file names its rate and mode in its first line: they
+// count the lines when the command line names neither; when it names
+// others, the user is told what the file was written at.
+void takeTapeFileHeader(Options& options, std::string_view firstLine, ErrorOutput& err, bool english)
+{
+    const auto header = readTapeFileHeader(firstLine);
+    if (!header)
+        return;
+    if (!options.frameRateGiven && !options.dropFrame) {
+        options.frameRate = std::string(core::DecimalText(header->rate).view());
+        options.dropFrame = header->dropFrame;
+        return;
+    }
+    std::int32_t rate = 0;
+    if (core::tryTextToInteger(options.frameRate, rate) && rate == header->rate &&
+        options.dropFrame == header->dropFrame)
+        return;
+    std::string given = "--fps " + printableBytes(options.frameRate);
+    if (options.dropFrame)
+        given += " --drop-frame";
+    err.line(messageText({translatable("CommandLine",
+                                       "o arquivo foi escrito com %1; somado com %2, como pede a linha de comando"),
+                          {tapeFileOptions(*header), given}},
+                         english));
+}
+
 // --calc and --sum.
-int calculate(const Options& options, Output& out, ErrorOutput& err, ByteSource& in, bool english)
+int calculate(Options options, Output& out, ErrorOutput& err, ByteSource& in, bool english)
 {
     std::optional<Calculation> calculation;
     if (options.command == Command::Calc) {
@@ -74,6 +101,16 @@ int calculate(const Options& options, Output& out, ErrorOutput& err, ByteSource&
     }
     if (const auto error = checkRates(options))
         return usageError(err, *error, english);
+    std::optional<FirstLineAhead> sumInput;
+    if (options.command == Command::Sum) {
+        try {
+            sumInput.emplace(in);
+        } catch (const MessageError& error) {
+            err.line(messageText(error.text(), english));
+            return ExitFailure;
+        }
+        takeTapeFileHeader(options, sumInput->firstLine(), err, english);
+    }
     const auto rate = readRate(sourceRate(options), err, english);
     if (!rate)
         return ExitFailure;
@@ -91,15 +128,19 @@ int calculate(const Options& options, Output& out, ErrorOutput& err, ByteSource&
         ResultWriter writer(out, counting, results);
         if (calculation)
             calculation->run(counting, messages, writer);
-        else
-            writer.result(sumLines(in, counting));
+        else {
+            const SumTotal total = sumLines(*sumInput, counting);
+            if (total.semicolonLine != 0)
+                err.line(messageText(semicolonNote(total), english));
+            writer.result(total.frames);
+        }
     } catch (const MessageError& error) {
-        err.line(base::reportText(messageText(error.text(), english)));
+        err.line(messageText(error.text(), english));
         return ExitFailure;
     } catch (const base::Exception& error) {
         // The runtime's texts, English as in the window; the user's text in
         // them made printable.
-        err.line(printableBytes(base::reportText(error.message())));
+        err.line(printableBytes(error.message()));
         return ExitFailure;
     }
     return 0;
@@ -134,13 +175,13 @@ std::optional<int> runCommandLine(int argc, char* argv[])
         return std::nullopt;
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     FileOutput out(stdout), err(stderr);
-    FileDescriptorSource in(STDIN_FILENO);
     const bool english = userReadsEnglish();
+    FileDescriptorSource in(STDIN_FILENO, english);
     const auto exitCode = runCommandLine(arguments, out, err, in, english);
     if (exitCode && !out.flush()) {
         const int error = errno;
         ErrorOutput(out, err).line(
-            messageText({translatable("CommandLine", "saída padrão: %1"), {std::strerror(error)}}, english));
+            messageText({translatable("CommandLine", "saída padrão: %1"), {systemErrorText(error, english)}}, english));
         return ExitFailure;
     }
     return exitCode;

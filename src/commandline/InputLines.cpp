@@ -6,6 +6,8 @@
 #include <string>
 #include <unistd.h>
 
+#include "SystemErrorText.h"
+
 namespace tempirel::commandline {
 
 std::size_t FileDescriptorSource::read(char* buffer, std::size_t size)
@@ -15,8 +17,8 @@ std::size_t FileDescriptorSource::read(char* buffer, std::size_t size)
         if (count >= 0)
             return static_cast<std::size_t>(count);
         if (errno != EINTR)
-            throw MessageError(
-                {translatable("CommandLine", "não foi possível ler a entrada padrão: %1"), {std::strerror(errno)}});
+            throw MessageError({translatable("CommandLine", "não foi possível ler a entrada padrão: %1"),
+                                {systemErrorText(errno, english_)}});
     }
 }
 

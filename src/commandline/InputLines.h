@@ -22,11 +22,13 @@ protected:
 
 class FileDescriptorSource final : public ByteSource {
 public:
-    explicit FileDescriptorSource(int descriptor) : descriptor_(descriptor) {}
+    // A read error is told in English or Portuguese, the run's language.
+    FileDescriptorSource(int descriptor, bool english) : descriptor_(descriptor), english_(english) {}
     std::size_t read(char* buffer, std::size_t size) override;
 
 private:
     int descriptor_;
+    bool english_;
 };
 
 class StringSource final : public ByteSource {

@@ -88,7 +88,10 @@ void take(Reading& reading, Name option, std::string_view written, std::string_v
     case Name::Sum: reading.sum = true; return;
     case Name::QtValue:
     case Name::QtFlag: return;
-    case Name::Fps: options.frameRate = value; break;
+    case Name::Fps:
+        options.frameRate = value;
+        options.frameRateGiven = true;
+        break;
     case Name::Frames: options.frames = true; break;
     case Name::DropFrame: options.dropFrame = true; break;
     case Name::Ntsc: options.ntsc = true; break;

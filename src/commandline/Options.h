@@ -18,6 +18,7 @@ struct Options {
     Command command = Command::Window;
     std::vector<std::string> operands; // --calc's time codes and operations, in order
     std::string frameRate = "30";      // read later as the window reads its field
+    bool frameRateGiven = false;       // --fps was on the command line
     bool frames = false;
     bool dropFrame = false;
     bool ntsc = false;

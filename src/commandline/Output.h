@@ -47,9 +47,10 @@ private:
 };
 
 // Standard error as the command line writes it: each line led by the
-// program's name, after what standard output holds back has been written
-// out, so that the two read in the order of events through one pipe. The
-// output is flushed only here, not for each of its lines.
+// program's name and ended with a period, one rule for every message, after
+// what standard output holds back has been written out, so that the two read
+// in the order of events through one pipe. The output is flushed only here,
+// not for each of its lines.
 class ErrorOutput {
 public:
     ErrorOutput(Output& out, Output& err) : out_(out), err_(err) {}
@@ -57,7 +58,10 @@ public:
     {
         out_.flush();
         std::string whole("tempirel: ");
-        whole.append(text).append(1, '\n');
+        whole.append(text);
+        if (!text.ends_with('.'))
+            whole.append(1, '.');
+        whole.append(1, '\n');
         err_.write(whole);
     }
 

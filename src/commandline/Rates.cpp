@@ -11,9 +11,8 @@ namespace tempirel::commandline {
 
 namespace {
 
-// The whole rate N of an NTSC rate N x 1000/1001 written with decimals, to
-// the precision such rates are written with (29.97, 23.976).
-std::optional<std::int32_t> ntscWholeRate(std::string_view text)
+// A rate written with decimals, a decimal comma read as a point.
+std::optional<double> decimalRate(std::string_view text)
 {
     std::string number(text);
     for (char& c : number)
@@ -25,8 +24,29 @@ std::optional<std::int32_t> ntscWholeRate(std::string_view text)
     double value = 0;
     const char* end = number.data() + number.size();
     const auto [stop, error] = std::from_chars(number.data() + first, end, value);
-    if (error != std::errc() || stop != end || !(value > 0 && value < 1e6))
+    if (error != std::errc() || stop != end)
         return std::nullopt;
+    return value;
+}
+
+// The whole rate a rate written with decimals stands for exactly (30.0,
+// 25,0).
+std::optional<std::int32_t> wholeRate(std::string_view text)
+{
+    const auto value = decimalRate(text);
+    if (!value || !(*value >= 1 && *value <= 2147483647.0) || std::floor(*value) != *value)
+        return std::nullopt;
+    return static_cast<std::int32_t>(*value);
+}
+
+// The whole rate N of an NTSC rate N x 1000/1001 written with decimals, to
+// the precision such rates are written with (29.97, 23.976).
+std::optional<std::int32_t> ntscWholeRate(std::string_view text)
+{
+    const auto decimal = decimalRate(text);
+    if (!decimal || !(*decimal > 0 && *decimal < 1e6))
+        return std::nullopt;
+    const double value = *decimal;
     const double whole = std::round(value * 1.001);
     if (std::abs(value - whole * 1000 / 1001) > 0.006)
         return std::nullopt;
@@ -64,9 +84,13 @@ std::optional<Message> rateRangeError(const RateOption& rate)
 
 Message rateHint(const RateOption& rate)
 {
+    if (const auto exact = wholeRate(rate.text))
+        return {translatable("CommandLine",
+                             "%1 recebe um número inteiro de frames por segundo: para %2, escreva %1 %3"),
+                {std::string(rate.name), printableBytes(rate.text), std::string(core::DecimalText(*exact).view())}};
     const auto whole = ntscWholeRate(rate.text);
     if (!whole)
-        return {translatable("CommandLine", "%1 recebe um número inteiro de frames por segundo"),
+        return {translatable("CommandLine", "%1 recebe um número inteiro de frames por segundo, de 1 a 2147483647"),
                 {std::string(rate.name)}};
     Message hint{{},
                  {std::string(rate.name), printableBytes(rate.text), std::string(core::DecimalText(*whole).view()),

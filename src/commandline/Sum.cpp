@@ -45,14 +45,15 @@ SumLine readSumLine(std::string_view line) noexcept
     }
     read.kind = SumLine::TimeCode;
     read.negative = pieces->negative;
+    read.semicolonFrames = pieces->semicolonFrames;
     return read;
 }
 
-void addSumLine(std::int64_t& total, std::string_view line, std::size_t number, const Counting& counting)
+bool addSumLine(std::int64_t& total, std::string_view line, std::size_t number, const Counting& counting)
 {
     const SumLine read = readSumLine(line);
     if (read.kind == SumLine::Skipped)
-        return;
+        return false;
     if (read.kind == SumLine::NotATimeCode)
         throw BadLine(number, line, translatable("CommandLine", "linha %1: '%2': não é um timecode"));
     // The message is made only for a line that needs it.
@@ -60,18 +61,33 @@ void addSumLine(std::int64_t& total, std::string_view line, std::size_t number, 
         throw BadLine(number, line, translatable("CommandLine", "linha %1: '%2': não é um timecode drop-frame: %3"),
                       labelFault(read.label, counting));
     add(total, labelFrames(read.label, read.negative, counting));
+    return read.semicolonFrames && !counting.dropFrame;
 }
 
-std::int32_t sumLines(ByteSource& input, const Counting& counting)
+SumTotal sumLines(ByteSource& input, const Counting& counting)
 {
     InputLines lines(input);
     std::int64_t total = 0;
+    SumTotal sum;
     while (const auto line = lines.next()) {
         // Taken apart: a copy of the whole view would wait for the two
         // stores that made it.
-        addSumLine(total, std::string_view(line->data(), line->size()), lines.number(), counting);
+        const std::string_view text(line->data(), line->size());
+        if (addSumLine(total, text, lines.number(), counting) && sum.semicolonLine == 0) {
+            sum.semicolonLine = lines.number();
+            sum.semicolonText = text;
+        }
     }
-    return static_cast<std::int32_t>(total);
+    sum.frames = static_cast<std::int32_t>(total);
+    return sum;
+}
+
+Message semicolonNote(const SumTotal& total)
+{
+    return {translatable("CommandLine",
+                         "linha %1: '%2' contado como non-drop; com --drop-frame, o ; antes dos frames é lido como "
+                         "drop-frame"),
+            {std::to_string(total.semicolonLine), printableBytes(total.semicolonText)}};
 }
 
 } // namespace tempirel::commandline

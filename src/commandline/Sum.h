@@ -24,7 +24,8 @@ public:
 struct SumLine {
     enum Kind { Skipped, TimeCode, NotATimeCode } kind;
     core::TTimeCode label;
-    bool negative = false; // the label is the magnitude of a negative duration
+    bool negative = false;        // the label is the magnitude of a negative duration
+    bool semicolonFrames = false; // its frames followed a ';', as drop-frame labels are written
 };
 
 // A UTF-8 byte-order mark before the first line is not part of it (see
@@ -38,11 +39,24 @@ SumLine readSumLine(std::string_view line) noexcept;
 // Adds line `number` to a running total of frames, as readSumLine reads
 // it: a skipped line adds nothing; a line that is no time code, or no label
 // of `counting`, raises BadLine, and a total beyond 32 bits EIntOverflow.
-void addSumLine(std::int64_t& total, std::string_view line, std::size_t number, const Counting& counting);
+// Tells whether the line was written with a ';' before its frames and
+// counted non-drop, which the user is told.
+bool addSumLine(std::int64_t& total, std::string_view line, std::size_t number, const Counting& counting);
+
+// --sum's total, and the first line written with a ';' before its frames
+// that was counted non-drop (number 0 for none).
+struct SumTotal {
+    std::int32_t frames = 0;
+    std::size_t semicolonLine = 0;
+    std::string semicolonText;
+};
 
 // --sum: the total of the time codes of `input`, one a line, as a frame
 // count. Raises what addSumLine raises, LineTooLong, or the input's read
 // error. Each line is read where it stands in the input's buffer.
-std::int32_t sumLines(ByteSource& input, const Counting& counting);
+SumTotal sumLines(ByteSource& input, const Counting& counting);
+
+// The note for SumTotal's first line with a ';' counted non-drop.
+Message semicolonNote(const SumTotal& total);
 
 } // namespace tempirel::commandline

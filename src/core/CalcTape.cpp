@@ -1,5 +1,6 @@
 #include "CalcTape.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "DropFrame.h"
@@ -68,38 +69,47 @@ TapeRowFields tapeRowFields(const Calculation& row)
     return {row.first, row.second, row.result};
 }
 
-TapeTotal CalcTape::total() const
+std::vector<TapeTotal> CalcTape::totals() const
 {
-    TapeTotal total;
-    if (rows_.empty())
-        return total;
-    total.rate = rows_.front().rate;
-    total.dropFrame = rows_.front().dropFrame;
-    total.kind = TapeTotal::Sum;
+    // As the command line adds: a group's running total stays within 32 bits
+    // all the way. A tape holds a few groups at most: a short list is
+    // searched for each row.
+    struct Running {
+        TapeTotal total;
+        std::int64_t sum = 0;
+    };
+    std::vector<Running> groups;
     for (const Calculation& row : rows_) {
-        if (row.rate != total.rate || row.dropFrame != total.dropFrame) {
-            total.kind = TapeTotal::MixedRates;
-            return total;
+        auto group = std::find_if(groups.begin(), groups.end(), [&row](const Running& running) {
+            return running.total.rate == row.rate && running.total.dropFrame == row.dropFrame;
+        });
+        if (group == groups.end()) {
+            TapeTotal total;
+            total.rate = row.rate;
+            total.dropFrame = row.dropFrame;
+            total.kind = isWritableRate(row.rate) ? TapeTotal::Sum : TapeTotal::UnwritableRate;
+            group = groups.insert(groups.end(), Running{total});
         }
+        ++group->total.rowCount;
+        if (group->total.kind != TapeTotal::Sum)
+            continue;
+        group->sum += row.resultFrames;
+        if (group->sum < std::numeric_limits<std::int32_t>::min() ||
+            group->sum > std::numeric_limits<std::int32_t>::max())
+            group->total.kind = TapeTotal::Overflow;
     }
-    if (!isWritableRate(total.rate)) {
-        total.kind = TapeTotal::UnwritableRate;
-        return total;
-    }
-    // As the command line adds: the running total stays within 32 bits all
-    // the way.
-    std::int64_t sum = 0;
-    for (const Calculation& row : rows_) {
-        sum += row.resultFrames;
-        if (sum < std::numeric_limits<std::int32_t>::min() || sum > std::numeric_limits<std::int32_t>::max()) {
-            total.kind = TapeTotal::Overflow;
-            return total;
+    std::vector<TapeTotal> totals;
+    totals.reserve(groups.size());
+    for (Running& group : groups) {
+        TapeTotal& total = group.total;
+        if (total.kind == TapeTotal::Sum) {
+            total.frames = static_cast<std::int32_t>(group.sum);
+            total.fields = countFields(total.frames, total.rate, total.dropFrame);
+            total.timeCode = countText(total.frames, total.rate, total.dropFrame, windowLayout(total.dropFrame));
         }
+        totals.push_back(std::move(total));
     }
-    total.frames = static_cast<std::int32_t>(sum);
-    total.fields = countFields(total.frames, total.rate, total.dropFrame);
-    total.timeCode = countText(total.frames, total.rate, total.dropFrame, windowLayout(total.dropFrame));
-    return total;
+    return totals;
 }
 
 std::string CalcTape::rowsText(std::span<const std::size_t> selected) const
@@ -118,18 +128,19 @@ std::string CalcTape::rowsText(std::span<const std::size_t> selected) const
     return text;
 }
 
-std::optional<std::string> CalcTape::savedText() const
+std::optional<std::string> CalcTape::savedText(const TapeTotal& group) const
 {
-    const TapeTotal sum = total();
-    if (sum.kind != TapeTotal::Sum)
+    if (group.kind != TapeTotal::Sum)
         return std::nullopt;
     std::string text = "# tempirel --sum --fps ";
-    text.append(DecimalText(sum.rate).view());
-    if (sum.dropFrame)
+    text.append(DecimalText(group.rate).view());
+    if (group.dropFrame)
         text.append(" --drop-frame");
     text.append(1, '\n');
     for (const Calculation& row : rows_)
-        text.append(countText(row.resultFrames, row.rate, row.dropFrame, editingLayout(row.dropFrame))).append(1, '\n');
+        if (row.rate == group.rate && row.dropFrame == group.dropFrame)
+            text.append(countText(row.resultFrames, row.rate, row.dropFrame, editingLayout(row.dropFrame)))
+                .append(1, '\n');
     return text;
 }
 

@@ -21,14 +21,16 @@ struct TapeRowTexts {
     std::string first, operation, second, result;
 };
 
-// The total of a tape's results. Rows of different rates or modes are not
-// added, nor are rates that no time code can be written at for the command
-// line to read back (0 or below); a sum beyond 32 bits is not wrapped.
+// The total of the results of one rate and mode. Rates that no time code can
+// be written at for the command line to read back (0 or below) are not
+// added; a sum beyond 32 bits is not wrapped. The kind says which, and so
+// why a group that is not a sum is not saved.
 struct TapeTotal {
-    enum Kind { Empty, Sum, MixedRates, UnwritableRate, Overflow };
-    Kind kind = Empty;
-    std::int32_t rate = 0; // of the rows; for UnwritableRate, the first such rate
+    enum Kind { Sum, UnwritableRate, Overflow };
+    Kind kind = Sum;
+    std::int32_t rate = 0; // of the group's rows
     bool dropFrame = false;
+    std::size_t rowCount = 0;
     std::int32_t frames = 0;
     std::string timeCode; // as the window shows it; empty unless Sum
     // The result's time code in fields, negative fields for a negative
@@ -39,22 +41,27 @@ struct TapeTotal {
 class CalcTape {
 public:
     void add(const Calculation& calculation) { rows_.push_back(calculation); }
+    // Rows kept from before, put ahead of those added since.
+    void addKept(std::span<const Calculation> kept) { rows_.insert(rows_.begin(), kept.begin(), kept.end()); }
     void clear() noexcept { rows_.clear(); }
     std::span<const Calculation> rows() const noexcept { return rows_; }
 
-    TapeTotal total() const;
+    // One total for each rate and mode, in the order of each group's first
+    // row; none for an empty tape.
+    std::vector<TapeTotal> totals() const;
 
     // The rows at `selected` (indexes, in the order given), one a line ending
     // in "\n": first time code, operation, second time code, result, the
     // three frame counts, the rate, and "DF" or "NDF", separated by tabs.
     std::string rowsText(std::span<const std::size_t> selected) const;
 
-    // The file the results are saved as: a comment line naming the rate and
-    // drop-frame as the command line's options, then each result a line in
-    // the editing form (HH:MM:SS:FF, HH:MM:SS;FF), so that
-    // `tempirel --sum --fps RATE [--drop-frame]` reads it back to the total.
-    // Only a tape whose total is a Sum is saved: nothing otherwise.
-    std::optional<std::string> savedText() const;
+    // The file one group's results are saved as: a comment line naming the
+    // rate and drop-frame as the command line's options, then each result of
+    // the group a line in the editing form (HH:MM:SS:FF, HH:MM:SS;FF), so that
+    // `tempirel --sum --fps RATE [--drop-frame]` reads it back to the group's
+    // total. Only a group whose total is a Sum is saved: nothing otherwise,
+    // and the total's kind says why.
+    std::optional<std::string> savedText(const TapeTotal& group) const;
 
 private:
     std::vector<Calculation> rows_;

@@ -20,6 +20,7 @@ namespace {
 struct Guarded {
     QtMessageHandler previousHandler = nullptr;
     DisplaySettings settings;
+    const QTranslator* english = nullptr;
     struct Held {
         QtMsgType type;
         QByteArray file, function;
@@ -48,7 +49,7 @@ void onQtMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     // application object exists), so the plugins are looked for again.
     DisplaySettings settings = guarded->settings;
     settings.findPlugins();
-    const std::string line = cannotOpenMessage(settings);
+    const std::string line = cannotOpenMessage(settings, guarded->english);
     std::fprintf(stderr, "%s\n", line.c_str());
     std::fflush(stderr);
     // Half-made Qt objects must not be destroyed; nothing of ours needs
@@ -58,10 +59,11 @@ void onQtMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 
 } // namespace
 
-DisplayFailureGuard::DisplayFailureGuard(const DisplaySettings& settings)
+DisplayFailureGuard::DisplayFailureGuard(const DisplaySettings& settings, const QTranslator* english)
 {
     guarded = std::make_unique<Guarded>();
     guarded->settings = settings;
+    guarded->english = english;
     guarded->previousHandler = qInstallMessageHandler(onQtMessage);
 }
 

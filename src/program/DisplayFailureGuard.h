@@ -2,6 +2,8 @@
 
 #include "DisplaySettings.h"
 
+class QTranslator;
+
 namespace tempirel::program {
 
 // While alive, a fatal error of Qt (a display that is set but cannot be
@@ -11,7 +13,8 @@ namespace tempirel::program {
 // Dismissed as soon as the application object is made.
 class DisplayFailureGuard {
 public:
-    explicit DisplayFailureGuard(const DisplaySettings& settings);
+    // `english` (may be null) outlives the guard.
+    DisplayFailureGuard(const DisplaySettings& settings, const QTranslator* english);
     ~DisplayFailureGuard() { dismiss(); }
 
     // Gives Qt back the message handler it had before.

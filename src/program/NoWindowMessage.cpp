@@ -1,5 +1,7 @@
 #include "NoWindowMessage.h"
 
+#include <QTranslator>
+
 #include <algorithm>
 #include <vector>
 
@@ -8,6 +10,25 @@
 namespace tempirel::program {
 
 namespace {
+
+// The line's texts, written in Portuguese as the window's are, English from
+// the translation when the user reads English.
+class Texts {
+public:
+    explicit Texts(const QTranslator* english) : english_(english) {}
+    std::string operator()(const char* source, const std::string& argument = {}) const
+    {
+        QString text = english_ ? english_->translate("NoWindowMessage", source) : QString();
+        if (text.isEmpty())
+            text = QString::fromUtf8(source);
+        if (text.contains(QLatin1String("%1")))
+            text = text.arg(QString::fromStdString(argument));
+        return text.toStdString();
+    }
+
+private:
+    const QTranslator* english_;
+};
 
 bool isWayland(const std::string& entry) { return entry.starts_with("wayland"); }
 
@@ -24,31 +45,38 @@ struct Obstacle {
     std::string variable{};
 };
 
-Obstacle obstacle(const std::string& entry, const DisplaySettings& settings)
+Obstacle obstacle(const std::string& entry, const DisplaySettings& settings, const Texts& tr)
 {
     if (entry == "xcb") {
         if (settings.display.empty())
-            return {.reason = "DISPLAY is not set", .variable = "DISPLAY"};
+            return {.reason = tr(QT_TRANSLATE_NOOP("NoWindowMessage", "DISPLAY não está definida")),
+                    .variable = "DISPLAY"};
         if (!settings.xcbPlugin)
-            return {.reason = "Qt's X11 platform plugin is missing", .package = "qt6-qpa-plugins"};
-        return {.reason = "the X display '" + settings.display + "' cannot be reached",
+            return {.reason = tr(QT_TRANSLATE_NOOP("NoWindowMessage", "falta o plugin de plataforma X11 do Qt")),
+                    .package = "qt6-qpa-plugins"};
+        return {.reason = tr(QT_TRANSLATE_NOOP("NoWindowMessage", "o display X '%1' não pode ser alcançado"),
+                             settings.display),
                 .known = false,
                 .display = settings.display};
     }
     if (isWayland(entry)) {
         if (!settings.waylandPlugin)
-            return {.reason = "Qt's Wayland platform plugin is missing", .package = "qt6-wayland"};
+            return {.reason = tr(QT_TRANSLATE_NOOP("NoWindowMessage", "falta o plugin de plataforma Wayland do Qt")),
+                    .package = "qt6-wayland"};
         // Unset, with no socket by the default name either, it is the
         // variable that is missing; a socket left by a compositor that has
         // gone is a display that cannot be reached.
         if (settings.waylandDisplay.empty() && !settings.waylandSocket)
-            return {.reason = "WAYLAND_DISPLAY is not set", .variable = "WAYLAND_DISPLAY"};
+            return {.reason = tr(QT_TRANSLATE_NOOP("NoWindowMessage", "WAYLAND_DISPLAY não está definida")),
+                    .variable = "WAYLAND_DISPLAY"};
         const std::string name = waylandDisplayName(settings);
-        return {.reason = "the Wayland display '" + name + "' cannot be reached",
+        return {.reason =
+                    tr(QT_TRANSLATE_NOOP("NoWindowMessage", "o display Wayland '%1' não pode ser alcançado"), name),
                 .known = !settings.waylandSocket,
                 .display = name};
     }
-    return {.reason = "Qt's platform '" + entry + "' cannot be started", .known = false};
+    return {.reason = tr(QT_TRANSLATE_NOOP("NoWindowMessage", "a plataforma '%1' do Qt não pode ser iniciada"), entry),
+            .known = false};
 }
 
 void addOnce(std::vector<std::string>& list, const std::string& item)
@@ -57,7 +85,7 @@ void addOnce(std::vector<std::string>& list, const std::string& item)
         list.push_back(item);
 }
 
-std::string joined(const std::vector<std::string>& items, const char* separator)
+std::string joined(const std::vector<std::string>& items, const std::string& separator)
 {
     std::string text;
     for (const std::string& item : items)
@@ -67,11 +95,12 @@ std::string joined(const std::vector<std::string>& items, const char* separator)
 
 } // namespace
 
-std::string cannotOpenMessage(const DisplaySettings& settings)
+std::string cannotOpenMessage(const DisplaySettings& settings, const QTranslator* english)
 {
+    const Texts tr(english);
     std::vector<std::string> reasons, packages, displays, variables;
     for (const std::string& entry : triedEntries(settings)) {
-        const Obstacle why = obstacle(entry, settings);
+        const Obstacle why = obstacle(entry, settings, tr);
         addOnce(reasons, why.reason);
         addOnce(packages, why.package);
         addOnce(displays, why.display);
@@ -80,23 +109,37 @@ std::string cannotOpenMessage(const DisplaySettings& settings)
     // A missing package is what to tell first: installing it is the cure.
     std::string advice;
     if (!packages.empty())
-        advice = (packages.size() == 1 ? "install the package " : "install the packages ") + joined(packages, " and ");
+        advice = packages.size() == 1
+                     ? tr(QT_TRANSLATE_NOOP("NoWindowMessage", "instale o pacote %1"), packages.front())
+                     : tr(QT_TRANSLATE_NOOP("NoWindowMessage", "instale os pacotes %1"),
+                          joined(packages, tr(QT_TRANSLATE_NOOP("NoWindowMessage", " e "))));
     else if (!displays.empty())
-        advice = displays.size() == 1 ? "check that it is running and that this user may use it"
-                                      : "check that one of them is running and that this user may use it";
+        advice = displays.size() == 1
+                     ? tr(QT_TRANSLATE_NOOP("NoWindowMessage",
+                                            "verifique se ele está em execução e se este usuário pode usá-lo"))
+                     : tr(QT_TRANSLATE_NOOP("NoWindowMessage",
+                                            "verifique se um deles está em execução e se este usuário pode usá-lo"));
     else if (!variables.empty())
-        advice = "start it from a desktop session, or set " + joined(variables, " or ") +
-                 (std::ranges::count(variables, "DISPLAY") ? ", for example DISPLAY=:0" : "");
+        advice = std::ranges::count(variables, "DISPLAY")
+                     ? tr(QT_TRANSLATE_NOOP("NoWindowMessage",
+                                            "inicie-o de uma sessão gráfica, ou defina %1, por exemplo DISPLAY=:0"),
+                          joined(variables, tr(QT_TRANSLATE_NOOP("NoWindowMessage", " ou "))))
+                     : tr(QT_TRANSLATE_NOOP("NoWindowMessage", "inicie-o de uma sessão gráfica, ou defina %1"),
+                          joined(variables, tr(QT_TRANSLATE_NOOP("NoWindowMessage", " ou "))));
     else
-        advice = "check the platform's name in QT_QPA_PLATFORM or -platform";
-    return "tempirel: cannot open the window: " + joined(reasons, ", and ") + "; " + advice;
+        advice =
+            tr(QT_TRANSLATE_NOOP("NoWindowMessage", "verifique o nome da plataforma em QT_QPA_PLATFORM ou -platform"));
+    const std::string because = joined(reasons, tr(QT_TRANSLATE_NOOP("NoWindowMessage", ", e ")));
+    return "tempirel: " +
+           tr(QT_TRANSLATE_NOOP("NoWindowMessage", "não foi possível abrir a janela: %1."), because + "; " + advice);
 }
 
-std::optional<std::string> cannotStartMessage(const DisplaySettings& settings)
+std::optional<std::string> cannotStartMessage(const DisplaySettings& settings, const QTranslator* english)
 {
-    const auto known = [&](const std::string& entry) { return obstacle(entry, settings).known; };
+    const Texts tr(english);
+    const auto known = [&](const std::string& entry) { return obstacle(entry, settings, tr).known; };
     if (std::ranges::all_of(triedEntries(settings), known))
-        return cannotOpenMessage(settings);
+        return cannotOpenMessage(settings, english);
     return std::nullopt;
 }
 

@@ -7,6 +7,10 @@
 #include <string>
 #include <unistd.h>
 
+#include "Message.h"
+#include "SystemErrorText.h"
+#include "UserLanguage.h"
+
 namespace tempirel::program {
 
 namespace {
@@ -28,8 +32,20 @@ int runWindowProgram(char* argv[])
     const std::string path = windowProgramPath();
     if (!path.empty())
         ::execv(path.c_str(), argv);
-    std::fprintf(stderr, "tempirel: cannot start the window program %s: %s\n", path.c_str(),
-                 path.empty() ? "the program's own path is unknown" : std::strerror(errno));
+    const int error = errno;
+    // Said as the command line says its messages, in the user's language.
+    using commandline::messageText;
+    using commandline::translatable;
+    const bool english = commandline::userReadsEnglish();
+    const std::string reason =
+        path.empty()
+            ? messageText({translatable("WindowProgram", "o caminho do próprio programa é desconhecido"), {}}, english)
+            : commandline::systemErrorText(error, english);
+    const std::string line =
+        messageText({translatable("WindowProgram", "não foi possível iniciar o programa da janela %1: %2."),
+                     {path, reason}},
+                    english);
+    std::fprintf(stderr, "tempirel: %s\n", line.c_str());
     return 1;
 }
 

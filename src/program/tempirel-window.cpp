@@ -14,6 +14,7 @@
 #include "AccessibleInterfaces.h"
 #include "Application.h"
 #include "Clipboard.h"
+#include "ConfirmDialog.h"
 #include "DisplayFailureGuard.h"
 #include "ErrorBox.h"
 #include "FileSaveDialog.h"
@@ -23,6 +24,7 @@
 #include "PlatformChoice.h"
 #include "PlainMessageDialog.h"
 #include "QtTranslations.h"
+#include "StateFolder.h"
 #include "Translation.h"
 #include "UrlOpener.h"
 #include "VersionRecord.h"
@@ -38,18 +40,21 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QString::fromLatin1(TempirelVersion.FileVersion));
     // A Wayland shell finds the desktop entry, its name and icon, by this id.
     QApplication::setDesktopFileName(QStringLiteral(TEMPIREL_APP_ID));
+    // Loaded first, so that the line saying no window can open is in the
+    // user's language too.
+    QTranslator translation;
+    const bool english = translation::loadUserTranslation(translation);
+    const QTranslator* const englishTexts = english ? &translation : nullptr;
     const auto display = program::DisplaySettings::fromProcess(argc, argv);
-    if (const auto refusal = program::cannotStartMessage(display)) {
+    if (const auto refusal = program::cannotStartMessage(display, englishTexts)) {
         std::fprintf(stderr, "%s\n", refusal->c_str());
         return 1;
     }
     program::QtArguments qtArguments(argc, argv, display);
-    program::DisplayFailureGuard displayGuard(display);
+    program::DisplayFailureGuard displayGuard(display, englishTexts);
     QApplication qtApplication(qtArguments.count(), qtArguments.values());
     displayGuard.dismiss();
 
-    QTranslator translation;
-    const bool english = translation::loadUserTranslation(translation);
     if (english)
         QApplication::installTranslator(&translation);
 
@@ -66,10 +71,11 @@ int main(int argc, char* argv[])
     toolkit::DesktopUrlOpener urls;
     toolkit::SystemClipboard clipboard;
     toolkit::SystemFileSaveDialog saveDialog;
+    toolkit::SystemConfirmDialog confirm(application.title());
 
     int exitCode = 1;
     application.run([&] {
-        window::TPrinc window(application, messages, urls, clipboard, saveDialog);
+        window::TPrinc window(application, messages, urls, clipboard, saveDialog, confirm, toolkit::stateFolder());
         window::Princ = &window;
         if (!english) // Qt's own menus and buttons in the window's language, first needed once it shows
             toolkit::afterFirstPaint(window, application, [] {

@@ -9,6 +9,8 @@
 #include <QMimeData>
 #include <QMouseEvent>
 
+#include <algorithm>
+
 namespace tempirel::toolkit {
 
 namespace {
@@ -70,6 +72,21 @@ void LineEdit::pasteWhole(QClipboard::Mode mode)
         deselect();
         insert(clip);
     }
+}
+
+void LineEdit::replaceWhole(int start, int end, const QString& text)
+{
+    if (isReadOnly())
+        return;
+    const int length = static_cast<int>(this->text().size());
+    start = std::clamp(start, 0, length);
+    end = std::clamp(end, start, length);
+    if (length - (end - start) + text.size() > maxLength()) {
+        emit overlongInputRefused();
+        return;
+    }
+    setSelection(start, end - start);
+    insert(text);
 }
 
 void LineEdit::keyPressEvent(QKeyEvent* event)

@@ -25,6 +25,10 @@ public:
 
     // The selection is the one that arriving by the keyboard made.
     bool isSelectedOnEntry() const { return selectedOnEntry_; }
+    // Puts `text` in place of the characters from `start` to `end`, as
+    // assistive technology asks it, through the edit's own insert; a text
+    // that would pass the maximum length is refused whole, as a paste is.
+    void replaceWhole(int start, int end, const QString& text);
 
 signals:
     // An input was refused because the text would pass its maximum length.

@@ -27,7 +27,7 @@ QAccessible::State LineEditAccessible::state() const
 void LineEditAccessible::setText(QAccessible::Text kind, const QString& text)
 {
     if (kind == QAccessible::Value && !edit()->isReadOnly())
-        edit()->setText(text);
+        replaceText(0, static_cast<int>(edit()->text().size()), text);
     else
         TextAccessible::setText(kind, text);
 }
@@ -98,6 +98,11 @@ void LineEditAccessible::replaceText(int startOffset, int endOffset, const QStri
 {
     if (edit()->isReadOnly())
         return;
+    // Ours refuses a text that does not fit whole, and says so.
+    if (auto* ours = qobject_cast<LineEdit*>(edit())) {
+        ours->replaceWhole(startOffset, endOffset, text);
+        return;
+    }
     // Through the edit's own insert, so that its length and validator apply.
     edit()->setSelection(startOffset, endOffset - startOffset);
     edit()->insert(text);

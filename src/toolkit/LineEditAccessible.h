@@ -9,7 +9,8 @@ namespace tempirel::toolkit {
 // A line edit as a screen reader reads it: whole, where Qt's own interface
 // gives the text no attribute run; otherwise as Qt describes a line edit.
 // Edits go through the edit's own insert, so that a read-only edit refuses
-// them and a longer text is cut to the edit's length.
+// them; our LineEdit refuses whole a text longer than its length and says
+// so, as for a paste, where another line edit cuts it to its length.
 class LineEditAccessible : public TextAccessible {
 public:
     explicit LineEditAccessible(QLineEdit* edit);

@@ -1,23 +1,33 @@
 #include "FontCheck.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
 
 namespace tempirel::window {
 
+namespace {
+
+// In the window's language, led by the program's name.
+QString line(const char* text) { return QStringLiteral("tempirel: ") + QCoreApplication::translate("FontCheck", text); }
+
+} // namespace
+
 QStringList missingFontMessages(const std::function<bool(const QString& family)>& hasFamily, bool anyFont)
 {
     if (!anyFont)
-        return {QStringLiteral("tempirel: no fonts are installed, so every character is drawn as a box; "
-                               "install the packages fonts-dejavu-extra and fonts-liberation")};
+        return {line(QT_TRANSLATE_NOOP("FontCheck", "não há fontes instaladas, então cada caractere é desenhado "
+                                                    "como uma caixa; instale os pacotes fonts-dejavu-extra e "
+                                                    "fonts-liberation."))};
     QStringList messages;
     if (!hasFamily(LayoutFontFamily))
-        messages << QStringLiteral("tempirel: the layout font DejaVu Sans Condensed is missing "
-                                   "(package fonts-dejavu-extra); the window is drawn with another font");
+        messages << line(QT_TRANSLATE_NOOP("FontCheck", "falta a fonte do layout, DejaVu Sans Condensed (pacote "
+                                                        "fonts-dejavu-extra); a janela é desenhada com outra fonte."));
     if (!hasFamily(TimeCodeFontFamily))
-        messages << QStringLiteral("tempirel: the time code font Liberation Sans Narrow is missing "
-                                   "(package fonts-liberation); time codes are drawn a little smaller");
+        messages << line(QT_TRANSLATE_NOOP("FontCheck",
+                                           "falta a fonte dos timecodes, Liberation Sans Narrow (pacote "
+                                           "fonts-liberation); os timecodes são desenhados um pouco menores."));
     return messages;
 }
 

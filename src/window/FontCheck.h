@@ -16,8 +16,8 @@ extern const QLatin1String TimeCodeFontFamily;
 
 // The window is laid out for DejaVu Sans Condensed and draws its time codes
 // in Liberation Sans Narrow. Where one is missing the window still shows,
-// with another font; the lines here say which font and which Debian package
-// brings it. No fonts at all gets one line of its own, since then every
+// with another font; the lines here, in the window's language, say which
+// font and which Debian package brings it. No fonts at all gets one line of its own, since then every
 // character is a box.
 QStringList missingFontMessages(const std::function<bool(const QString& family)>& hasFamily, bool anyFont);
 

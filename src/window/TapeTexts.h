@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
+#include <span>
 
 namespace tempirel::core {
 struct Calculation;
@@ -21,12 +23,34 @@ QString tapeRowText(const core::Calculation& row);
 // the rate.
 QString tapeRowSpoken(const core::Calculation& row);
 
-// The total under the rows, shown and in words; when it is not a sum, why.
-QString tapeTotalText(const core::TapeTotal& total);
-QString tapeTotalSpoken(const core::TapeTotal& total);
+// The totals under the rows, one for each rate and mode, shown and in
+// words; for a group that is not a sum, why.
+QString tapeTotalText(std::span<const core::TapeTotal> totals);
+QString tapeTotalSpoken(std::span<const core::TapeTotal> totals);
 
-// Why a tape with this total is not saved.
+// Why a group with this total is not saved; why an empty tape is not.
 QString tapeNotSaved(const core::TapeTotal& total);
+QString emptyTapeNotSaved();
+
+// The save dialog's caption and file name for one group of several.
+QString tapeSaveCaption(const core::TapeTotal& group);
+QString tapeSaveName(const core::TapeTotal& group);
+
+// What Copiar, Ctrl+Shift+C and Limpar did.
+QString tapeRowsCopied(std::size_t count);
+QString resultCopied(const QString& text);
+QString tapeClearQuestion(std::size_t count);
+QString tapeCleared(std::size_t count);
+
+// What the kept file's status is, when it is not all well.
+QString tapeFileIsFolder();
+QString tapeFileNotATape();
+QString tapeFileFromLaterVersion();
+QString tapeFileBadLine(std::size_t line);
+QString tapeFileUnreadable(const QString& path, const QString& reason, const QString& newPath);
+QString tapeFileCutLineKept(const QString& path, const QString& aside);
+QString tapeRowsNotKept(const QString& path, const QString& reason);
+QString tapeFileNotCleared(const QString& path, const QString& reason);
 
 // A save that failed: where, and the system's reason.
 QString tapeSaveFailed(const QString& path, const QString& reason);

@@ -4,9 +4,10 @@
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -16,68 +17,121 @@
 #include "Application.h"
 #include "CalcTape.h"
 #include "Clipboard.h"
+#include "ConfirmDialog.h"
 #include "Errors.h"
 #include "FileSaveDialog.h"
 #include "ListArrival.h"
+#include "SpokenNotification.h"
+#include "TapeKeeper.h"
+#include "TapeRowsModel.h"
 #include "TapeTexts.h"
 #include "TextFile.h"
 #include "WindowKey.h"
 #include "WindowLook.h"
+#include "WindowPlacement.h"
 #include "WindowTexts.h"
 
 namespace tempirel::window {
 
-TapeWindow::TapeWindow(core::CalcTape& tape, toolkit::Application& application, toolkit::Clipboard& clipboard,
-                       toolkit::FileSaveDialog& saveDialog, QWidget* parent)
-    : QWidget(parent, Qt::Window), tape_(tape), application_(application), clipboard_(clipboard),
-      saveDialog_(saveDialog)
+TapeWindow::TapeWindow(core::CalcTape& tape, TapeKeeper& keeper, toolkit::Application& application,
+                       toolkit::Clipboard& clipboard, toolkit::FileSaveDialog& saveDialog,
+                       toolkit::ConfirmDialog& confirm, QWidget* parent)
+    : QWidget(parent, Qt::Window), tape_(tape), keeper_(keeper), application_(application), clipboard_(clipboard),
+      saveDialog_(saveDialog), confirm_(confirm)
 {
     setObjectName(QStringLiteral("TapeWindow"));
     setWindowTitle(translated(QT_TRANSLATE_NOOP("TPrinc", "Fita")));
     setLayoutFont(*this);
     toolkit::setAccessibleRole(this, QAccessible::Window);
+    setUpControls();
+    bindHandlers();
+    showTotal();
+    resize(560, 200);
+}
 
-    rows_ = new QListWidget(this);
+void TapeWindow::setUpControls()
+{
+    model_ = new TapeRowsModel(tape_, this);
+    rows_ = new QListView(this);
     rows_->setObjectName(QStringLiteral("TapeRows"));
+    rows_->setModel(model_);
+    rows_->setUniformItemSizes(true); // a year's rows laid out at once
     rows_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    rows_->setTextElideMode(Qt::ElideRight);
+    // Two rows at least; where room is short, the totals and buttons come
+    // before more rows.
+    rows_->setMinimumHeight(2 * rows_->fontMetrics().height() + 2 * rows_->frameWidth() + 4);
+    rows_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     rows_->setAccessibleName(translated(QT_TRANSLATE_NOOP("TPrinc", "Cálculos")));
     toolkit::tellCurrentItemOnArrival(*rows_);
+    // The totals are a tab stop, so that a screen reader reaches them.
     total_ = new QLabel(this);
     total_->setObjectName(QStringLiteral("TapeTotal"));
-    total_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    total_->setWordWrap(true);
+    total_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    total_->setFocusPolicy(Qt::StrongFocus);
+    status_ = new QLabel(this);
+    status_->setObjectName(QStringLiteral("TapeStatus"));
+    status_->setWordWrap(true);
+    status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    status_->hide();
+    // A wrapped label would ask for the height of its narrowest wrapping.
+    for (QLabel* label : {total_, status_})
+        label->setMinimumSize(1, label->fontMetrics().height());
+    announcer_ = new toolkit::SpokenNotification(this);
+    announcer_->setObjectName(QStringLiteral("TapeAnnouncer"));
 
-    const auto button = [this](const char* name, const char* text) {
+    const auto button = [this](const char* name, const char* text, const char* description) {
         auto* button = new QPushButton(translated(text), this);
         button->setObjectName(QLatin1String(name));
         button->setAutoDefault(false);
+        button->setAccessibleDescription(translated(description));
         return button;
     };
-    QPushButton* copy = button("TapeCopy", QT_TRANSLATE_NOOP("TPrinc", "&Copiar"));
-    QPushButton* save = button("TapeSave", QT_TRANSLATE_NOOP("TPrinc", "&Salvar..."));
-    QPushButton* clear = button("TapeClear", QT_TRANSLATE_NOOP("TPrinc", "&Limpar"));
-    copy->setAccessibleDescription(translated(QT_TRANSLATE_NOOP("TPrinc", "Copiar as linhas selecionadas; Ctrl+C")));
-    save->setAccessibleDescription(
-        translated(QT_TRANSLATE_NOOP("TPrinc", "Salvar os resultados num arquivo de texto; Ctrl+S")));
-    clear->setAccessibleDescription(translated(QT_TRANSLATE_NOOP("TPrinc", "Apagar todas as linhas da fita")));
+    copy_ = button("TapeCopy", QT_TRANSLATE_NOOP("TPrinc", "&Copiar"),
+                   QT_TRANSLATE_NOOP("TPrinc", "Copiar as linhas selecionadas; Ctrl+C"));
+    save_ = button("TapeSave", QT_TRANSLATE_NOOP("TPrinc", "&Salvar..."),
+                   QT_TRANSLATE_NOOP("TPrinc", "Salvar os resultados num arquivo de texto; Ctrl+S"));
+    clear_ = button("TapeClear", QT_TRANSLATE_NOOP("TPrinc", "&Limpar"),
+                    QT_TRANSLATE_NOOP("TPrinc", "Apagar todas as linhas da fita"));
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(copy);
-    buttons->addWidget(save);
-    buttons->addWidget(clear);
+    buttons->addWidget(copy_);
+    buttons->addWidget(save_);
+    buttons->addWidget(clear_);
     buttons->addStretch();
-    auto* layout = new QVBoxLayout(this);
+    // On a small screen (or a large scale) the window is made smaller than
+    // its controls ask for, rather than cover the calculator: they scroll.
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
     layout->addWidget(rows_, 1);
     layout->addWidget(total_);
+    layout->addWidget(status_);
     layout->addLayout(buttons);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("TapeScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
+    scroll->setFocusPolicy(Qt::NoFocus); // the controls inside take the Tab stops
+    scroll->setMinimumSize(1, 1);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+    setTabOrder(rows_, total_);
+    setTabOrder(total_, copy_);
+}
 
+void TapeWindow::bindHandlers()
+{
     // Every handler runs inside the application's error report, so that no
     // exception reaches Qt.
     const auto guarded = [this](void (TapeWindow::*handler)()) {
         return [this, handler] { application_.run([this, handler] { (this->*handler)(); }); };
     };
-    connect(copy, &QPushButton::clicked, this, guarded(&TapeWindow::copyRows));
-    connect(save, &QPushButton::clicked, this, guarded(&TapeWindow::saveResults));
-    connect(clear, &QPushButton::clicked, this, guarded(&TapeWindow::clearTape));
+    connect(copy_, &QPushButton::clicked, this, guarded(&TapeWindow::copyRows));
+    connect(save_, &QPushButton::clicked, this, guarded(&TapeWindow::saveResults));
+    connect(clear_, &QPushButton::clicked, this, guarded(&TapeWindow::clearTape));
     const auto shortcut = [this, &guarded](const char* name, const QList<QKeySequence>& keys,
                                            void (TapeWindow::*handler)()) {
         toolkit::addWindowKey(*this, name, keys, guarded(handler));
@@ -86,11 +140,6 @@ TapeWindow::TapeWindow(core::CalcTape& tape, toolkit::Application& application, 
     shortcut("saveTape", {QKeySequence(Qt::CTRL | Qt::Key_S)}, &TapeWindow::saveResults);
     // Ctrl+H opens the tape from the calculator and closes it from here.
     shortcut("closeTape", {QKeySequence(Qt::CTRL | Qt::Key_H), QKeySequence(Qt::Key_Escape)}, &TapeWindow::closeTape);
-
-    showNewRows();
-    resize(560, 200);
-    // The keyboard arrives in the rows, in this window's chain from there.
-    rows_->setFocus(Qt::OtherFocusReason);
 }
 
 void TapeWindow::placeBeside(const QWidget& calculator)
@@ -99,44 +148,68 @@ void TapeWindow::placeBeside(const QWidget& calculator)
     const QScreen* screen = calculator.screen();
     if (!screen)
         return;
-    const QRect room = screen->availableGeometry();
-    // The window manager frames the tape as it framed the calculator; on a
-    // small screen (or a large scale) the tape is made to fit it.
-    resize(std::min(width(), room.width() - (outer.width() - inner.width())),
-           std::min(height(), room.height() - (outer.height() - inner.height())));
-    const int outerWidth = width() + outer.width() - inner.width();
-    const int outerHeight = height() + outer.height() - inner.height();
-    int top = outer.bottom() + 1;
-    if (top + outerHeight - 1 > room.bottom())
-        top = outer.top() - outerHeight;
-    if (top < room.top())
+    // The window manager frames the tape as it framed the calculator; at a
+    // scale above 1 the frame's size comes rounded, so a pixel more is kept.
+    const QSize frame = outer.size() - inner.size() + QSize(2, 2);
+    const QRect place = toolkit::placeBeside(outer, size() + frame, screen->availableGeometry());
+    if (place.isEmpty())
+        return; // left to the window manager
+    resize(place.size() - frame);
+    move(place.topLeft()); // a window's position is its frame's
+}
+
+void TapeWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Each time it opens, on the newest row, whatever had the keyboard
+    // before; the totals said.
+    chooseNewestRow();
+    rows_->setFocus(Qt::OtherFocusReason);
+    announcer_->say(total_->accessibleName());
+}
+
+void TapeWindow::chooseNewestRow()
+{
+    // The newest row chosen alone, so that the keyboard copies it at once;
+    // said outright, since the list would otherwise follow the modifiers
+    // held down (Ctrl, from Ctrl+Enter) and add it to the rows chosen before.
+    const int count = model_->rowCount();
+    if (count == 0)
         return;
-    const int left = std::clamp(outer.left(), room.left(), std::max(room.left(), room.right() + 1 - outerWidth));
-    move(left, top); // a window's position is its frame's
+    const QModelIndex newest = model_->index(count - 1);
+    rows_->selectionModel()->setCurrentIndex(newest, QItemSelectionModel::ClearAndSelect);
+    rows_->scrollTo(newest);
 }
 
 void TapeWindow::showNewRows()
 {
-    const auto& rows = tape_.rows();
-    // Rows come one at a time; after a clearing, again from the first.
-    while (static_cast<std::size_t>(rows_->count()) < rows.size()) {
-        const core::Calculation& row = rows[static_cast<std::size_t>(rows_->count())];
-        auto* item = new QListWidgetItem(tapeRowText(row), rows_);
-        item->setData(Qt::AccessibleTextRole, tapeRowSpoken(row));
-    }
-    // The newest row chosen alone, so that the keyboard copies it at once;
-    // said outright, since the list would otherwise follow the modifiers
-    // held down (Ctrl, from Ctrl+Enter) and add it to the rows chosen before.
-    if (rows_->count() > 0)
-        rows_->setCurrentRow(rows_->count() - 1, QItemSelectionModel::ClearAndSelect);
+    model_->rowsAdded();
+    chooseNewestRow();
+    showTotal();
+}
+
+void TapeWindow::showAllRows()
+{
+    model_->reset();
+    chooseNewestRow();
     showTotal();
 }
 
 void TapeWindow::showTotal()
 {
-    const core::TapeTotal total = tape_.total();
-    total_->setText(tapeTotalText(total));
-    total_->setAccessibleName(tapeTotalSpoken(total));
+    const std::vector<core::TapeTotal> totals = tape_.totals();
+    total_->setText(tapeTotalText(totals));
+    total_->setAccessibleName(tapeTotalSpoken(totals));
+    if (isVisible())
+        announcer_->say(total_->accessibleName());
+}
+
+void TapeWindow::tell(const QString& note)
+{
+    status_->setText(note);
+    status_->setAccessibleName(note);
+    status_->setVisible(!note.isEmpty());
+    announcer_->say(note);
 }
 
 void TapeWindow::copyRows()
@@ -148,27 +221,50 @@ void TapeWindow::copyRows()
         return;
     std::sort(selected.begin(), selected.end());
     clipboard_.setText(QString::fromStdString(tape_.rowsText(selected)));
+    tell(tapeRowsCopied(selected.size()));
 }
 
 void TapeWindow::saveResults()
 {
-    const std::optional<std::string> text = tape_.savedText();
-    if (!text)
-        throw base::Exception(tapeNotSaved(tape_.total()).toStdString());
-    const QString path = saveDialog_.fileToSave(this, translated(QT_TRANSLATE_NOOP("TPrinc", "Salvar os resultados")),
-                                                translated(QT_TRANSLATE_NOOP("TPrinc", "fita.txt")),
-                                                translated(QT_TRANSLATE_NOOP("TPrinc", "Texto (*.txt)")));
-    if (path.isEmpty())
-        return;
-    if (const std::optional<QString> reason = toolkit::writeTextFile(path, QString::fromStdString(*text)))
-        throw base::Exception(tapeSaveFailed(path, *reason).toStdString());
+    // One file for each rate and mode, each read back by `tempirel --sum`
+    // with the options its first line names; a group that cannot be saved is
+    // said, and the others saved all the same.
+    const std::vector<core::TapeTotal> totals = tape_.totals();
+    if (totals.empty())
+        throw base::Exception(emptyTapeNotSaved().toStdString());
+    QStringList refused;
+    for (const core::TapeTotal& group : totals) {
+        const std::optional<std::string> text = tape_.savedText(group);
+        if (!text) {
+            refused << tapeNotSaved(group);
+            continue;
+        }
+        const bool alone = totals.size() == 1;
+        const QString path =
+            saveDialog_.fileToSave(this,
+                                   alone ? translated(QT_TRANSLATE_NOOP("TPrinc", "Salvar os resultados"))
+                                         : tapeSaveCaption(group),
+                                   alone ? translated(QT_TRANSLATE_NOOP("TPrinc", "fita.txt")) : tapeSaveName(group),
+                                   translated(QT_TRANSLATE_NOOP("TPrinc", "Texto (*.txt)")));
+        if (path.isEmpty())
+            continue;
+        if (const std::optional<QString> reason = toolkit::writeTextFile(path, QString::fromStdString(*text)))
+            refused << tapeSaveFailed(path, *reason);
+    }
+    if (!refused.isEmpty())
+        throw base::Exception(refused.join(u'\n').toStdString());
 }
 
 void TapeWindow::clearTape()
 {
+    const std::size_t count = tape_.rows().size();
+    if (count > 0 && !confirm_.confirm(this, tapeClearQuestion(count)))
+        return;
     tape_.clear();
-    rows_->clear();
+    const QString failure = keeper_.clear();
+    model_->reset();
     showTotal();
+    tell(failure.isEmpty() ? tapeCleared(count) : failure);
 }
 
 void TapeWindow::closeTape()

@@ -25,6 +25,7 @@
 #include "PlainEnter.h"
 #include "ScreenCentring.h"
 #include "SpokenNotification.h"
+#include "TapeTexts.h"
 #include "TapeWindow.h"
 #include "TextFitting.h"
 #include "Translation.h"
@@ -39,11 +40,12 @@ namespace tempirel::window {
 TPrinc* Princ = nullptr;
 
 TPrinc::TPrinc(toolkit::Application& application, base::MessageDialog& messages, toolkit::UrlOpener& urls,
-               toolkit::Clipboard& clipboard, toolkit::FileSaveDialog& saveDialog, QWidget* parent)
+               toolkit::Clipboard& clipboard, toolkit::FileSaveDialog& saveDialog, toolkit::ConfirmDialog& confirm,
+               const QString& tapeFolder, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       ui_(std::make_unique<Ui::TPrinc>()), application_(application), messages_(messages), urls_(urls),
-      clipboard_(clipboard), saveDialog_(saveDialog)
+      clipboard_(clipboard), saveDialog_(saveDialog), confirm_(confirm), tapeKeeper_(tapeFolder)
 {
     setLayoutFont(*this);
     ui_->setupUi(this);
@@ -100,6 +102,8 @@ TPrinc::TPrinc(toolkit::Application& application, base::MessageDialog& messages,
     // a tenth of the start-up: it follows the first paint instead of
     // holding it up.
     toolkit::afterFirstPaint(*this, application_, installWindowIcon);
+    // Nor is the kept tape read before it.
+    toolkit::afterFirstPaint(*this, application_, [this] { openKeptTape(); });
 }
 
 TPrinc::~TPrinc() = default;
@@ -212,6 +216,9 @@ void TPrinc::bindHandlers()
 
 void TPrinc::ActCalcExecute()
 {
+    // The note on a pasted ';' was about the fields as they were then.
+    if (ui_->StatusBar1->currentMessage() == semicolonFramesNote())
+        ui_->StatusBar1->showMessage(hints_->currentHint());
     core::Calculation calculation;
     try {
         calculation = core::calcExecute(*this, *this, messages_);
@@ -221,12 +228,21 @@ void TPrinc::ActCalcExecute()
         throw base::EConvertError(translation::translatedDropFrameError(refusal).toStdString());
     }
     lastCalculation_ = calculation;
+    openKeptTape();
     tape_.add(calculation);
+    const QString note = tapeKeeper_.keep(calculation);
+    // Only on success: a failure throws before this, and its error box is
+    // heard instead. Rows that stop being kept are said after the result,
+    // and an open tape's new totals after both.
+    const QString result = resultAnnouncement(calculation.result, calculation.resultFrames, calculation.dropFrame);
+    if (note.isEmpty()) {
+        resultNotification_->say(result);
+    } else {
+        noteTapeFile(note);
+        resultNotification_->say(result + QStringLiteral("; ") + note);
+    }
     if (tapeWindow_)
         tapeWindow_->showNewRows();
-    // Only on success: a failure throws before this, and its error box is
-    // heard instead.
-    resultNotification_->say(resultAnnouncement(calculation.result, calculation.resultFrames, calculation.dropFrame));
 }
 
 void TPrinc::toggleDropFrame()
@@ -245,7 +261,32 @@ void TPrinc::showDropFrame()
 void TPrinc::copyForEditing()
 {
     const core::TimeCodeText text(lastCalculation_.result, core::editingLayout(lastCalculation_.dropFrame));
-    clipboard_.setText(QString::fromLatin1(text.view().data(), static_cast<qsizetype>(text.view().size())));
+    const QString copied = QString::fromLatin1(text.view().data(), static_cast<qsizetype>(text.view().size()));
+    clipboard_.setText(copied);
+    tell(resultCopied(copied));
+}
+
+void TPrinc::openKeptTape()
+{
+    if (tapeOpened_)
+        return;
+    tapeOpened_ = true;
+    TapeKeeper::Opening opening = tapeKeeper_.open();
+    if (!opening.rows.empty()) {
+        tape_.addKept(opening.rows);
+        if (tapeWindow_)
+            tapeWindow_->showAllRows();
+    }
+    if (!opening.note.isEmpty())
+        noteTapeFile(opening.note);
+}
+
+void TPrinc::noteTapeFile(const QString& note)
+{
+    tapeNote_ = note;
+    tell(note);
+    if (tapeWindow_)
+        tapeWindow_->tell(note);
 }
 
 std::unique_ptr<QMenu> TPrinc::createResultMenu()
@@ -288,8 +329,10 @@ void TPrinc::toggleTape()
         return;
     }
     if (!tapeWindow_) {
-        tapeWindow_ = new TapeWindow(tape_, application_, clipboard_, saveDialog_, this);
+        tapeWindow_ = new TapeWindow(tape_, tapeKeeper_, application_, clipboard_, saveDialog_, confirm_, this);
         tapeWindow_->placeBeside(*this);
+        if (!tapeNote_.isEmpty())
+            tapeWindow_->tell(tapeNote_);
     }
     tapeWindow_->show();
     tapeWindow_->raise();

@@ -9,6 +9,7 @@
 #include "CalcCommand.h"
 #include "CalcTape.h"
 #include "MaskExitGuard.h"
+#include "TapeKeeper.h"
 #include "WindowTexts.h"
 
 namespace Ui {
@@ -24,6 +25,7 @@ class MessageDialog;
 namespace tempirel::toolkit {
 class Application;
 class Clipboard;
+class ConfirmDialog;
 class FileSaveDialog;
 class HintManager;
 class SpokenNotification;
@@ -41,7 +43,8 @@ class TPrinc : public QWidget, private core::CalcSource, private core::CalcSink 
     Q_OBJECT
 public:
     TPrinc(toolkit::Application& application, base::MessageDialog& messages, toolkit::UrlOpener& urls,
-           toolkit::Clipboard& clipboard, toolkit::FileSaveDialog& saveDialog, QWidget* parent = nullptr);
+           toolkit::Clipboard& clipboard, toolkit::FileSaveDialog& saveDialog, toolkit::ConfirmDialog& confirm,
+           const QString& tapeFolder, QWidget* parent = nullptr);
     ~TPrinc() override;
 
     // The handlers; each runs inside the application's error report.
@@ -78,6 +81,11 @@ private:
     void noteSemicolonFrames();
     // Frames/s refused a text that does not fit: what to type instead.
     void noteFrameRate();
+    // The rows kept from before put on the tape, once: after the first
+    // paint, or at the first calculation if that comes sooner.
+    void openKeptTape();
+    // What the kept file's keeper had to say, on both status lines.
+    void noteTapeFile(const QString& note);
 
     std::string_view frameRateText() override;
     bool dropFrame() override;
@@ -103,9 +111,13 @@ private:
     toolkit::UrlOpener& urls_;
     toolkit::Clipboard& clipboard_;
     toolkit::FileSaveDialog& saveDialog_;
-    // Every calculation that succeeded, for as long as the window lives; its
-    // window is made the first time it is shown.
+    toolkit::ConfirmDialog& confirm_;
+    // Every calculation that succeeded, kept in a file from one start to the
+    // next; its window is made the first time it is shown.
     core::CalcTape tape_;
+    TapeKeeper tapeKeeper_;
+    bool tapeOpened_ = false;
+    QString tapeNote_;
     TapeWindow* tapeWindow_ = nullptr;
     // The result's font as laid out; a long result is drawn smaller.
     QFont resultFont_;

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "InputLines.h"
 #include "Options.h"
 #include "Sum.h"
+#include "TapeFileHeader.h"
 #include "UserLanguage.h"
 
 using namespace tempirel::commandline;
@@ -146,6 +148,59 @@ TEST(InputLines, AcrossTheBuffer)
             LineTooLong)
             << at;
         EXPECT_EQ(lines.number(), at + 1);
+    }
+}
+
+// A pipe that gives a byte a read, as a slow writer may.
+class ByteAtATime final : public ByteSource {
+public:
+    explicit ByteAtATime(std::string_view text) : text_(text) {}
+    std::size_t read(char* buffer, std::size_t size) override
+    {
+        if (text_.empty() || size == 0)
+            return 0;
+        *buffer = text_.front();
+        text_.remove_prefix(1);
+        return 1;
+    }
+
+private:
+    std::string_view text_;
+};
+
+// The first line read ahead is the tape file's header, and every byte still
+// reaches the lines' reader, in order, however the input comes.
+TEST(TapeFileHeader, ReadAheadAndGivenAgain)
+{
+    const std::string longLine(300, '0');
+    // clang-format off
+    const std::vector<std::tuple<std::string, std::string, std::optional<std::pair<int, bool>>>> rows{
+        {"# tempirel --sum --fps 30 --drop-frame\n00:00:10;00\n", "# tempirel --sum --fps 30 --drop-frame", std::pair{30, true}},
+        {"\xef\xbb\xbf# tempirel --sum --fps 24\r\n00:00:01:00", "# tempirel --sum --fps 24", std::pair{24, false}},
+        {"# tempirel --sum --fps 2147483647", "# tempirel --sum --fps 2147483647", std::pair{2147483647, false}},
+        {"# tempirel --sum --fps 60 --drop-frame \n", "# tempirel --sum --fps 60 --drop-frame ", std::nullopt},
+        {"# tempirel --sum --fps 24 --drop-frame\n", "# tempirel --sum --fps 24 --drop-frame", std::nullopt},
+        {"# tempirel --sum --fps\n", "# tempirel --sum --fps", std::nullopt},
+        {"00:00:01:00\n", "00:00:01:00", std::nullopt},
+        {longLine + "\n00:00:01:00\n", std::string(128, '0'), std::nullopt},
+        {"", "", std::nullopt},
+    };
+    // clang-format on
+    for (const auto& [input, first, header] : rows) {
+        ByteAtATime source(input);
+        FirstLineAhead ahead(source);
+        EXPECT_EQ(ahead.firstLine(), first) << input;
+        const auto read = readTapeFileHeader(ahead.firstLine());
+        EXPECT_EQ(read.has_value(), header.has_value()) << input;
+        if (read && header) {
+            EXPECT_EQ(read->rate, header->first) << input;
+            EXPECT_EQ(read->dropFrame, header->second) << input;
+        }
+        InputLines lines(ahead);
+        Lines given;
+        while (const auto line = lines.next())
+            given.emplace_back(*line);
+        EXPECT_EQ(given, allLines(input)) << input;
     }
 }
 

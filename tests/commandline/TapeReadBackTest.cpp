@@ -26,8 +26,9 @@ Calculation row(std::int32_t rate, std::int32_t first, std::int32_t operation, s
 }
 
 // What the program prints for `text` given on standard input, run with the
-// options of the text's first line.
-std::string sumOf(const std::string& text)
+// options of the text's first line, or with none, the first line then
+// naming them.
+std::string sumOf(const std::string& text, bool withItsOptions)
 {
     char path[] = "/tmp/tempirel-tape-XXXXXX";
     const int file = mkstemp(path);
@@ -36,7 +37,8 @@ std::string sumOf(const std::string& text)
     close(file);
     const std::string prefix = "# tempirel ";
     EXPECT_EQ(text.compare(0, prefix.size(), prefix), 0) << text;
-    const std::string options = text.substr(prefix.size(), text.find('\n') - prefix.size());
+    const std::string options =
+        withItsOptions ? text.substr(prefix.size(), text.find('\n') - prefix.size()) : std::string("--sum");
     const std::string command = std::string("'") + TEMPIREL_PROGRAM + "' " + options + " --frames < " + path;
     std::string output;
     if (FILE* pipe = popen(command.c_str(), "r")) {
@@ -74,14 +76,38 @@ TEST(TapeReadBackTest, SavedResultsSumToTheTapesTotal)
         CalcTape tape;
         for (const Calculation& calculation : c.rows)
             tape.add(calculation);
-        const TapeTotal total = tape.total();
+        ASSERT_EQ(tape.totals().size(), 1u);
+        const TapeTotal total = tape.totals().front();
         ASSERT_EQ(total.kind, TapeTotal::Sum);
-        const std::optional<std::string> saved = tape.savedText();
+        const std::optional<std::string> saved = tape.savedText(total);
         ASSERT_TRUE(saved);
-        EXPECT_EQ(sumOf(*saved), c.printed + "\n" + std::to_string(total.frames) + "\n");
+        for (const bool withItsOptions : {true, false})
+            EXPECT_EQ(sumOf(*saved, withItsOptions), c.printed + "\n" + std::to_string(total.frames) + "\n")
+                << (withItsOptions ? "with" : "without") << " its options";
         // The window's total is the program's, in the window's layout.
         if (!total.dropFrame) {
             EXPECT_EQ(total.timeCode, c.printed);
+        }
+    }
+}
+
+TEST(TapeReadBackTest, EachGroupSumsToItsTotal)
+{
+    CalcTape tape;
+    for (const Calculation& calculation :
+         {row(30, 38000, OpAdd, 655), row(30, 107892, OpAdd, 1800, true), row(25, 90, OpSubtract, 100),
+          row(30, 0, OpSubtract, 17982, true), row(30, 1, OpMultiply, 3)})
+        tape.add(calculation);
+    const std::vector<TapeTotal> totals = tape.totals();
+    ASSERT_EQ(totals.size(), 3u);
+    for (const TapeTotal& group : totals) {
+        SCOPED_TRACE(group.rate);
+        const std::optional<std::string> saved = tape.savedText(group);
+        ASSERT_TRUE(saved);
+        // Each file read back alone, the first line naming its rate and mode.
+        for (const bool withItsOptions : {true, false}) {
+            const std::string printed = sumOf(*saved, withItsOptions);
+            EXPECT_EQ(printed.substr(printed.find('\n') + 1), std::to_string(group.frames) + "\n");
         }
     }
 }

@@ -13,6 +13,7 @@ Windows one, run through it.
 import os
 import subprocess
 import sys
+import tempfile
 from pathlib import Path
 
 app, version = sys.argv[1], sys.argv[2]
@@ -31,7 +32,7 @@ NOT_A_NUMBER_EN = 'tempirel: The text "{}" is not a valid integer value. Zero wa
 TRY_HELP = "tempirel: Try 'tempirel --help' for more information.\n"
 CALC_USAGE = "--calc takes TIMECODE OP TIMECODE [OP TIMECODE]..."
 DF_RATES = "30, 60 or 120 (29.97, 59.94 or 119.88 frames a second)"
-WHOLE_RATE = "tempirel: {} takes a whole number of frames a second\n"
+WHOLE_RATE = "tempirel: {} takes a whole number of frames a second, from 1 to 2147483647.\n"
 NTSC_RATE = "tempirel: {0} takes a whole number of frames a second: for {1}, write {0} {2} {3}"
 SKIPS = "is not a drop-frame label: drop-frame skips frames 00 to {:02} at the start of each minute not a multiple of ten.\n"
 
@@ -45,34 +46,34 @@ CASES = [
     (["--bogus"], 2, "", "tempirel: Unknown option '--bogus'.\n" + TRY_HELP),
     (["-x"], 2, "", "tempirel: Unknown option '-x'.\n" + TRY_HELP),
     (["--fps"], 2, "", "tempirel: Missing value after '--fps'.\n" + TRY_HELP),
-    (["file.txt"], 2, "", "tempirel: unexpected argument 'file.txt'\n" + TRY_HELP),
-    (["--fps", "25"], 2, "", "tempirel: '--fps' goes with --calc or --sum\n" + TRY_HELP),
-    (["--frames"], 2, "", "tempirel: '--frames' goes with --calc or --sum\n" + TRY_HELP),
-    (["-real-time", "--drop-frame"], 2, "", "tempirel: '-real-time' goes with --calc or --sum\n" + TRY_HELP),
+    (["file.txt"], 2, "", "tempirel: unexpected argument 'file.txt'.\n" + TRY_HELP),
+    (["--fps", "25"], 2, "", "tempirel: '--fps' goes with --calc or --sum.\n" + TRY_HELP),
+    (["--frames"], 2, "", "tempirel: '--frames' goes with --calc or --sum.\n" + TRY_HELP),
+    (["-real-time", "--drop-frame"], 2, "", "tempirel: '-real-time' goes with --calc or --sum.\n" + TRY_HELP),
     (["--frames=yes", "--calc"], 2, "", "tempirel: Unexpected value after '--frames'.\n" + TRY_HELP),
     (["--calc", "00:00:01:00", "+"], 2, "", f"tempirel: {CALC_USAGE}\n" + TRY_HELP),
     # A stray word after a chain is named.
     (["--calc", "00:00:01:00", "+", "00:00:01:00", "9"], 2, "",
-     "tempirel: '9' is not an operation: use + - x or /\n" + TRY_HELP),
+     "tempirel: '9' is not an operation: use + - x or /.\n" + TRY_HELP),
     (["--calc", "00:00:01:00", "+", "00:00:01:00", "00:00:02:00", "+", "00:00:01:00"], 2, "",
-     "tempirel: '00:00:02:00' is not an operation: use + - x or /\n" + TRY_HELP),
+     "tempirel: '00:00:02:00' is not an operation: use + - x or /.\n" + TRY_HELP),
     (["--calc", "00:00:01:00", "+", "00:00:01:00", "x"], 2, "", f"tempirel: {CALC_USAGE}\n" + TRY_HELP),
-    (["--calc", "--sum"], 2, "", "tempirel: --calc and --sum do not go together\n" + TRY_HELP),
+    (["--calc", "--sum"], 2, "", "tempirel: --calc and --sum do not go together.\n" + TRY_HELP),
     (["--sum", "times.txt"], 2, "",
-     "tempirel: --sum reads its time codes from standard input; unexpected argument 'times.txt'\n" + TRY_HELP),
+     "tempirel: --sum reads its time codes from standard input; unexpected argument 'times.txt'.\n" + TRY_HELP),
     (["--calc", "00:00:01;00", "+", "00:00:01;00", "--drop-frame", "--fps", "25"], 2, "",
-     f"tempirel: --drop-frame takes --fps {DF_RATES}, not '25'\n" + TRY_HELP),
+     f"tempirel: --drop-frame takes --fps {DF_RATES}, not '25'.\n" + TRY_HELP),
     (["--calc", "00:00:01;00", "+", "00:00:01;00", "--drop-frame", "--fps", "29.97"], 2, "",
-     f"tempirel: --drop-frame takes --fps {DF_RATES}, not '29.97'\n" + TRY_HELP),
-    (["--sum", "--to-drop-frame"], 2, "", "tempirel: --to-drop-frame goes with --to-fps\n" + TRY_HELP),
-    (["--sum", "--to-ntsc"], 2, "", "tempirel: --to-ntsc goes with --to-fps\n" + TRY_HELP),
+     f"tempirel: --drop-frame takes --fps {DF_RATES}, not '29.97'.\n" + TRY_HELP),
+    (["--sum", "--to-drop-frame"], 2, "", "tempirel: --to-drop-frame goes with --to-fps.\n" + TRY_HELP),
+    (["--sum", "--to-ntsc"], 2, "", "tempirel: --to-ntsc goes with --to-fps.\n" + TRY_HELP),
     (["--sum", "--to-fps", "25", "--to-drop-frame"], 2, "",
-     f"tempirel: --to-drop-frame takes --to-fps {DF_RATES}, not '25'\n" + TRY_HELP),
-    (["--calc", "1:2:3:4", "+", "00:00:01:00"], 2, "", "tempirel: '1:2:3:4' is not a time code\n" + TRY_HELP),
+     f"tempirel: --to-drop-frame takes --to-fps {DF_RATES}, not '25'.\n" + TRY_HELP),
+    (["--calc", "1:2:3:4", "+", "00:00:01:00"], 2, "", "tempirel: '1:2:3:4' is not a time code.\n" + TRY_HELP),
     (["--calc", "00:00:01:00", "+", "00:00:01:000"], 2, "",
-     "tempirel: '00:00:01:000' is not a time code\n" + TRY_HELP),
+     "tempirel: '00:00:01:000' is not a time code.\n" + TRY_HELP),
     (["--calc", "00:00:01:00", "%", "00:00:01:00"], 2, "",
-     "tempirel: '%' is not an operation: use + - x or /\n" + TRY_HELP),
+     "tempirel: '%' is not an operation: use + - x or /.\n" + TRY_HELP),
 
     # The window's form and the pasted forms, each operation.
     (["--calc", "00:01'00\"00", "+", "00:00'30\"00"], 0, "00:01'30\"00\n", ""),
@@ -90,12 +91,12 @@ CASES = [
     # A rate is a whole number of frames a second, 1 or more: below that, a
     # usage error that names the option, before anything is written.
     (["--calc", "00:00:10:00", "/", "00:00:00:03", "--fps", "-1", "--frames"], 2, "",
-     "tempirel: --fps takes a whole number of frames a second, 1 or more, not '-1'\n" + TRY_HELP),
+     "tempirel: --fps takes a whole number of frames a second, 1 or more, not '-1'.\n" + TRY_HELP),
     (["--calc", "00:00:10:00", "+", "00:00:00:03", "--fps", "-30"], 2, "",
-     "tempirel: --fps takes a whole number of frames a second, 1 or more, not '-30'\n" + TRY_HELP),
-    (["--sum", "--fps=$0"], 2, "", "tempirel: --fps takes a whole number of frames a second, 1 or more, not '$0'\n" + TRY_HELP),
+     "tempirel: --fps takes a whole number of frames a second, 1 or more, not '-30'.\n" + TRY_HELP),
+    (["--sum", "--fps=$0"], 2, "", "tempirel: --fps takes a whole number of frames a second, 1 or more, not '$0'.\n" + TRY_HELP),
     (["--calc", "00:00:01:00", "+", "00:00:00:00", "--to-fps", "-25"], 2, "",
-     "tempirel: --to-fps takes a whole number of frames a second, 1 or more, not '-25'\n" + TRY_HELP),
+     "tempirel: --to-fps takes a whole number of frames a second, 1 or more, not '-25'.\n" + TRY_HELP),
     (["--calc", "00:00:01:00", "+", "00:00:00:00", "--fps", "1", "--frames"], 0, "1\n0\n00:00'01\"00\n1\n", ""),
     (["--calc", "00:00:01:00", "+", "00:00:00:00", "--fps=$F", "--frames"], 0, "15\n0\n00:00'01\"00\n15\n", ""),
     (["--calc", "00:00:01:00", "+", "00:00:00:00", "--fps", " 25"], 0, "00:00'01\"00\n", ""),
@@ -113,7 +114,7 @@ CASES = [
     (["--calc", "00:01:00:00", "/", "00:00:00:00", "--frames"], 1, "1800\n0\n", "tempirel: Division by zero.\n"),
     (["--calc", "00:01:00:00", "/", "00:00:00:00"], 1, "", "tempirel: Division by zero.\n"),
     (["--calc", "00:01:00:05", "+", "00:00:00:10", "--fps", "0", "--frames"], 2, "",
-     "tempirel: --fps takes a whole number of frames a second, 1 or more, not '0'\n" + TRY_HELP),
+     "tempirel: --fps takes a whole number of frames a second, 1 or more, not '0'.\n" + TRY_HELP),
     (["--calc", "00:00:00:01", "+", "00:00:00:01", "--fps", "ab", "--frames"], 1, "",
      "tempirel: 'ab' is not a valid integer value.\n" + WHOLE_RATE.format("--fps")),
     (["--calc", "00:00:00:01", "+", "00:00:00:01", "--fps", ""], 1, "", "tempirel: '' is not a valid integer value.\n" + WHOLE_RATE.format("--fps")),
@@ -122,15 +123,15 @@ CASES = [
     # An NTSC rate written with its decimals: what to write instead.
     (["--calc", "00:00:00:01", "+", "00:00:00:01", "--fps", "29.97"], 1, "",
      "tempirel: '29.97' is not a valid integer value.\n" + NTSC_RATE.format("--fps", "29.97", "30", "--ntsc")
-     + ", or --fps 30 --drop-frame for drop-frame time codes\n"),
+     + ", or --fps 30 --drop-frame for drop-frame time codes.\n"),
     (["--sum", "--fps", "23.976"], 1, "",
-     "tempirel: '23.976' is not a valid integer value.\n" + NTSC_RATE.format("--fps", "23.976", "24", "--ntsc") + "\n"),
+     "tempirel: '23.976' is not a valid integer value.\n" + NTSC_RATE.format("--fps", "23.976", "24", "--ntsc") + ".\n"),
     (["--calc", "00:00:00:01", "+", "00:00:00:01", "--to-fps", "59,94"], 1, "",
      "tempirel: '59,94' is not a valid integer value.\n" + NTSC_RATE.format("--to-fps", "59,94", "60", "--to-ntsc")
-     + ", or --to-fps 60 --to-drop-frame for drop-frame time codes\n"),
+     + ", or --to-fps 60 --to-drop-frame for drop-frame time codes.\n"),
     (["--calc", "00:00:00:01", "+", "00:00:00:01", "--fps", "119.88"], 1, "",
      "tempirel: '119.88' is not a valid integer value.\n" + NTSC_RATE.format("--fps", "119.88", "120", "--ntsc")
-     + ", or --fps 120 --drop-frame for drop-frame time codes\n"),
+     + ", or --fps 120 --drop-frame for drop-frame time codes.\n"),
     (["--calc", "01:00:00:00", "x", "01:00:00:00", "--frames"], 1, "108000\n108000\n", "tempirel: Integer overflow.\n"),
     (["--calc", "09:06:08:00", "x", "18:12:16:00", "--fps", "1", "--frames"], 1, "32768\n65536\n",
      "tempirel: Integer overflow.\n"),
@@ -142,7 +143,7 @@ CASES = [
     (["--calc", "00:00:10:00", "x", "00:00:00:03", "/", "00:00:00:02"], 0, "00:00'15\"00\n", ""),
     (["--calc", "00:00:01:00", "+", "00:00:01:00", "/", "00:00:00:00", "--frames"], 1, "30\n30\n0\n",
      "tempirel: Division by zero.\n"),
-    (["--calc", "00:00:01:00", "+", "ab", "x", "00:00:00:02"], 2, "", "tempirel: 'ab' is not a time code\n" + TRY_HELP),
+    (["--calc", "00:00:01:00", "+", "ab", "x", "00:00:00:02"], 2, "", "tempirel: 'ab' is not a time code.\n" + TRY_HELP),
 
     # Drop-frame: counts from 0, the minute boundary, the ten-minute block,
     # the hour, negative results, past 24 hours, the other rates.
@@ -192,7 +193,7 @@ CASES = [
     (["--calc", "20000:00'00\"00", "+", "00:00:00:00"], 1, "", "tempirel: Integer overflow.\n"),
     (["--calc", "99:00'00\"00", "+", "00:00:00:00", "--fps", "10000000"], 1, "", "tempirel: Integer overflow.\n"),
     (["--calc", "99999999999:00'00\"00", "+", "00:00:00:00"], 2, "",
-     "tempirel: '99999999999:00'00\"00' is not a time code\n" + TRY_HELP),
+     "tempirel: '99999999999:00'00\"00' is not a time code.\n" + TRY_HELP),
     # Without --drop-frame a ';' changes nothing.
     (["--calc", "00:01:00;00", "+", "00:00:00:00", "--frames"], 0, "1800\n0\n00:01'00\"00\n1800\n", ""),
 
@@ -211,7 +212,7 @@ CASES = [
     (["--calc", "01:00:00;00", "+", "00:00:00;00", "--drop-frame", "--to-fps", "25", "--real-time"], 0,
      "01:00:00;00\n00:59:59.996\n01:00'00\"00\n01:00:00.000\n", ""),
     (["--calc", "01:00:00:00", "+", "00:00:00:00", "--to-fps", "0"], 2, "",
-     "tempirel: --to-fps takes a whole number of frames a second, 1 or more, not '0'\n" + TRY_HELP),
+     "tempirel: --to-fps takes a whole number of frames a second, 1 or more, not '0'.\n" + TRY_HELP),
     (["--calc", "01:00:00:00", "+", "00:00:00:00", "--to-fps", "2.5"], 1, "",
      "tempirel: '2.5' is not a valid integer value.\n" + WHOLE_RATE.format("--to-fps")),
     # Every rate counts exactly, where rate x 3600 passes 32 bits (596524 up)
@@ -271,7 +272,7 @@ CASES = [
      "01:00:00:00\n00:59:56:10\n", ""),
     (["--calc", "01:00:00:00", "+", "00:00:00:00", "--fps", "25", "--to-fps", "30", "--to-drop-frame",
       "--editing-form"], 0, "01:00:00:00\n01:00:00;00\n", ""),
-    (["--editing-form"], 2, "", "tempirel: '--editing-form' goes with --calc or --sum\n" + TRY_HELP),
+    (["--editing-form"], 2, "", "tempirel: '--editing-form' goes with --calc or --sum.\n" + TRY_HELP),
 ]
 
 failures = 0
@@ -337,6 +338,39 @@ SUMS = [
     (["--fps", "2147483647"], "00:00:00:2147483646\n00:00:00:01\n", 0, "00:00'01\"00\n", ""),
     (["--fps", "2147483647"], "00:00:00:2147483647\n00:00:00:01\n", 1, "", "tempirel: Integer overflow.\n"),
     (["--editing-form", "--frames"], "00:00:01:00\n-00:00:02:15\n", 0, "-00:00:01:15\n-45\n", ""),
+    # A ';' before the frames, counted non-drop, is told once, for its first line.
+    (["--fps", "30"], "00:01:00;02\n", 0, "00:01'00\"02\n",
+     "tempirel: line 1: '00:01:00;02' counted as non-drop; with --drop-frame, a ; before the frames reads as "
+     "drop-frame.\n"),
+    ([], "00:00:01:00\n 00:00:01;00\n00:00:02;00\n", 0, "00:00'04\"00\n",
+     "tempirel: line 2: ' 00:00:01;00' counted as non-drop; with --drop-frame, a ; before the frames reads as "
+     "drop-frame.\n"),
+    # The first line of the tape's saved file sets the rate and the mode when
+    # the command line names neither.
+    (["--frames"], "# tempirel --sum --fps 30 --drop-frame\n00:00:10;00\n00:00:20;00\n", 0, "00:00:30;00\n900\n", ""),
+    ([], "# tempirel --sum --fps 25\n00:00:00:20\n00:00:00:20\n", 0, "00:00'01\"15\n", ""),
+    ([], "# tempirel --sum --fps 25\r\n00:00:00:20\r\n00:00:00:20\r\n", 0, "00:00'01\"15\n", ""),
+    (["--real-time"], "# tempirel --sum --fps 60 --drop-frame\n00:01:00;04\n", 0, "00:01:00;04\n00:01:00.060\n", ""),
+    (["--fps", "30", "--drop-frame"], "# tempirel --sum --fps 30 --drop-frame\n00:00:10;00\n", 0, "00:00:10;00\n", ""),
+    (["--fps", "25"], "# tempirel --sum --fps 25\n00:00:00:20\n00:00:00:20\n", 0, "00:00'01\"15\n", ""),
+    # ... and when it names others, they count, and the user is told.
+    (["--fps", "25"], "# tempirel --sum --fps 30\n00:00:00:20\n00:00:00:20\n", 0, "00:00'01\"15\n",
+     "tempirel: the file was written at --fps 30; summed at --fps 25, as the command line says.\n"),
+    (["--frames", "--fps", "30"], "# tempirel --sum --fps 30 --drop-frame\n00:11:58;25\n", 0, "00:11'58\"25\n21565\n",
+     "tempirel: the file was written at --fps 30 --drop-frame; summed at --fps 30, as the command line says.\n"
+     "tempirel: line 2: '00:11:58;25' counted as non-drop; with --drop-frame, a ; before the frames reads as "
+     "drop-frame.\n"),
+    (["--drop-frame"], "# tempirel --sum --fps 30\n00:00:10;00\n", 0, "00:00:10;00\n",
+     "tempirel: the file was written at --fps 30; summed at --fps 30 --drop-frame, as the command line says.\n"),
+    # Only the first line, as the window writes it, and only a rate the
+    # command line would take.
+    ([], "00:00:00:20\n# tempirel --sum --fps 25\n00:00:00:20\n", 0, "00:00'01\"10\n", ""),
+    ([], "# tempirel --sum --fps 0\n00:00:00:20\n00:00:00:20\n", 0, "00:00'01\"10\n", ""),
+    ([], "# tempirel --sum --fps 25 --drop-frame\n00:00:00:20\n00:00:00:20\n", 0, "00:00'01\"10\n", ""),
+    ([], "# tempirel --sum --fps 2147483648\n00:00:00:20\n00:00:00:20\n", 0, "00:00'01\"10\n", ""),
+    ([], "# tempirel --sum --fps +25\n00:00:00:20\n00:00:00:20\n", 0, "00:00'01\"10\n", ""),
+    ([], "#tempirel --sum --fps 25\n00:00:00:20\n00:00:00:20\n", 0, "00:00'01\"10\n", ""),
+    ([], "# tempirel --sum --fps 25\n", 0, "00:00'00\"00\n", ""),
 ]
 for arguments, stdin, code, out, err in SUMS:
     check(["--sum", *arguments], code, out, err, stdin=stdin.encode("utf-8"))
@@ -407,9 +441,9 @@ if (split.returncode, split.stdout, split.stderr) != (0, b"00:00'01\"00\n", b"")
     print(f"FAIL a byte-order mark over two reads: {split!r}")
 for arguments, err in (
         (["--b\u00e1d"], "tempirel: Unknown option '--b\\xc3\\xa1d'.\n" + TRY_HELP),
-        (["--calc", "00:00:01:00", "+", "00:00:01:00\u00a0"], "tempirel: '00:00:01:00\\xc2\\xa0' is not a time code\n" + TRY_HELP),
+        (["--calc", "00:00:01:00", "+", "00:00:01:00\u00a0"], "tempirel: '00:00:01:00\\xc2\\xa0' is not a time code.\n" + TRY_HELP),
         (["--calc", "00:00:01:00", "\u2212", "00:00:01:00"],
-         "tempirel: '\\xe2\\x88\\x92' is not an operation: use + - x or /\n" + TRY_HELP),
+         "tempirel: '\\xe2\\x88\\x92' is not an operation: use + - x or /.\n" + TRY_HELP),
         (["--calc", "00:00:01:00", "+", "00:00:01:00", "--fps", "2\u00bd"],
          "tempirel: '2\\xc2\\xbd' is not a valid integer value.\n" + WHOLE_RATE.format("--fps")),
         (["--calc", "00:\u00e7\u00e3'00\"00", "+", "00:00:01:00"],
@@ -438,14 +472,14 @@ LANGUAGES = [
      "tempirel: Unknown option '--bogus'.\n" + TRY_HELP),
     (["--calc", "00:00:01:00", "+"], "", 2, "", "tempirel: --calc recebe TIMECODE OP TIMECODE [OP TIMECODE]...\n" + PT_TRY,
      f"tempirel: {CALC_USAGE}\n" + TRY_HELP),
-    (["--calc", "ab", "+", "00:00:01:00"], "", 2, "", "tempirel: 'ab' não é um timecode\n" + PT_TRY,
-     "tempirel: 'ab' is not a time code\n" + TRY_HELP),
+    (["--calc", "ab", "+", "00:00:01:00"], "", 2, "", "tempirel: 'ab' não é um timecode.\n" + PT_TRY,
+     "tempirel: 'ab' is not a time code.\n" + TRY_HELP),
     (["--sum", "--fps", "-25"], "", 2, "",
-     "tempirel: --fps recebe um número inteiro de frames por segundo, 1 ou mais, não '-25'\n" + PT_TRY,
-     "tempirel: --fps takes a whole number of frames a second, 1 or more, not '-25'\n" + TRY_HELP),
+     "tempirel: --fps recebe um número inteiro de frames por segundo, 1 ou mais, não '-25'.\n" + PT_TRY,
+     "tempirel: --fps takes a whole number of frames a second, 1 or more, not '-25'.\n" + TRY_HELP),
     (["--sum", "--drop-frame", "--fps", "25"], "", 2, "",
-     "tempirel: --drop-frame recebe --fps 30, 60 ou 120 (29,97, 59,94 ou 119,88 frames por segundo), não '25'\n"
-     + PT_TRY, f"tempirel: --drop-frame takes --fps {DF_RATES}, not '25'\n" + TRY_HELP),
+     "tempirel: --drop-frame recebe --fps 30, 60 ou 120 (29,97, 59,94 ou 119,88 frames por segundo), não '25'.\n"
+     + PT_TRY, f"tempirel: --drop-frame takes --fps {DF_RATES}, not '25'.\n" + TRY_HELP),
     (["--sum"], "00:00:01:00\nhello\n", 1, "", "tempirel: linha 2: 'hello': não é um timecode.\n",
      "tempirel: line 2: 'hello': not a time code.\n"),
     (["--sum"], "0" * 1025 + "\n", 1, "", "tempirel: linha 1: mais longa que 1024 bytes.\n",
@@ -454,17 +488,74 @@ LANGUAGES = [
      NOT_A_NUMBER_EN.format("ab")),
     (["--sum", "--fps", "29.97"], "", 1, "",
      "tempirel: '29.97' is not a valid integer value.\ntempirel: --fps recebe um número inteiro de frames por segundo: "
-     "para 29.97, escreva --fps 30 --ntsc, ou --fps 30 --drop-frame para timecodes drop-frame\n",
+     "para 29.97, escreva --fps 30 --ntsc, ou --fps 30 --drop-frame para timecodes drop-frame.\n",
      "tempirel: '29.97' is not a valid integer value.\n" + NTSC_RATE.format("--fps", "29.97", "30", "--ntsc")
-     + ", or --fps 30 --drop-frame for drop-frame time codes\n"),
+     + ", or --fps 30 --drop-frame for drop-frame time codes.\n"),
     (["--calc", "00:01:00:00", "/", "00:00:00:00"], "", 1, "", "tempirel: Division by zero.\n",
      "tempirel: Division by zero.\n"),
     (["--sum"], "99:59:59:29\n" * 199, 1, "", "tempirel: Integer overflow.\n", "tempirel: Integer overflow.\n"),
+    (["--sum", "--fps", "30"], "00:01:00;02\n", 0, "00:01'00\"02\n",
+     "tempirel: linha 1: '00:01:00;02' contado como non-drop; com --drop-frame, o ; antes dos frames é lido como "
+     "drop-frame.\n",
+     "tempirel: line 1: '00:01:00;02' counted as non-drop; with --drop-frame, a ; before the frames reads as "
+     "drop-frame.\n"),
+    (["--sum", "--fps", "25"], "# tempirel --sum --fps 30 --drop-frame\n", 0, "00:00'00\"00\n",
+     "tempirel: o arquivo foi escrito com --fps 30 --drop-frame; somado com --fps 25, como pede a linha de comando.\n",
+     "tempirel: the file was written at --fps 30 --drop-frame; summed at --fps 25, as the command line says.\n"),
+    (["--calc", "00:00:00:01", "+", "00:00:00:01", "--fps", "2147483648"], "", 1, "",
+     "tempirel: '2147483648' is not a valid integer value.\n"
+     "tempirel: --fps recebe um número inteiro de frames por segundo, de 1 a 2147483647.\n",
+     "tempirel: '2147483648' is not a valid integer value.\n"
+     "tempirel: --fps takes a whole number of frames a second, from 1 to 2147483647.\n"),
+    (["--sum", "--fps", "30.0"], "", 1, "",
+     "tempirel: '30.0' is not a valid integer value.\n"
+     "tempirel: --fps recebe um número inteiro de frames por segundo: para 30.0, escreva --fps 30.\n",
+     "tempirel: '30.0' is not a valid integer value.\n"
+     "tempirel: --fps takes a whole number of frames a second: for 30.0, write --fps 30.\n"),
+    (["--calc", "00:00:00:01", "+", "00:00:00:01", "--to-fps", "25,0"], "", 1, "",
+     "tempirel: '25,0' is not a valid integer value.\n"
+     "tempirel: --to-fps recebe um número inteiro de frames por segundo: para 25,0, escreva --to-fps 25.\n",
+     "tempirel: '25,0' is not a valid integer value.\n"
+     "tempirel: --to-fps takes a whole number of frames a second: for 25,0, write --to-fps 25.\n"),
+    (["--sum", "--fps", "2147483647.0"], "", 1, "", None,
+     "tempirel: '2147483647.0' is not a valid integer value.\n"
+     "tempirel: --fps takes a whole number of frames a second: for 2147483647.0, write --fps 2147483647.\n"),
+    (["--sum", "--fps", "2147483648.0"], "", 1, "", None,
+     "tempirel: '2147483648.0' is not a valid integer value.\n"
+     "tempirel: --fps takes a whole number of frames a second, from 1 to 2147483647.\n"),
+    (["--sum", "--fps", "0.0"], "", 1, "", None,
+     "tempirel: '0.0' is not a valid integer value.\n"
+     "tempirel: --fps takes a whole number of frames a second, from 1 to 2147483647.\n"),
 ]
 for arguments, stdin, code, out, portuguese, english in LANGUAGES:
     for environments, err in ((PORTUGUESE, portuguese), (ENGLISH, english)):
         for environment in environments:
             check(arguments, code, out, err, stdin=stdin.encode("utf-8"), environment=environment)
+
+# The system's own text for an error in the user's language too, where the
+# system has it: standard input that is a folder, in a pt_BR locale made here
+# (the machine may have none), in C, whose Portuguese run has the system's
+# plain text, and in English.
+with tempfile.TemporaryDirectory() as locales:
+    made = subprocess.run(["localedef", "-i", "pt_BR", "-f", "UTF-8", f"{locales}/pt_BR.UTF-8"], capture_output=True)
+    for environment, want in (
+            ({"LANG": "pt_BR.UTF-8", "LOCPATH": locales},
+             "tempirel: não foi possível ler a entrada padrão: É um diretório.\n" if made.returncode == 0 else None),
+            ({"LANG": "C.UTF-8", "LOCPATH": str(Path(locales) / "none")},
+             "tempirel: não foi possível ler a entrada padrão: Is a directory.\n"),
+            ({"LANG": "en_US.UTF-8", "LOCPATH": locales}, "tempirel: cannot read standard input: Is a directory.\n")):
+        folder = os.open(locales, os.O_RDONLY)
+        try:
+            done = subprocess.run([app, "--sum"], env={**env, **environment}, stdin=folder, capture_output=True,
+                                  timeout=20)
+        finally:
+            os.close(folder)
+        got = (done.returncode, done.stdout, done.stderr.decode("utf-8"))
+        if got[:2] != (1, b"") or (want is not None and got[2] != want):
+            failures += 1
+            print(f"FAIL --sum from a folder {environment}: {got!r}, expected {want!r}")
+    if made.returncode != 0:
+        print(f"note: no pt_BR locale could be made ({made.stderr!r}); its text is not checked")
 
 # Output that cannot be written (a full disk): exit 1, said in the user's
 # language.

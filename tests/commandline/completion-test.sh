@@ -25,6 +25,13 @@ CASES=(
     "tempirel --to-fps=5|50"
     "tempirel --frames=|"
     "tempirel --sum --fps 30 --drop-frame --n|--ntsc"
+    # After --sum or --calc, only the options that go with it.
+    "tempirel --sum -|--drop-frame --editing-form --fps --frames --ntsc --real-time --to-drop-frame --to-fps --to-ntsc"
+    "tempirel --sum --c|"
+    "tempirel --fps 25 --sum --h|"
+    "tempirel --sum --fps 30 --v|"
+    "tempirel --calc 00:00:10:00 + 00:00:02:00 --h|"
+    "tempirel --calc 00:00:10:00 -|- --drop-frame --editing-form --fps --frames --ntsc --real-time --to-drop-frame --to-fps --to-ntsc"
     # After --calc: a time code is typed, then an operation is offered.
     "tempirel --calc |"
     "tempirel --calc 00:00:10:00 |+ - / x"

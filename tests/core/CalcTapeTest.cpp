@@ -72,54 +72,74 @@ TEST(CalcTapeTest, RowTexts)
     EXPECT_EQ(tapeRowFields(row(25, 25, OpSubtract, 62)).result, (TTimeCode{0, 0, -1, -12}));
 }
 
-TEST(CalcTapeTest, Total)
+TEST(CalcTapeTest, TotalForEachRateAndMode)
 {
-    struct Case {
-        const char* name;
-        std::vector<Calculation> rows;
+    struct Group {
+        std::int32_t rate;
+        bool dropFrame;
         TapeTotal::Kind kind;
         std::int32_t frames;
         std::string timeCode;
+        std::size_t rowCount;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Calculation> rows;
+        std::vector<Group> groups;
     };
     const std::int32_t big = 2'000'000'000;
     const Case cases[] = {
-        {"empty", {}, TapeTotal::Empty, 0, ""},
-        {"one row", {row(30, 30, OpAdd, 0)}, TapeTotal::Sum, 30, "00:00'01\"00"},
-        {"results added", {row(30, 30, OpAdd, 15), row(30, 900, OpSubtract, 0)}, TapeTotal::Sum, 945, "00:00'31\"15"},
-        {"negative total", {row(25, 10, OpSubtract, 60), row(25, 5, OpAdd, 0)}, TapeTotal::Sum, -45, "-00:00'01\"20"},
+        {"empty", {}, {}},
+        {"one row", {row(30, 30, OpAdd, 0)}, {{30, false, TapeTotal::Sum, 30, "00:00'01\"00", 1}}},
+        {"results added",
+         {row(30, 30, OpAdd, 15), row(30, 900, OpSubtract, 0)},
+         {{30, false, TapeTotal::Sum, 945, "00:00'31\"15", 2}}},
+        {"negative total",
+         {row(25, 10, OpSubtract, 60), row(25, 5, OpAdd, 0)},
+         {{25, false, TapeTotal::Sum, -45, "-00:00'01\"20", 2}}},
         {"drop-frame",
          {row(30, 17982, OpAdd, 0, true), row(30, 17982, OpAdd, 0, true)},
-         TapeTotal::Sum,
-         35964,
-         "00:20'00;00"},
-        {"rates differ", {row(30, 30, OpAdd, 0), row(25, 25, OpAdd, 0)}, TapeTotal::MixedRates, 0, ""},
-        {"modes differ", {row(30, 30, OpAdd, 0), row(30, 30, OpAdd, 0, true)}, TapeTotal::MixedRates, 0, ""},
-        {"rate 0", {row(0, 0, OpAdd, 0)}, TapeTotal::UnwritableRate, 0, ""},
-        {"rate below 0", {row(-1, 5, OpAdd, 0), row(-1, 5, OpAdd, 0)}, TapeTotal::UnwritableRate, 0, ""},
-        {"beyond 32 bits", {row(30, big, OpAdd, 0), row(30, big, OpAdd, 0)}, TapeTotal::Overflow, 0, ""},
+         {{30, true, TapeTotal::Sum, 35964, "00:20'00;00", 2}}},
+        {"rates apart, in the order of their first rows",
+         {row(30, 30, OpAdd, 0), row(25, 25, OpAdd, 0), row(30, 15, OpAdd, 0)},
+         {{30, false, TapeTotal::Sum, 45, "00:00'01\"15", 2}, {25, false, TapeTotal::Sum, 25, "00:00'01\"00", 1}}},
+        {"modes apart at one rate",
+         {row(30, 30, OpAdd, 0, true), row(30, 30, OpAdd, 0)},
+         {{30, true, TapeTotal::Sum, 30, "00:00'01;00", 1}, {30, false, TapeTotal::Sum, 30, "00:00'01\"00", 1}}},
+        {"rate 0", {row(0, 0, OpAdd, 0)}, {{0, false, TapeTotal::UnwritableRate, 0, "", 1}}},
+        {"rate below 0 beside a sum",
+         {row(-1, 5, OpAdd, 0), row(30, 5, OpAdd, 0), row(-1, 5, OpAdd, 0)},
+         {{-1, false, TapeTotal::UnwritableRate, 0, "", 2}, {30, false, TapeTotal::Sum, 5, "00:00'00\"05", 1}}},
+        {"beyond 32 bits",
+         {row(30, big, OpAdd, 0), row(30, big, OpAdd, 0)},
+         {{30, false, TapeTotal::Overflow, 0, "", 2}}},
         // The command line's total stays within 32 bits all the way, so this
         // one does too.
         {"beyond 32 bits on the way",
          {row(30, big, OpAdd, 0), row(30, big, OpAdd, 0), row(30, -big, OpAdd, 0)},
-         TapeTotal::Overflow,
-         0,
-         ""},
+         {{30, false, TapeTotal::Overflow, 0, "", 3}}},
+        {"one group beyond 32 bits, the other added",
+         {row(30, big, OpAdd, 0), row(25, 1, OpAdd, 0), row(30, big, OpAdd, 0)},
+         {{30, false, TapeTotal::Overflow, 0, "", 2}, {25, false, TapeTotal::Sum, 1, "00:00'00\"01", 1}}},
         {"up to the limit",
          {row(1, 2147483647, OpAdd, 0), row(1, -2147483647, OpSubtract, 1)},
-         TapeTotal::Sum,
-         -1,
-         "-00:00'01\"00"},
+         {{1, false, TapeTotal::Sum, -1, "-00:00'01\"00", 2}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const TapeTotal total = tapeOf(c.rows).total();
-        EXPECT_EQ(total.kind, c.kind);
-        EXPECT_EQ(total.frames, c.frames);
-        EXPECT_EQ(total.timeCode, c.timeCode);
+        const std::vector<TapeTotal> totals = tapeOf(c.rows).totals();
+        ASSERT_EQ(totals.size(), c.groups.size());
+        for (std::size_t i = 0; i < totals.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(totals[i].rate, c.groups[i].rate);
+            EXPECT_EQ(totals[i].dropFrame, c.groups[i].dropFrame);
+            EXPECT_EQ(totals[i].kind, c.groups[i].kind);
+            EXPECT_EQ(totals[i].frames, c.groups[i].frames);
+            EXPECT_EQ(totals[i].timeCode, c.groups[i].timeCode);
+            EXPECT_EQ(totals[i].rowCount, c.groups[i].rowCount);
+        }
     }
-    const TapeTotal mixed = tapeOf({row(24, 1, OpAdd, 0), row(30, 1, OpAdd, 0)}).total();
-    EXPECT_EQ(mixed.rate, 24);
-    EXPECT_EQ(tapeOf({row(60, 3600, OpAdd, 0, true)}).total().fields, (TTimeCode{0, 1, 0, 4}));
+    EXPECT_EQ(tapeOf({row(60, 3600, OpAdd, 0, true)}).totals().front().fields, (TTimeCode{0, 1, 0, 4}));
 }
 
 TEST(CalcTapeTest, ClearEmptiesTheTape)
@@ -127,9 +147,20 @@ TEST(CalcTapeTest, ClearEmptiesTheTape)
     CalcTape tape = tapeOf({row(30, 1, OpAdd, 0), row(25, 1, OpAdd, 0)});
     tape.clear();
     EXPECT_TRUE(tape.rows().empty());
-    EXPECT_EQ(tape.total().kind, TapeTotal::Empty);
+    EXPECT_TRUE(tape.totals().empty());
     tape.add(row(25, 1, OpAdd, 0));
-    EXPECT_EQ(tape.total().kind, TapeTotal::Sum);
+    EXPECT_EQ(tape.totals().size(), 1u);
+}
+
+TEST(CalcTapeTest, KeptRowsGoAhead)
+{
+    CalcTape tape = tapeOf({row(30, 3, OpAdd, 0)});
+    const Calculation kept[] = {row(30, 1, OpAdd, 0), row(30, 2, OpAdd, 0)};
+    tape.addKept(kept);
+    ASSERT_EQ(tape.rows().size(), 3u);
+    EXPECT_EQ(tape.rows()[0].firstFrames, 1);
+    EXPECT_EQ(tape.rows()[2].firstFrames, 3);
+    EXPECT_EQ(tape.totals().front().frames, 6);
 }
 
 TEST(CalcTapeTest, SelectedRowsText)
@@ -146,16 +177,27 @@ TEST(CalcTapeTest, SelectedRowsText)
 
 TEST(CalcTapeTest, SavedText)
 {
-    EXPECT_EQ(tapeOf({row(25, 90000, OpAdd, 25), row(25, 25, OpSubtract, 62)}).savedText(),
-              "# tempirel --sum --fps 25\n01:00:01:00\n-00:00:01:12\n");
-    EXPECT_EQ(tapeOf({row(30, 107892, OpAdd, 1800, true), row(30, 0, OpSubtract, 1800, true)}).savedText(),
-              "# tempirel --sum --fps 30 --drop-frame\n01:01:00;02\n-00:01:00;02\n");
+    // Each group's text holds its own rows alone.
+    const auto saved = [](const std::vector<Calculation>& rows) {
+        const CalcTape tape = tapeOf(rows);
+        std::vector<std::optional<std::string>> texts;
+        for (const TapeTotal& group : tape.totals())
+            texts.push_back(tape.savedText(group));
+        return texts;
+    };
+    using Texts = std::vector<std::optional<std::string>>;
+    EXPECT_EQ(saved({row(25, 90000, OpAdd, 25), row(25, 25, OpSubtract, 62)}),
+              Texts{"# tempirel --sum --fps 25\n01:00:01:00\n-00:00:01:12\n"});
+    EXPECT_EQ(saved({row(30, 107892, OpAdd, 1800, true), row(30, 0, OpSubtract, 1800, true)}),
+              Texts{"# tempirel --sum --fps 30 --drop-frame\n01:01:00;02\n-00:01:00;02\n"});
     // Hours past 99 keep every digit.
-    EXPECT_EQ(tapeOf({row(1, 360000, OpAdd, 0)}).savedText(), "# tempirel --sum --fps 1\n100:00:00:00\n");
+    EXPECT_EQ(saved({row(1, 360000, OpAdd, 0)}), Texts{"# tempirel --sum --fps 1\n100:00:00:00\n"});
+    EXPECT_EQ(saved({row(30, 30, OpAdd, 0), row(25, 1, OpAdd, 0), row(30, 30, OpAdd, 0, true), row(30, 1, OpAdd, 0)}),
+              (Texts{"# tempirel --sum --fps 30\n00:00:01:00\n00:00:00:01\n",
+                     "# tempirel --sum --fps 25\n00:00:00:01\n",
+                     "# tempirel --sum --fps 30 --drop-frame\n00:00:01;00\n"}));
     // Nothing that would not read back to the total.
-    for (const std::vector<Calculation>& rows : {std::vector<Calculation>{},
-                                                 {row(30, 1, OpAdd, 0), row(25, 1, OpAdd, 0)},
-                                                 {row(-1, 5, OpAdd, 0)},
-                                                 {row(30, 2'000'000'000, OpAdd, 0), row(30, 2'000'000'000, OpAdd, 0)}})
-        EXPECT_EQ(tapeOf(rows).savedText(), std::nullopt);
+    EXPECT_EQ(saved({row(-1, 5, OpAdd, 0), row(30, 1, OpAdd, 0)}),
+              (Texts{std::nullopt, "# tempirel --sum --fps 30\n00:00:00:01\n"}));
+    EXPECT_EQ(saved({row(30, 2'000'000'000, OpAdd, 0), row(30, 2'000'000'000, OpAdd, 0)}), Texts{std::nullopt});
 }

@@ -290,6 +290,22 @@ try:
     kinds = [e.type for e in events if e.source == result]
     check(kinds[0] == "object:state-changed:focused", f"the result: focus before selection, got {kinds}")
     check(result.queryText().getNSelections() == 0, "the result: arriving selects nothing of the user's")
+
+    # Frames/s set as a screen reader's or a test tool's text edit sets it:
+    # a text that does not fit is refused whole, with the note, and "="
+    # calculates at the rate kept.
+    rate = by_role_and_name(nodes, "text", "Frames/s:")
+    note = "Para 23,976/29,97/59,94 digite 24/30/60 (non-drop) ou marque Drop-frame"
+    rate.queryEditableText().setTextContents("29.97")
+    wait_for(lambda: any(n.getRoleName() == "status bar" and n.name == note for n in walk(frame)),
+             "the frame rate's note in the status bar")
+    check(text_of(rate) == "30", f"the rate refuses 29.97 whole: {text_of(rate)}")
+    xdotool("key", "--window", window_id, "ctrl+Return")
+    time.sleep(0.5)
+    pump()
+    check(counts[2].name == "Frames do resultado: 2700", f"calculated at 30: {counts[2].name}")
+    rate.queryEditableText().setTextContents("25")
+    wait_for(lambda: text_of(rate) == "25", "the rate takes 25")
 finally:
     app_process.terminate()
     app_process.wait(timeout=10)

@@ -172,7 +172,8 @@ TEXTS = {
 # The tape of calculations: its one row (the division by zero added none), in words.
 TAPE = {
     False: {"title": "Fita", "row": "1 minuto mais 30 segundos; Resultado: 1 minuto e 30 segundos, 2700 frames; "
-                                    "30 frames por segundo"},
+                                    "30 frames por segundo",
+            "total": "Total: 1 minuto e 30 segundos, 2700 frames; 30 frames por segundo"},
     True: {"title": "Tape", "row": "1 minute plus 30 seconds; Result: 1 minute and 30 seconds, 2700 frames; "
                                    "30 frames per second"},
 }[ENGLISH]
@@ -304,6 +305,43 @@ try:
     since = len(orca.said)
     key("Escape")
     orca.heard(r"^Drop-frame check box", since, "the calculator's Drop-frame box after the tape closed")
+
+    if not ENGLISH:
+        # Started again: the tape's kept row heard as the new one was, then
+        # the total, on opening and from its Tab stop; Copiar, Limpar (after
+        # its question) and Ctrl+Shift+C say what they did.
+        xsession.end_process(app)
+        app = subprocess.Popen([APP], env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"),
+                               stderr=open(WORK / "app-again.log", "w"))
+        since = len(orca.said)
+        orca.heard(f"^{re.escape(TEXTS['first'])} text\\.$", since, "the first field named, started again")
+        orca.settle()
+        since = len(orca.said)
+        key("ctrl+h")
+        orca.heard(re.escape(TAPE["row"]), since, "the kept row")
+        orca.heard(re.escape(TAPE["total"]), since, "the total on opening")
+        orca.settle()
+        since = len(orca.said)
+        key("Tab")
+        orca.heard(re.escape(TAPE["total"]), since, "the total at its Tab stop")
+        orca.settle()
+        since = len(orca.said)
+        key("shift+Tab", "alt+c")
+        orca.heard(r"Copiado: 1 linha", since, "what Copiar copied")
+        orca.settle()
+        since = len(orca.said)
+        key("alt+l")
+        orca.heard(r"Limpar a fita\? 1 linha", since, "Limpar's question")
+        orca.settle()
+        since = len(orca.said)
+        key("Return")
+        orca.heard(r"Fita limpa: 1 linha apagada", since, "what Limpar did")
+        orca.settle()
+        key("Escape")
+        orca.settle()
+        since = len(orca.said)
+        key("ctrl+shift+c")
+        orca.heard(r"Copiado: 00:00:00:00", since, "what Ctrl+Shift+C copied")
 finally:
     if app:
         xsession.end_process(app)

@@ -103,7 +103,8 @@ class Weston:
         """A desktop session's environment: Wayland, with Xwayland's display
         unless x11 is false."""
         env = session_environment(self.x_display)
-        env.update(XDG_RUNTIME_DIR=str(self.runtime), XDG_SESSION_TYPE="wayland")
+        env.update(XDG_RUNTIME_DIR=str(self.runtime), XDG_SESSION_TYPE="wayland",
+                   XDG_STATE_HOME=self.host.env["XDG_STATE_HOME"])
         if wayland:
             env["WAYLAND_DISPLAY"] = self.socket
         if not x11:

@@ -125,8 +125,9 @@ class Display:
     programs on it, `wm_window` openbox's own window, `work` a scratch folder;
     close() ends what was started and removes the folder."""
 
-    def __init__(self, prefix="tempirel-x-"):
+    def __init__(self, prefix="tempirel-x-", screen="1024x768"):
         need_tools("Xvfb", "openbox", "xprop")
+        self.screen = screen
         self.work = pathlib.Path(tempfile.mkdtemp(prefix=prefix))
         self.processes = []
         try:
@@ -138,7 +139,7 @@ class Display:
 
     def _start(self):
         read, write = os.pipe()
-        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", f"{self.screen}x24", "-nolisten", "tcp"],
                                 pass_fds=(write,), stderr=open(self.work / "xvfb.log", "w"))
         os.close(write)
         self.processes.append(xvfb)
@@ -148,6 +149,9 @@ class Display:
             raise Failure("Xvfb did not start")
         self.name = f":{number}"
         self.env = session_environment(self.name)
+        # The program keeps its tape here, never in the user's state folder,
+        # and each session starts with none.
+        self.env["XDG_STATE_HOME"] = str(self.work / "state")
 
         # openbox is started again if it ends before it has taken the screen.
         for _ in range(3):
@@ -215,11 +219,11 @@ class Session(Display):
     """The display, then the program, with a stand-in for the web browser so
     that a click on the web address opens nothing real."""
 
-    def __init__(self, app, env_extra=None, launcher=()):
+    def __init__(self, app, env_extra=None, launcher=(), screen="1024x768"):
         need_tools("xdotool", "xclip", "xwininfo")
         self._command = [*launcher, app]
         self._env_extra = env_extra or {}
-        super().__init__()
+        super().__init__(screen=screen)
 
     def _start(self):
         super()._start()

@@ -5,6 +5,7 @@ tag beyond the ones explained below.
 
     package-test.py BUILD_DIR APP_ID VERSION
 """
+import os
 import re
 import subprocess
 import sys
@@ -97,7 +98,7 @@ with tempfile.TemporaryDirectory() as out:
 
     # The packaged command line works where it lies, with no Qt; with no
     # command it finds the window program beside it (which, with no display
-    # here, says so in its one line).
+    # here, says so in its one line, in Portuguese as in the C locale).
     needed = run("readelf", "-d", str(program)).stdout
     if "Qt" in needed:
         fail(f"the program links Qt:\n{needed}")
@@ -110,7 +111,7 @@ with tempfile.TemporaryDirectory() as out:
         if (done.returncode, done.stdout, done.stderr) != (0, want, ""):
             fail(f"packaged tempirel {' '.join(arguments)}: exit {done.returncode}, {done.stdout!r}, {done.stderr!r}")
     window = subprocess.run([str(program)], env=quiet, capture_output=True, text=True)
-    if window.returncode != 1 or not window.stderr.startswith("tempirel: cannot open the window"):
+    if window.returncode != 1 or not window.stderr.startswith("tempirel: não foi possível abrir a janela"):
         fail(f"packaged tempirel with no display: exit {window.returncode}, {window.stderr!r}")
 
     # lintian: any tag that is not explained above fails.
@@ -123,6 +124,24 @@ with tempfile.TemporaryDirectory() as out:
             print(f"lintian, explained: {line}")
     if checked.returncode not in (0, 1) or "E:" in checked.stderr:
         fail(f"lintian did not run: {checked.stderr}")
+
+# A package whose library dependencies could not be worked out would install
+# and then not start: with a dpkg-shlibdeps that finds nothing first on the
+# PATH (as where it is missing), cpack fails, says why, and writes no package.
+with tempfile.TemporaryDirectory() as out:
+    fake = Path(out) / "bin"
+    fake.mkdir()
+    (fake / "dpkg-shlibdeps").write_text("#!/bin/sh\necho 'shlibs:Depends='\n")
+    (fake / "dpkg-shlibdeps").chmod(0o755)
+    packed = Path(out) / "packed"
+    refused = subprocess.run(
+        ["cpack", "--config", f"{build_dir}/CPackConfig.cmake", "-G", "DEB", "-B", str(packed)],
+        env={**os.environ, "PATH": f"{fake}:{os.environ['PATH']}"}, capture_output=True, text=True)
+    written = sorted(p.name for p in packed.glob("*.deb")) if packed.exists() else []
+    said = refused.stdout + refused.stderr
+    if refused.returncode == 0 or written or "library dependencies could not be worked out" not in said \
+            or "libturbojpeg0" not in said:
+        fail(f"a package without its library dependencies: exit {refused.returncode}, wrote {written}:\n{said}")
 
 print(f"package: {len(failures)} failures")
 sys.exit(1 if failures else 0)

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -18,6 +19,7 @@
 #include "DisplaySettings.h"
 #include "NoWindowMessage.h"
 #include "PlatformChoice.h"
+#include "Translation.h"
 
 using tempirel::program::cannotOpenMessage;
 using tempirel::program::cannotStartMessage;
@@ -171,15 +173,48 @@ const Case Cases[] = {
 
 TEST(DisplayCheck, ChoosesAndRefusesByEveryEntry)
 {
+    QTranslator english;
+    ASSERT_TRUE(tempirel::translation::loadTranslation(english, QLocale(QLocale::English, QLocale::UnitedStates)));
     for (const Case& c : Cases) {
         EXPECT_EQ(chosenPlatform(c.settings), c.platform) << c.name;
-        const auto refusal = cannotStartMessage(c.settings);
+        const auto refusal = cannotStartMessage(c.settings, &english);
         EXPECT_EQ(refusal.has_value(), c.refused) << c.name;
         if (refusal) {
-            EXPECT_EQ(*refusal, c.line) << c.name;
+            EXPECT_EQ(*refusal, c.line + ".") << c.name;
         }
-        EXPECT_EQ(cannotOpenMessage(c.settings), c.line) << c.name;
+        EXPECT_EQ(cannotOpenMessage(c.settings, &english), c.line + ".") << c.name;
     }
+}
+
+// In Portuguese, the language of every user who does not read English; the
+// names of packages, variables and displays stay as they are written.
+TEST(DisplayCheck, SaysItInPortuguese)
+{
+    const struct {
+        const char* name;
+        DisplaySettings settings;
+        std::string line;
+    } cases[] = {
+        {"nothing set",
+         {"", "", ""},
+         "tempirel: não foi possível abrir a janela: DISPLAY não está definida; inicie-o de uma sessão gráfica, ou "
+         "defina DISPLAY, por exemplo DISPLAY=:0."},
+        {"list: no plugin for either",
+         {"xcb;wayland", ":0", "wayland-0", Missing, Missing},
+         "tempirel: não foi possível abrir a janela: falta o plugin de plataforma X11 do Qt, e falta o plugin de "
+         "plataforma Wayland do Qt; instale os pacotes qt6-qpa-plugins e qt6-wayland."},
+        {"list: both displays unreachable",
+         {"wayland;xcb", ":4077", "wayland-0", Installed, Installed, Socket},
+         "tempirel: não foi possível abrir a janela: o display Wayland 'wayland-0' não pode ser alcançado, e o "
+         "display X ':4077' não pode ser alcançado; verifique se um deles está em execução e se este usuário pode "
+         "usá-lo."},
+        {"offscreen",
+         {"offscreen", "", ""},
+         "tempirel: não foi possível abrir a janela: a plataforma 'offscreen' do Qt não pode ser iniciada; verifique "
+         "o nome da plataforma em QT_QPA_PLATFORM ou -platform."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(cannotOpenMessage(c.settings, nullptr), c.line) << c.name;
 }
 
 // A scratch XDG_RUNTIME_DIR holding a bound socket and a file that is not

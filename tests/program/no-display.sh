@@ -12,7 +12,8 @@ expect_refusal() {  # NAME PATTERN ENV-ARGS...
     local name=$1 pattern=$2
     shift 2
     local code=0
-    timeout 20 env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" "$app" >"$work/out" 2>"$work/err" || code=$?
+    timeout 20 env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=en_US.UTF-8 env "$@" \
+        "$app" >"$work/out" 2>"$work/err" || code=$?
     if [ "$code" -ne 1 ]; then
         cat "$work/err" >&2
         echo "no-display: $name: exit code $code, expected 1" >&2
@@ -32,6 +33,11 @@ only_line() {  # NAME: nothing but the program's line, so Qt was not asked
 # DISPLAY unset: our line alone, before Qt is asked anything.
 expect_refusal "DISPLAY unset" "cannot open the window: DISPLAY is not set;" -u DISPLAY
 only_line "DISPLAY unset"
+# In the user's language, Portuguese for every one who does not read English.
+expect_refusal "DISPLAY unset, in Portuguese" \
+    "não foi possível abrir a janela: DISPLAY não está definida; inicie-o de uma sessão gráfica, ou defina DISPLAY, por exemplo DISPLAY=:0\.$" \
+    -u DISPLAY LANG=pt_BR.UTF-8
+expect_refusal "DISPLAY unset, in the C locale" "não foi possível abrir a janela: DISPLAY não está definida;" -u DISPLAY LANG=C
 # A display that is set but not there: Qt's reason, then our line.
 expect_refusal "DISPLAY unreachable" "cannot open the window: the X display ':4077' cannot be reached;" DISPLAY=:4077
 # A platform list is given up on only when every entry has failed, and the
@@ -55,11 +61,28 @@ expect_refusal "a list, a Wayland display that has gone" \
 # Qt's own options, given to `tempirel`, reach the window program's Qt: on
 # the offscreen platform the window opens with no display, and stays open.
 code=0
-timeout 5 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work" "$app" -platform offscreen \
+# Its tape kept in the scratch folder, not the user's.
+timeout 5 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work" XDG_STATE_HOME="$work/state" \
+    "$app" -platform offscreen \
     >"$work/out" 2>"$work/err" || code=$?
 if [ "$code" -ne 124 ]; then
     cat "$work/err" >&2
     echo "no-display: -platform offscreen: exit code $code, expected the window to stay open" >&2
     exit 1
 fi
+# Alone, without the window program beside it: one line in the user's
+# language, exit code 1.
+mkdir "$work/alone"
+cp "$app" "$work/alone/tempirel"
+for lang_line in "en_US.UTF-8|tempirel: cannot start the window program .*: No such file or directory\.$" \
+                 "pt_BR.UTF-8|tempirel: não foi possível iniciar o programa da janela .*: "; do
+    code=0
+    env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="${lang_line%%|*}" "$work/alone/tempirel" >"$work/out" 2>"$work/err" ||
+        code=$?
+    if [ "$code" -ne 1 ] || [ "$(wc -l <"$work/err")" -ne 1 ] || ! grep -q "^${lang_line#*|}" "$work/err"; then
+        cat "$work/err" >&2
+        echo "no-display: without the window program, ${lang_line%%|*}: exit code $code" >&2
+        exit 1
+    fi
+done
 echo "no-display: passed"

@@ -68,6 +68,9 @@ private slots:
     void frameRateKeepsATextThatDoesNotFit_data();
     void frameRateKeepsATextThatDoesNotFit();
     void frameRateTypedBeyondTwoIsNoted();
+    void frameRateSetThroughAccessibility_data();
+    void frameRateSetThroughAccessibility();
+    void semicolonNoteEndsWithTheNextCalculationOrHint();
     void notesFitTheStatusBar();
     void copyForEditing_data();
     void copyForEditing();
@@ -338,6 +341,102 @@ void DropFrameWindowTest::frameRateTypedBeyondTwoIsNoted()
     QCOMPARE(fps->text(), QStringLiteral("29"));
     QCOMPARE(status->currentMessage(), FrameRateNote);
     QCOMPARE(spoken(), FrameRateNote);
+}
+
+// As a screen reader's or a test tool's text edit reaches the rate (AT-SPI's
+// SetTextContents replaces the whole text, InsertText puts text at an
+// offset): a text that does not fit is refused whole with the note, as a
+// paste is, and "=" calculates at the rate kept.
+void DropFrameWindowTest::frameRateSetThroughAccessibility_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<bool>("noted");
+    QTest::addColumn<QString>("frames"); // of 00:00:01:00 + 00:00:00:00
+    QTest::newRow("replaced by 29.97") << "replace"
+                                       << "29.97"
+                                       << "30" << true << "30";
+    QTest::newRow("value 59,94") << "value"
+                                 << "59,94"
+                                 << "30" << true << "30";
+    QTest::newRow("5 inserted at the end") << "insert"
+                                           << "5"
+                                           << "30" << true << "30";
+    QTest::newRow("replaced by 25") << "replace"
+                                    << "25"
+                                    << "25" << false << "25";
+    QTest::newRow("value 60") << "value"
+                              << "60"
+                              << "60" << false << "60";
+}
+
+void DropFrameWindowTest::frameRateSetThroughAccessibility()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, text);
+    QFETCH(QString, kept);
+    QFETCH(bool, noted);
+    QFETCH(QString, frames);
+    setInputs(QStringLiteral("30"), QStringLiteral("00:00:01:00"), 0, QStringLiteral("00:00:00:00"));
+    auto* fps = child<QLineEdit>("EditFPS");
+    auto* status = child<QStatusBar>("StatusBar1");
+    const QString before = status->currentMessage();
+    QAccessibleInterface* rate = QAccessible::queryAccessibleInterface(fps);
+    QVERIFY(rate && rate->editableTextInterface());
+    const int length = rate->textInterface()->characterCount();
+    if (how == "replace")
+        rate->editableTextInterface()->replaceText(0, length, text);
+    else if (how == "insert")
+        rate->editableTextInterface()->insertText(length, text);
+    else
+        rate->setText(QAccessible::Value, text);
+    QCOMPARE(fps->text(), kept);
+    QCOMPARE(status->currentMessage(), noted ? FrameRateNote : before);
+    if (noted)
+        QCOMPARE(spoken(), FrameRateNote);
+    QTest::keyClick(window_.get(), Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(errors_.shown, QStringList());
+    QCOMPARE(child<QLabel>("TotalFr1")->text(), frames);
+}
+
+// The note on a pasted ';' is about the fields as pasted: the next
+// calculation, or a new hint, takes it away; a plain paste leaves it.
+void DropFrameWindowTest::semicolonNoteEndsWithTheNextCalculationOrHint()
+{
+    auto* status = child<QStatusBar>("StatusBar1");
+    paste(child("EditTempoI"), QStringLiteral("00:01:00;02"));
+    QCOMPARE(status->currentMessage(), SemicolonNote);
+    paste(child("EditTempoF"), QStringLiteral("00:00:01:00"));
+    QCOMPARE(status->currentMessage(), SemicolonNote);
+    QTest::keyClick(window_.get(), Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(child<QLabel>("TotalFr1")->text(), QStringLiteral("1802"));
+    QCOMPARE(status->currentMessage(), QString());
+    // A failed calculation ends it too.
+    paste(child("EditTempoI"), QStringLiteral("00:01:00;02"));
+    QCOMPARE(status->currentMessage(), SemicolonNote);
+    child<QLineEdit>("EditFPS")->setText(QStringLiteral("ab"));
+    QTest::keyClick(window_.get(), Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(errors_.shown, QStringList("Tempirel|'ab' is not a valid integer value."));
+    QVERIFY(status->currentMessage() != SemicolonNote);
+    // A hint that comes after it takes its place, and a calculation then
+    // leaves the hint of the control under the pointer.
+    child<QLineEdit>("EditFPS")->setText(QStringLiteral("30"));
+    paste(child("EditTempoI"), QStringLiteral("00:01:00;02"));
+    QCOMPARE(status->currentMessage(), SemicolonNote);
+    QTest::mouseMove(child("ButCalc"));
+    QTRY_COMPARE(status->currentMessage(), QStringLiteral("Calcular o resultado"));
+    paste(child("EditTempoI"), QStringLiteral("00:01:00;02"));
+    QCOMPARE(status->currentMessage(), SemicolonNote);
+    QTest::keyClick(window_.get(), Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(status->currentMessage(), QStringLiteral("Calcular o resultado"));
+    // The frame rate's note is not the pasted ';' one: it stays.
+    child<QLineEdit>("EditFPS")->selectAll();
+    QGuiApplication::clipboard()->setText(QStringLiteral("29.97"));
+    QTest::keyClick(child("EditFPS"), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(status->currentMessage(), FrameRateNote);
+    QTest::keyClick(window_.get(), Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(status->currentMessage(), FrameRateNote);
 }
 
 void DropFrameWindowTest::notesFitTheStatusBar()

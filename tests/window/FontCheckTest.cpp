@@ -40,7 +40,7 @@ TEST(missingFontMessages, NoFontsAtAllIsOneLine)
 {
     const QStringList messages = messagesWith({}, false);
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].contains(QStringLiteral("no fonts")));
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("não há fontes")));
     EXPECT_TRUE(messages[0].contains(QStringLiteral("fonts-dejavu-extra")));
 }
 

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "Clipboard.h"
+#include "ConfirmDialog.h"
 #include "ErrorBox.h"
 #include "FileSaveDialog.h"
 #include "RecordingDialog.h"
@@ -33,6 +34,19 @@ public:
         return path;
     }
     QString path;
+    QStringList asked;
+};
+
+// A stand-in for the question box that gives the answer it was set to and
+// notes each question.
+class FakeConfirmDialog : public tempirel::toolkit::ConfirmDialog {
+public:
+    bool confirm(QWidget*, const QString& question) override
+    {
+        asked << question;
+        return answer;
+    }
+    bool answer = true;
     QStringList asked;
 };
 

@@ -8,6 +8,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QTemporaryDir>
 
 #include "Application.h"
 #include "MaskEdit.h"
@@ -24,15 +25,24 @@
 class WindowFixture : public QObject {
 protected:
     // A new application object and window, shown; the recorders emptied.
-    void showWindow()
+    // The window keeps its tape in a new folder, or with `sameTape` in the
+    // last window's, as a new start of the program finds it.
+    void showWindow(bool sameTape = false)
     {
         window_.reset(); // before the application object it reports through
         errors_.shown.clear();
         messages_.messages.clear();
         clipboard_.copied.clear();
         saveDialog_ = {};
+        confirm_ = {};
+        // A tape of its own for each test, from nothing.
+        if (!sameTape || tapeFolder_.isEmpty()) {
+            stateFolder_ = std::make_unique<QTemporaryDir>();
+            tapeFolder_ = stateFolder_->path();
+        }
         application_ = std::make_unique<tempirel::toolkit::Application>(QStringLiteral("Tempirel"), errors_);
-        window_ = std::make_unique<tempirel::window::TPrinc>(*application_, messages_, urls_, clipboard_, saveDialog_);
+        window_ = std::make_unique<tempirel::window::TPrinc>(*application_, messages_, urls_, clipboard_, saveDialog_,
+                                                             confirm_, tapeFolder_);
         window_->show();
     }
 
@@ -78,6 +88,10 @@ protected:
     tempirel::toolkit::DesktopUrlOpener urls_;
     RecordingClipboard clipboard_;
     FakeFileSaveDialog saveDialog_;
+    FakeConfirmDialog confirm_;
+    std::unique_ptr<QTemporaryDir> stateFolder_;
+    QString tapeFolder_; // stateFolder_'s, unless a test chose another
+
     std::unique_ptr<tempirel::toolkit::Application> application_;
     std::unique_ptr<tempirel::window::TPrinc> window_;
 };

@@ -388,7 +388,8 @@ void WindowLookTest::iconFollowsTheFirstPaint()
     closeWindow();
     QApplication::setWindowIcon(QIcon());
     application_ = std::make_unique<tempirel::toolkit::Application>(QStringLiteral("Tempirel"), errors_);
-    window_ = std::make_unique<tempirel::window::TPrinc>(*application_, messages_, urls_, clipboard_, saveDialog_);
+    window_ = std::make_unique<tempirel::window::TPrinc>(*application_, messages_, urls_, clipboard_, saveDialog_,
+                                                         confirm_, tapeFolder_);
     QVERIFY(QApplication::windowIcon().isNull());
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));

@@ -33,7 +33,9 @@ abre a janela, que conta HH:MM&apos;SS&quot;FF a um número inteiro de frames po
 segundo; a caixa Drop-frame (Alt+D) conta HH:MM&apos;SS;FF a 30 ou 60,
 Ctrl+Shift+C copia o resultado para programas de edição (HH:MM:SS:FF, ou
 HH:MM:SS;FF em drop-frame) e a Fita de cálculos (Ctrl+H) salva um arquivo
-que tempirel --sum --fps TAXA [--drop-frame] lê de volta.
+que tempirel --sum --fps TAXA [--drop-frame] lê de volta. A fita fica
+guardada em $XDG_STATE_HOME/tempirel/tape.txt (normalmente
+~/.local/state/tempirel/tape.txt); o botão Limpar da fita a esvazia.
 
 Opções:
   -h, --help         mostra esta ajuda e sai
@@ -79,9 +81,10 @@ começando com &quot;tempirel: &quot;, depois do que já foi escrito na saída p
 
 Status de saída: 0 concluído; 1 o cálculo falhou (uma taxa de frames que não
 é um número inteiro, uma divisão por zero, um estouro de inteiro, um rótulo
-drop-frame recusado, uma linha de --sum que não é um timecode) ou a saída não
-pôde ser escrita (disco cheio, pipe fechado); 2 a linha de comando estava
-errada (uma opção desconhecida, uma taxa menor que 1, ...).
+drop-frame recusado, uma linha de --sum que não é um timecode), a saída não
+pôde ser escrita (disco cheio, pipe fechado) ou, sem opções, a janela não
+pôde ser aberta (sem display); 2 a linha de comando estava errada (uma opção
+desconhecida, uma taxa menor que 1, ...).
 
 Exemplos:
   tempirel --calc 00:01:00:00 + 00:00:30:00
@@ -102,7 +105,9 @@ opens its window, which counts HH:MM&apos;SS&quot;FF at an integer frame rate; i
 Drop-frame box (Alt+D) counts HH:MM&apos;SS;FF at 30 or 60, Ctrl+Shift+C copies
 the result for editing software (HH:MM:SS:FF, or HH:MM:SS;FF in drop-frame),
 and its tape of calculations (Ctrl+H) saves a file that
-tempirel --sum --fps RATE [--drop-frame] reads back.
+tempirel --sum --fps RATE [--drop-frame] reads back. The tape is kept in
+$XDG_STATE_HOME/tempirel/tape.txt (usually ~/.local/state/tempirel/tape.txt);
+the tape&apos;s Clear button empties it.
 
 Options:
   -h, --help         show this help and exit
@@ -145,9 +150,10 @@ output written before them.
 
 Exit status: 0 done; 1 the calculation failed (a frame rate that is not an
 integer, a division by zero, an integer overflow, a refused drop-frame
-label, a line of --sum that is not a time code) or the output could not be
-written (a full disk, a closed pipe); 2 the command line was wrong (an
-unknown option, a rate below 1, ...).
+label, a line of --sum that is not a time code), the output could not be
+written (a full disk, a closed pipe) or, with no option, the window could not
+open (no display); 2 the command line was wrong (an unknown option, a rate
+below 1, ...).
 
 Examples:
   tempirel --calc 00:01:00:00 + 00:00:30:00
@@ -217,8 +223,20 @@ Examples:
         <translation>%1 takes a whole number of frames a second, 1 or more, not &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>%1 recebe um número inteiro de frames por segundo</source>
-        <translation>%1 takes a whole number of frames a second</translation>
+        <source>%1 recebe um número inteiro de frames por segundo, de 1 a 2147483647</source>
+        <translation>%1 takes a whole number of frames a second, from 1 to 2147483647</translation>
+    </message>
+    <message>
+        <source>%1 recebe um número inteiro de frames por segundo: para %2, escreva %1 %3</source>
+        <translation>%1 takes a whole number of frames a second: for %2, write %1 %3</translation>
+    </message>
+    <message>
+        <source>o arquivo foi escrito com %1; somado com %2, como pede a linha de comando</source>
+        <translation>the file was written at %1; summed at %2, as the command line says</translation>
+    </message>
+    <message>
+        <source>linha %1: &apos;%2&apos; contado como non-drop; com --drop-frame, o ; antes dos frames é lido como drop-frame</source>
+        <translation>line %1: &apos;%2&apos; counted as non-drop; with --drop-frame, a ; before the frames reads as drop-frame</translation>
     </message>
     <message>
         <source>%1 recebe um número inteiro de frames por segundo: para %2, escreva %1 %3 %4, ou %1 %3 %5 para timecodes drop-frame</source>
@@ -235,6 +253,96 @@ Examples:
     <message>
         <source>linha %1: &apos;%2&apos;: não é um timecode drop-frame: %3</source>
         <translation>line %1: &apos;%2&apos;: not a drop-frame label: %3</translation>
+    </message>
+</context>
+<context>
+    <name>FontCheck</name>
+    <message>
+        <source>não há fontes instaladas, então cada caractere é desenhado como uma caixa; instale os pacotes fonts-dejavu-extra e fonts-liberation.</source>
+        <translation>no fonts are installed, so every character is drawn as a box; install the packages fonts-dejavu-extra and fonts-liberation.</translation>
+    </message>
+    <message>
+        <source>falta a fonte do layout, DejaVu Sans Condensed (pacote fonts-dejavu-extra); a janela é desenhada com outra fonte.</source>
+        <translation>the layout font DejaVu Sans Condensed is missing (package fonts-dejavu-extra); the window is drawn with another font.</translation>
+    </message>
+    <message>
+        <source>falta a fonte dos timecodes, Liberation Sans Narrow (pacote fonts-liberation); os timecodes são desenhados um pouco menores.</source>
+        <translation>the time code font Liberation Sans Narrow is missing (package fonts-liberation); time codes are drawn a little smaller.</translation>
+    </message>
+</context>
+<context>
+    <name>NoWindowMessage</name>
+    <message>
+        <source>DISPLAY não está definida</source>
+        <translation>DISPLAY is not set</translation>
+    </message>
+    <message>
+        <source>falta o plugin de plataforma X11 do Qt</source>
+        <translation>Qt&apos;s X11 platform plugin is missing</translation>
+    </message>
+    <message>
+        <source>o display X &apos;%1&apos; não pode ser alcançado</source>
+        <translation>the X display &apos;%1&apos; cannot be reached</translation>
+    </message>
+    <message>
+        <source>falta o plugin de plataforma Wayland do Qt</source>
+        <translation>Qt&apos;s Wayland platform plugin is missing</translation>
+    </message>
+    <message>
+        <source>WAYLAND_DISPLAY não está definida</source>
+        <translation>WAYLAND_DISPLAY is not set</translation>
+    </message>
+    <message>
+        <source>o display Wayland &apos;%1&apos; não pode ser alcançado</source>
+        <translation>the Wayland display &apos;%1&apos; cannot be reached</translation>
+    </message>
+    <message>
+        <source>a plataforma &apos;%1&apos; do Qt não pode ser iniciada</source>
+        <translation>Qt&apos;s platform &apos;%1&apos; cannot be started</translation>
+    </message>
+    <message>
+        <source>instale o pacote %1</source>
+        <translation>install the package %1</translation>
+    </message>
+    <message>
+        <source>instale os pacotes %1</source>
+        <translation>install the packages %1</translation>
+    </message>
+    <message>
+        <source> e </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>verifique se ele está em execução e se este usuário pode usá-lo</source>
+        <translation>check that it is running and that this user may use it</translation>
+    </message>
+    <message>
+        <source>verifique se um deles está em execução e se este usuário pode usá-lo</source>
+        <translation>check that one of them is running and that this user may use it</translation>
+    </message>
+    <message>
+        <source>inicie-o de uma sessão gráfica, ou defina %1, por exemplo DISPLAY=:0</source>
+        <translation>start it from a desktop session, or set %1, for example DISPLAY=:0</translation>
+    </message>
+    <message>
+        <source>inicie-o de uma sessão gráfica, ou defina %1</source>
+        <translation>start it from a desktop session, or set %1</translation>
+    </message>
+    <message>
+        <source> ou </source>
+        <translation> or </translation>
+    </message>
+    <message>
+        <source>verifique o nome da plataforma em QT_QPA_PLATFORM ou -platform</source>
+        <translation>check the platform&apos;s name in QT_QPA_PLATFORM or -platform</translation>
+    </message>
+    <message>
+        <source>, e </source>
+        <translation>, and </translation>
+    </message>
+    <message>
+        <source>não foi possível abrir a janela: %1.</source>
+        <translation>cannot open the window: %1.</translation>
     </message>
 </context>
 <context>
@@ -625,10 +733,6 @@ Examples:
         <translation>no calculations on the tape</translation>
     </message>
     <message>
-        <source>resultados de frames/s ou modos diferentes não são somados</source>
-        <translation>results of different frame rates or modes are not added up</translation>
-    </message>
-    <message>
         <source>resultados a %1 frames/s não são somados (só a 1 frame/s ou mais)</source>
         <translation>results at %1 frames/s are not added up (only at 1 frame/s or more)</translation>
     </message>
@@ -663,6 +767,105 @@ Examples:
     <message>
         <source>Não foi possível salvar a fita em %1: %2</source>
         <translation>Could not save the tape to %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3 frames)</source>
+        <translation>%1: %2 (%3 frames)</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>Totais: %1</source>
+        <translation>Totals: %1</translation>
+    </message>
+    <message>
+        <source>Salvar os resultados a %1</source>
+        <translation>Save the results at %1</translation>
+    </message>
+    <message>
+        <source>fita-%1fps-df.txt</source>
+        <translation>tape-%1fps-df.txt</translation>
+    </message>
+    <message>
+        <source>fita-%1fps.txt</source>
+        <translation>tape-%1fps.txt</translation>
+    </message>
+    <message>
+        <source>Copiado: 1 linha</source>
+        <translation>Copied: 1 row</translation>
+    </message>
+    <message>
+        <source>Copiado: %1 linhas</source>
+        <translation>Copied: %1 rows</translation>
+    </message>
+    <message>
+        <source>Copiado: %1</source>
+        <translation>Copied: %1</translation>
+    </message>
+    <message>
+        <source>Limpar a fita? 1 linha</source>
+        <translation>Clear the tape? 1 row</translation>
+    </message>
+    <message>
+        <source>Limpar a fita? %1 linhas</source>
+        <translation>Clear the tape? %1 rows</translation>
+    </message>
+    <message>
+        <source>Fita limpa: 1 linha apagada</source>
+        <translation>Tape cleared: 1 row deleted</translation>
+    </message>
+    <message>
+        <source>Fita limpa: %1 linhas apagadas</source>
+        <translation>Tape cleared: %1 rows deleted</translation>
+    </message>
+    <message>
+        <source>há uma pasta em seu lugar</source>
+        <translation>a folder stands in its place</translation>
+    </message>
+    <message>
+        <source>não é um arquivo de fita</source>
+        <translation>it is not a tape file</translation>
+    </message>
+    <message>
+        <source>foi escrito por uma versão mais nova do Tempirel</source>
+        <translation>it was written by a newer version of Tempirel</translation>
+    </message>
+    <message>
+        <source>a linha %1 não é uma linha da fita</source>
+        <translation>line %1 is not a row of the tape</translation>
+    </message>
+    <message>
+        <source>A fita guardada em %1 não pôde ser lida (%2): ela fica como está, e as linhas novas vão para %3</source>
+        <translation>The tape kept in %1 could not be read (%2): it is left as it is, and new rows go to %3</translation>
+    </message>
+    <message>
+        <source>A última linha de %1 estava cortada: ela foi guardada em %2</source>
+        <translation>The last line of %1 was cut short: it was kept in %2</translation>
+    </message>
+    <message>
+        <source>As linhas da fita não estão sendo guardadas em %1: %2</source>
+        <translation>The tape&apos;s rows are not being kept in %1: %2</translation>
+    </message>
+    <message>
+        <source>A fita guardada em %1 não foi apagada: %2</source>
+        <translation>The tape kept in %1 was not emptied: %2</translation>
+    </message>
+</context>
+<context>
+    <name>WindowProgram</name>
+    <message>
+        <source>o caminho do próprio programa é desconhecido</source>
+        <translation>the program&apos;s own path is unknown</translation>
+    </message>
+    <message>
+        <source>não foi possível iniciar o programa da janela %1: %2.</source>
+        <translation>cannot start the window program %1: %2.</translation>
     </message>
 </context>
 </TS>
