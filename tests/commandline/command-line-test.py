@@ -546,11 +546,14 @@ with tempfile.TemporaryDirectory() as locales:
             ({"LANG": "en_US.UTF-8", "LOCPATH": locales}, "tempirel: cannot read standard input: Is a directory.\n")):
         folder = os.open(locales, os.O_RDONLY)
         try:
-            done = subprocess.run([app, "--sum"], env={**env, **environment}, stdin=folder, capture_output=True,
+            done = subprocess.run([*run, "--sum"], env={**env, **environment}, stdin=folder, capture_output=True,
                                   timeout=20)
         finally:
             os.close(folder)
         got = (done.returncode, done.stdout, done.stderr.decode("utf-8"))
+        if windows:
+            # The system's text is the Windows C runtime's, in English.
+            want = None
         if got[:2] != (1, b"") or (want is not None and got[2] != want):
             failures += 1
             print(f"FAIL --sum from a folder {environment}: {got!r}, expected {want!r}")
