@@ -3,27 +3,14 @@
 
 #include "Translation.h"
 
-#include <QStringList>
-
-#include <string>
-
-#include <windows.h>
+#include "WindowsDisplayLanguages.h"
 
 namespace tempirel::translation {
 
 bool loadUserTranslation(QTranslator& translator)
 {
-    ULONG count = 0;
-    ULONG size = 0;
-    if (!::GetUserPreferredUILanguages(MUI_LANGUAGE_NAME, &count, nullptr, &size) || size == 0)
-        return false;
-    std::wstring names(size, L'\0');
-    if (!::GetUserPreferredUILanguages(MUI_LANGUAGE_NAME, &count, names.data(), &size))
-        return false;
-    // "en-US\0pt-BR\0\0"
-    const QStringList languages = QString::fromStdWString(names).split(QChar(0), Qt::SkipEmptyParts);
-    for (const QString& language : languages)
-        if (loadTranslation(translator, QLocale(language)))
+    for (const std::string& language : base::windowsDisplayLanguages())
+        if (loadTranslation(translator, QLocale(QString::fromStdString(language))))
             return true;
     return false;
 }
