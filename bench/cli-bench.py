@@ -2,7 +2,7 @@
 """Command-line benchmark: what the command line costs against the floors a
 user would compare it with, each pair of commands run in turns (A B, then
 B A, ...) so that drift in the machine's load falls on both. Prints the
-medians, their ratios and the goals; it measures and does not judge, so it
+medians, their ratios and the start's goal; it measures and does not judge, so it
 ends with 0 unless the program fails or prints a wrong result.
 
     bench/cli-bench.py BUILD_DIR [--runs N] [--lines N] [--sum-runs N] [--program PATH]
@@ -15,8 +15,11 @@ median of the pairs' ratios is printed too.
 Sum: a file of --lines time codes HH:MM:SS:FF at 30 fps (default
 10,000,000), one a line, given as standard input to `tempirel --sum --fps
 30`, to `wc -l` and to the awk line a user would write for the same sum,
---sum-runs times each (default 7). Goals: at most 4 x wc, and awk at least
-20 x tempirel. The peak resident memory of `tempirel --sum` is printed for a
+--sum-runs times each (default 7), with the ratios of the medians. These
+are the floors a user compares the sum with, not goals: what the sum's own
+work costs is counted with callgrind, in instructions a line, which a time
+on a shared machine is too noisy to show (docs/MEASUREMENTS.md). The peak
+resident memory of `tempirel --sum` is printed for a
 file of 1,000 lines and for the long one: it must not grow with the input.
 The total is checked once against Python's, as a time code and with
 --frames as a count. A program without --sum is reported ("tempirel --sum
@@ -284,8 +287,7 @@ def bench_sum(program, lines, runs):
             return "-"
         return f"{statistics.median(times[a]) / statistics.median(times[b]):.2f} x"
 
-    print(f"  tempirel/wc {ratio('tempirel', 'wc')} (goal: at most 4 x); "
-          f"awk/tempirel {ratio('awk', 'tempirel')} (goal: at least 20 x)")
+    print(f"  tempirel/wc {ratio('tempirel', 'wc')}; awk/tempirel {ratio('awk', 'tempirel')}")
     try:
         short_peak = peak_of(commands["tempirel"], short_path)
         long_peak = peak_of(commands["tempirel"], path)

@@ -93,7 +93,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // forms.
     if (rate > 0 && !direct.empty() && (direct.front() == '-' || std::isdigit(direct.front()))) {
         const auto total = static_cast<std::int32_t>(std::stoll(direct));
-        for (const LabelForm form : {LabelForm::Window, LabelForm::Editing})
+        FUZZ_CHECK(lineByLine(labelText(total, counting, CommandLineForm), counting) == direct);
+        for (const tempirel::core::TimeCodeForm& form : tempirel::core::TimeCodeForms)
             FUZZ_CHECK(lineByLine(labelText(total, counting, form), counting) == direct);
     }
     return 0;

@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     CalcTape tape;
     std::string written = tapeFileHeader();
-    for (const Calculation& row : read.rows) {
+    for (const CalculationRecord& row : read.rows) {
         FUZZ_CHECK(isCalculatedRow(row));
         tape.add(row);
         written += tapeFileLine(row);

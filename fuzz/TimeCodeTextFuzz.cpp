@@ -11,11 +11,13 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "FrameUnt.h"
 #include "FuzzCheck.h"
 #include "IntegerArithmetic.h"
 #include "MessageDialog.h"
+#include "TimeCodeForms.h"
 #include "TimeCodeReader.h"
 #include "TimeCodeWriter.h"
 
@@ -40,6 +42,15 @@ bool fitsTwoDigits(const TTimeCode& tc)
         if (field < 0 || field > 99)
             return false;
     return true;
+}
+
+// Every layout of every form, each of which the reader reads back.
+std::vector<TimeCodeLayout> writtenLayouts()
+{
+    std::vector<TimeCodeLayout> layouts;
+    for (const TimeCodeForm& form : TimeCodeForms)
+        layouts.insert(layouts.end(), {form.layout, form.dropFrameLayout});
+    return layouts;
 }
 
 // The text as written field by field with std::to_string, tens then units,
@@ -100,7 +111,7 @@ void checkWrittenReadsBack(const TTimeCode& tc)
     for (const std::int32_t field : {tc.Hours, tc.Minutes, tc.Seconds, tc.Frames})
         readable = readable && field != INT32_MIN;
     readable = readable && magnitude(tc.Minutes) <= 99 && magnitude(tc.Seconds) <= 99;
-    for (const TimeCodeLayout& layout : WrittenLayouts) {
+    for (const TimeCodeLayout& layout : writtenLayouts()) {
         const std::string text = timeCodeString(tc, negative, layout);
         FUZZ_CHECK(text.size() <= TimeCodeTextCapacity);
         const auto read = readTimeCodeText(text);

@@ -6,16 +6,17 @@
 #include <string>
 #include <unistd.h>
 
-#include "Calculation.h"
+#include "CalcChain.h"
+#include "CalcTape.h"
 #include "Errors.h"
+#include "FirstLineAhead.h"
 #include "HelpText.h"
 #include "IntegerText.h"
-#include "Messages.h"
+#include "Message.h"
 #include "Options.h"
 #include "Rates.h"
 #include "Sum.h"
 #include "SystemErrorText.h"
-#include "TapeFileHeader.h"
 #include "UserLanguage.h"
 #include "VersionRecord.h"
 
@@ -68,7 +69,7 @@ std::optional<std::int32_t> readRate(const RateOption& rate, ErrorOutput& err, b
 // others, the user is told what the file was written at.
 void takeTapeFileHeader(Options& options, std::string_view firstLine, ErrorOutput& err, bool english)
 {
-    const auto header = readTapeFileHeader(firstLine);
+    const auto header = core::readSavedTapeHeader(firstLine);
     if (!header)
         return;
     if (!options.frameRateGiven && !options.dropFrame) {
@@ -85,19 +86,19 @@ void takeTapeFileHeader(Options& options, std::string_view firstLine, ErrorOutpu
         given += " --drop-frame";
     err.line(messageText({translatable("CommandLine",
                                        "o arquivo foi escrito com %1; somado com %2, como pede a linha de comando"),
-                          {tapeFileOptions(*header), given}},
+                          {core::savedTapeOptions(*header), given}},
                          english));
 }
 
 // --calc and --sum.
 int calculate(Options options, Output& out, ErrorOutput& err, ByteSource& in, bool english)
 {
-    std::optional<Calculation> calculation;
+    std::optional<CalcChain> calculation;
     if (options.command == Command::Calc) {
-        auto made = Calculation::fromOperands(options.operands);
+        auto made = CalcChain::fromOperands(options.operands);
         if (const auto* error = std::get_if<UsageError>(&made))
             return usageError(err, error->message, english);
-        calculation = std::move(std::get<Calculation>(made));
+        calculation = std::move(std::get<CalcChain>(made));
     }
     if (const auto error = checkRates(options))
         return usageError(err, *error, english);
@@ -122,7 +123,7 @@ int calculate(Options options, Output& out, ErrorOutput& err, ByteSource& in, bo
     try {
         const Counting counting{*rate, options.dropFrame, options.ntsc};
         ResultOptions results{options.frames, options.realTime, std::nullopt,
-                              options.editingForm ? LabelForm::Editing : LabelForm::Window};
+                              options.form ? options.form : &CommandLineForm};
         if (target)
             results.converted = Counting{*target, options.targetDropFrame, options.targetNtsc};
         ResultWriter writer(out, counting, results);
@@ -158,7 +159,7 @@ std::optional<int> runCommandLine(const std::vector<std::string_view>& arguments
     const Options& options = std::get<Options>(parsed);
     switch (options.command) {
     case Command::Window: return std::nullopt;
-    case Command::Help: out.write(english ? englishText(HelpText) : HelpText); return 0;
+    case Command::Help: out.write(helpText(english)); return 0;
     case Command::Version:
         out.line(std::string(TempirelVersion.ProductName) + " " + TempirelVersion.FileVersion);
         return 0;

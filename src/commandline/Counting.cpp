@@ -1,6 +1,7 @@
 #include "Counting.h"
 
 #include <algorithm>
+#include <span>
 
 #include "DropFrame.h"
 #include "DropFrameRefusal.h"
@@ -24,25 +25,29 @@ std::size_t characterCount(std::string_view text)
 
 } // namespace
 
-bool isLabel(const core::TTimeCode& label, const Counting& counting) noexcept
-{
-    return !counting.dropFrame || core::dropFrameFault(label, counting.rate) == core::DropFrameFault::None;
-}
+namespace {
 
-std::optional<Message> labelFault(const core::TTimeCode& label, const Counting& counting)
+std::optional<Message> dropFrameLabelFault(const core::TTimeCode& label, std::int32_t rate)
 {
-    if (!counting.dropFrame)
-        return std::nullopt;
-    auto reason = core::dropFrameReason(label, counting.rate);
+    auto reason = core::dropFrameReason(label, rate);
     if (!reason)
         return std::nullopt;
     return Message{reason->text, {std::move(reason->value)}, {}};
 }
 
-std::string labelText(std::int32_t frames, const Counting& counting, LabelForm form)
+} // namespace
+
+std::optional<Message> labelFault(const core::TTimeCode& label, const Counting& counting)
+{
+    if (!counting.dropFrame)
+        return std::nullopt;
+    return dropFrameLabelFault(label, counting.rate);
+}
+
+std::string labelText(std::int32_t frames, const Counting& counting, const core::TimeCodeForm& form)
 {
     if (counting.dropFrame)
-        return core::dropFrameText(frames, counting.rate);
+        return core::dropFrameText(frames, counting.rate, form.dropFrameLayout);
     core::TTimeCode label;
     bool negative = frames < 0;
     if (counting.rate >= 1) {
@@ -53,7 +58,7 @@ std::string labelText(std::int32_t frames, const Counting& counting, LabelForm f
         core::FramesToTimeCode(frames, counting.rate, label);
         negative = core::isNegativeDuration(label);
     }
-    return core::timeCodeString(label, negative, form == LabelForm::Editing ? core::EditingLayout : core::WindowLayout);
+    return core::timeCodeString(label, negative, form.layout);
 }
 
 std::int32_t labelFrames(const core::TTimeCode& label, bool negative, const Counting& counting)
@@ -65,6 +70,11 @@ std::int32_t labelFrames(const core::TTimeCode& label, bool negative, const Coun
 
 std::optional<Operand> readOperand(std::string_view text)
 {
+    const auto kept = [](std::span<const std::string_view, core::TimeCodeFieldCount> pieces) {
+        std::array<std::string, core::TimeCodeFieldCount> whole;
+        std::copy(pieces.begin(), pieces.end(), whole.begin());
+        return whole;
+    };
     if (const auto read = core::readTimeCodeText(text)) {
         Operand operand;
         operand.negative = read->negative;
@@ -75,16 +85,13 @@ std::optional<Operand> readOperand(std::string_view text)
             return std::nullopt;
         // A field's partly empty text, blanks for its empty positions.
         operand = Operand{};
-        for (std::size_t field = 0; field < read->pieces.size(); ++field) {
-            if (field > 0)
-                operand.fieldText += core::TimeCodeSeparators[field - 1];
-            operand.fieldText += read->pieces[field];
-        }
-        std::replace(operand.fieldText.begin(), operand.fieldText.end(), core::TimeCodeEmptyMark, ' ');
+        operand.fieldPieces = kept(read->pieces);
+        for (std::string& piece : *operand.fieldPieces)
+            std::replace(piece.begin(), piece.end(), core::TimeCodeEmptyMark, ' ');
         return operand;
     }
     if (characterCount(text) == static_cast<std::size_t>(core::TimeCodeLength))
-        return Operand{{}, false, std::string(text)};
+        return Operand{{}, false, kept(core::fieldPieces(text))};
     return std::nullopt;
 }
 

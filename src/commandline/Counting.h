@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 #include "FrameUnt.h"
 #include "Message.h"
 #include "RealTime.h"
+#include "TimeCodeForms.h"
 
 namespace tempirel::commandline {
 
@@ -21,12 +23,9 @@ struct Counting {
     core::FrameRate frameRate() const { return {rate, ntsc || dropFrame}; }
 };
 
-// Whether a time code is a label of this counting. The window's labels take
-// any fields.
-bool isLabel(const core::TTimeCode& label, const Counting& counting) noexcept;
-
 // Why a time code is not a label of this counting, the drop-frame reason the
-// window gives too; nothing when it is.
+// window gives too; nothing when it is, as for any fields of the window's
+// labels. One check: a label costs no more than with a yes or no.
 std::optional<Message> labelFault(const core::TTimeCode& label, const Counting& counting);
 
 // The frame count of a label, or with `negative` of the negative duration
@@ -35,24 +34,24 @@ std::optional<Message> labelFault(const core::TTimeCode& label, const Counting& 
 // wrapped count would be a plainly wrong one.
 std::int32_t labelFrames(const core::TTimeCode& label, bool negative, const Counting& counting);
 
-// How the command line writes a label: as the window writes it,
-// HH:MM'SS"FF, or in the editing form of editing software and scripts,
-// HH:MM:SS:FF. Drop-frame labels are HH:MM:SS;FF in both.
-enum class LabelForm { Window, Editing };
+// How the command line writes a label when asked for no form: as the
+// window writes it, HH:MM'SS"FF, but drop-frame labels as editing software
+// does, HH:MM:SS;FF, as the command line always wrote them.
+inline constexpr core::TimeCodeForm CommandLineForm{"", core::WindowLayout, core::DropFrameLayout};
 
 // The label of a frame count in `form`, exact at every rate of 1 or more;
 // a negative count as "-" and the label of its magnitude.
-std::string labelText(std::int32_t frames, const Counting& counting, LabelForm form);
+std::string labelText(std::int32_t frames, const Counting& counting, const core::TimeCodeForm& form);
 
 // A command-line argument's time code. A text that the core's reader takes
 // with digits in every position is its label (and sign) at once; a field's
-// partly empty text, and any other text of eleven characters, is kept as
-// the window's field would hold it (fieldText, an empty position a blank),
-// to be read by position as the window reads its field.
+// partly empty text, and any other text of eleven characters, keeps the
+// pieces found in it (an empty position a blank, as the window's field
+// gives it), to be read as the window reads its field's pieces.
 struct Operand {
     core::TTimeCode label;
     bool negative = false;
-    std::string fieldText;
+    std::optional<std::array<std::string, core::TimeCodeFieldCount>> fieldPieces;
 };
 
 std::optional<Operand> readOperand(std::string_view text);

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "Message.h"
 
 namespace tempirel::commandline {
 
-// --help, in Portuguese; its English is in the translation file.
+// --help, in Portuguese; its English is in the translation file. The lines
+// of the forms' options go in its %1 (helpText).
 inline constexpr std::string_view HelpText =
     translatable("CommandLine", "Uso: tempirel [OPÇÃO]\n"
                                 "     tempirel --calc TIMECODE OP TIMECODE [OP TIMECODE]... [OPÇÃO]...\n"
@@ -44,9 +46,7 @@ inline constexpr std::string_view HelpText =
                                 "                     mesmo tempo real, arredondado para o frame mais próximo\n"
                                 "  --to-drop-frame    com --to-fps 30, 60 ou 120: em timecodes drop-frame\n"
                                 "  --to-ntsc          com --to-fps: na taxa NTSC, sem drop-frame\n"
-                                "  --editing-form     escreve os timecodes como os programas de edição e os\n"
-                                "                     arquivos CSV os aceitam, HH:MM:SS:FF (HH:MM:SS;FF em\n"
-                                "                     drop-frame)\n"
+                                "%1"
                                 "\n"
                                 "Um timecode é escrito como a janela o escreve, HH:MM'SS\"FF, ou como os\n"
                                 "campos o colam: 01:02:03:04, 01;02;03;04, 01.02.03.04 ou 01020304; os frames\n"
@@ -79,5 +79,22 @@ inline constexpr std::string_view HelpText =
                                 "      --to-fps 30 --to-drop-frame\n"
                                 "  tempirel --calc 00:01:30:00 + 00:00:10:00 --editing-form\n"
                                 "      escreve 00:01:40:00, como uma célula CSV ou um programa de edição aceita\n");
+
+// The help's lines of each form the command line takes as an option,
+// --NAME-form, by the form's name in the core's table of forms.
+struct FormHelp {
+    std::string_view form;
+    std::string_view text;
+};
+inline constexpr FormHelp FormHelpTexts[] = {
+    {"editing",
+     translatable("CommandLine", "  --editing-form     escreve os timecodes como os programas de edição e os\n"
+                                 "                     arquivos CSV os aceitam, HH:MM:SS:FF (HH:MM:SS;FF em\n"
+                                 "                     drop-frame)\n")},
+};
+
+// The help in the user's language, with the lines of every form that the
+// command line takes as an option, in the order of the core's table.
+std::string helpText(bool english);
 
 } // namespace tempirel::commandline

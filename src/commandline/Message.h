@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "Errors.h"
+#include "MessageDialog.h"
+#include "Output.h"
 
 namespace tempirel::commandline {
 
@@ -42,6 +44,23 @@ public:
 
 private:
     Message message_;
+};
+
+// The English of a window text or of one of the command line's own, or the
+// text itself when it has none.
+std::string_view englishText(std::string_view source);
+
+// The window's messages on standard error, in the user's language as the
+// window would show them, the piece they quote made printable; the run goes
+// on.
+class ErrorMessages final : public base::MessageDialog {
+public:
+    ErrorMessages(ErrorOutput& err, bool english) : err_(err), english_(english) {}
+    void showMessage(std::string_view text) override;
+
+private:
+    ErrorOutput& err_;
+    bool english_;
 };
 
 } // namespace tempirel::commandline

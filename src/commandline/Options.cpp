@@ -21,7 +21,7 @@ enum class Name {
     ToFps,
     ToDropFrame,
     ToNtsc,
-    EditingForm,
+    Form,    // --NAME-form, a row of the core's forms
     QtValue, // Qt's own options, taken by the window's application object
     QtFlag,
 };
@@ -39,7 +39,6 @@ constexpr std::array KnownOptions{
     Known{"fps", Name::Fps}, Known{"frames", Name::Frames},
     Known{"drop-frame", Name::DropFrame}, Known{"ntsc", Name::Ntsc}, Known{"real-time", Name::RealTime},
     Known{"to-fps", Name::ToFps}, Known{"to-drop-frame", Name::ToDropFrame}, Known{"to-ntsc", Name::ToNtsc},
-    Known{"editing-form", Name::EditingForm},
     Known{"platform", Name::QtValue}, Known{"platformpluginpath", Name::QtValue},
     Known{"platformtheme", Name::QtValue}, Known{"plugin", Name::QtValue},
     Known{"qwindowgeometry", Name::QtValue}, Known{"geometry", Name::QtValue},
@@ -51,13 +50,32 @@ constexpr std::array KnownOptions{
 };
 // clang-format on
 
-std::optional<Name> find(std::string_view name)
+// An option's name, and the form that a --NAME-form names.
+struct Found {
+    Name option;
+    const core::TimeCodeForm* form = nullptr;
+};
+
+// Every form but the window's own, which is no option: the command line
+// writes it unless asked for another.
+const core::TimeCodeForm* askedForm(std::string_view name)
 {
+    static constexpr std::string_view Suffix = "-form";
+    if (!name.ends_with(Suffix))
+        return nullptr;
+    const core::TimeCodeForm* form = core::findTimeCodeForm(name.substr(0, name.size() - Suffix.size()));
+    return form == &core::WindowForm ? nullptr : form;
+}
+
+std::optional<Found> find(std::string_view name)
+{
+    if (const core::TimeCodeForm* form = askedForm(name))
+        return Found{Name::Form, form};
     const auto known = std::find_if(KnownOptions.begin(), KnownOptions.end(),
                                     [name](const Known& option) { return option.name == name; });
     if (known == KnownOptions.end())
         return std::nullopt;
-    return known->option;
+    return Found{known->option};
 }
 
 bool takesValue(Name option) { return option == Name::Fps || option == Name::ToFps || option == Name::QtValue; }
@@ -78,10 +96,10 @@ struct Reading {
     std::vector<std::string> positional;
 };
 
-void take(Reading& reading, Name option, std::string_view written, std::string_view value)
+void take(Reading& reading, const Found& found, std::string_view written, std::string_view value)
 {
     Options& options = reading.options;
-    switch (option) {
+    switch (found.option) {
     case Name::Help: reading.help = true; return;
     case Name::Version: reading.version = true; return;
     case Name::Calc: reading.calc = true; return;
@@ -102,7 +120,7 @@ void take(Reading& reading, Name option, std::string_view written, std::string_v
         break;
     case Name::ToDropFrame: options.targetDropFrame = true; break;
     case Name::ToNtsc: options.targetNtsc = true; break;
-    case Name::EditingForm: options.editingForm = true; break;
+    case Name::Form: options.form = found.form; break;
     }
     if (reading.firstCalcOption.empty())
         reading.firstCalcOption = written;
@@ -141,7 +159,7 @@ std::variant<Options, UsageError> finish(Reading&& reading)
         options.command = Command::Sum;
         return options;
     }
-    // A chain that ends with an operation is left to Calculation, which
+    // A chain that ends with an operation is left to CalcChain, which
     // names a word that is not an operation where one goes.
     if (reading.positional.size() < 3)
         return UsageError{{CalcUsage, {}}};
@@ -179,10 +197,10 @@ std::variant<Options, UsageError> parseOptions(const std::vector<std::string_vie
             return usage(translatable("CommandLine", "Opção desconhecida '%1'."), written);
         std::string_view value;
         if (equals != std::string_view::npos) {
-            if (!takesValue(*option))
+            if (!takesValue(option->option))
                 return usage(translatable("CommandLine", "Valor inesperado depois de '%1'."), written);
             value = body.substr(equals + 1);
-        } else if (takesValue(*option)) {
+        } else if (takesValue(option->option)) {
             if (i + 1 == arguments.size())
                 return usage(translatable("CommandLine", "Falta o valor depois de '%1'."), written);
             value = arguments[++i];

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Message.h"
+#include "TimeCodeForms.h"
 
 namespace tempirel::commandline {
 
@@ -27,7 +28,7 @@ struct Options {
     std::string targetFrameRate;
     bool targetDropFrame = false;
     bool targetNtsc = false;
-    bool editingForm = false; // time codes written HH:MM:SS:FF
+    const core::TimeCodeForm* form = nullptr; // asked for by --NAME-form: every time code written in it
 };
 
 // What --calc takes, for a chain that is not one.

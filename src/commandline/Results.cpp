@@ -21,7 +21,7 @@ void ResultWriter::result(std::int32_t frames)
 void ResultWriter::duration(std::int32_t frames, const Counting& counting, bool withLabel)
 {
     if (withLabel)
-        out_.line(labelText(frames, counting, options_.form));
+        out_.line(labelText(frames, counting, *options_.form));
     if (options_.frames)
         out_.line(core::DecimalText(frames).view());
     if (options_.realTime)

@@ -10,10 +10,10 @@ namespace tempirel::commandline {
 
 // What is printed of each duration besides the result's time code.
 struct ResultOptions {
-    bool frames = false;                // frame counts, the operands' too
-    bool realTime = false;              // each duration on the wall clock
-    std::optional<Counting> converted;  // the result again at another rate
-    LabelForm form = LabelForm::Window; // how every time code is written
+    bool frames = false;                               // frame counts, the operands' too
+    bool realTime = false;                             // each duration on the wall clock
+    std::optional<Counting> converted;                 // the result again at another rate
+    const core::TimeCodeForm* form = &CommandLineForm; // how every time code is written
 };
 
 // Writes the durations of a run in order, one item a line: each operand

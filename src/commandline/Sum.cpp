@@ -1,15 +1,12 @@
 #include "Sum.h"
 
-#include <algorithm>
-
 #include "IntegerArithmetic.h"
+#include "TextCharacters.h"
 #include "TimeCodeReader.h"
 
 namespace tempirel::commandline {
 
 namespace {
-
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 // The window's addition, one line at a time: the total must stay within 32
 // bits all the way.
@@ -31,21 +28,18 @@ BadLine::BadLine(std::size_t number, std::string_view line, std::string_view tex
 
 SumLine readSumLine(std::string_view line) noexcept
 {
-    SumLine read{SumLine::Skipped, {}};
-    // The reader takes the blanks around a time code itself.
-    const auto firstUsed = std::find_if_not(line.begin(), line.end(), isBlank);
-    if (firstUsed == line.end() || *firstUsed == '#')
-        return read;
-    const auto pieces = core::readTimeCodeText(line);
+    SumLine read{SumLine::TimeCode, {}};
     // A field's partly empty text has no value.
-    if (!pieces || !core::piecesValue(*pieces, read.label)) {
-        read.kind = SumLine::NotATimeCode;
-        read.label = {};
+    if (const auto pieces = core::readTimeCodeText(line); pieces && core::piecesValue(*pieces, read.label)) {
+        read.negative = pieces->negative;
+        read.semicolonFrames = pieces->semicolonFrames;
         return read;
     }
-    read.kind = SumLine::TimeCode;
-    read.negative = pieces->negative;
-    read.semicolonFrames = pieces->semicolonFrames;
+    // Only a line that holds no time code is looked at again: neither a
+    // blank line nor a comment does.
+    const std::string_view text = core::withoutBlanks(line);
+    read.kind = text.empty() || text.front() == '#' ? SumLine::Skipped : SumLine::NotATimeCode;
+    read.label = {};
     return read;
 }
 
@@ -56,10 +50,9 @@ bool addSumLine(std::int64_t& total, std::string_view line, std::size_t number, 
         return false;
     if (read.kind == SumLine::NotATimeCode)
         throw BadLine(number, line, translatable("CommandLine", "linha %1: '%2': não é um timecode"));
-    // The message is made only for a line that needs it.
-    if (!isLabel(read.label, counting))
+    if (auto fault = labelFault(read.label, counting))
         throw BadLine(number, line, translatable("CommandLine", "linha %1: '%2': não é um timecode drop-frame: %3"),
-                      labelFault(read.label, counting));
+                      std::move(fault));
     add(total, labelFrames(read.label, read.negative, counting));
     return read.semicolonFrames && !counting.dropFrame;
 }

@@ -42,7 +42,7 @@ void writeDropFrameResult(std::int32_t result, std::int32_t rate, CalcSink& sink
 
 } // namespace
 
-Calculation calcExecute(CalcSource& source, CalcSink& sink, base::MessageDialog& dialog)
+CalculationRecord calcExecute(CalcSource& source, CalcSink& sink, base::MessageDialog& dialog)
 {
     const std::int32_t rate = TextToInteger(source.frameRateText());
     const bool dropFrame = source.dropFrame();

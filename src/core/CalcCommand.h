@@ -54,7 +54,7 @@ std::int32_t combineFrames(std::int32_t operation, std::int32_t first, std::int3
 
 // What a run that succeeded calculated, its inputs as read and its result,
 // for whoever keeps a record of the calculations.
-struct Calculation {
+struct CalculationRecord {
     std::int32_t rate = 0;
     TTimeCode first, second, result;
     std::int32_t operation = -1; // as the source gave it
@@ -80,6 +80,6 @@ struct Calculation {
 //  - DropFrameError: a rate other than 30 or 60, or a time code that is no
 //    drop-frame label (a skipped label, a field out of range).
 // Returns what it calculated.
-Calculation calcExecute(CalcSource& source, CalcSink& sink, base::MessageDialog& dialog);
+CalculationRecord calcExecute(CalcSource& source, CalcSink& sink, base::MessageDialog& dialog);
 
 } // namespace tempirel::core

@@ -4,12 +4,18 @@
 #include <limits>
 
 #include "DropFrame.h"
+#include "IntegerArithmetic.h"
 #include "IntegerText.h"
-#include "TimeCodeLayout.h"
+#include "TextCharacters.h"
+#include "TimeCodeForms.h"
 
 namespace tempirel::core {
 
 namespace {
+
+// The saved file's first line, the command that reads it back.
+constexpr std::string_view SavedTapeCommand = "# tempirel --sum ", FpsOption = "--fps ",
+                           DropFrameOption = " --drop-frame";
 
 // The rates whose time codes are written with every field of one sign, which
 // the command line reads back: above 0, and low enough that an hour's count
@@ -49,7 +55,7 @@ std::string_view operationSign(std::int32_t operation)
 
 } // namespace
 
-TapeRowTexts tapeRowTexts(const Calculation& row)
+TapeRowTexts tapeRowTexts(const CalculationRecord& row)
 {
     if (row.dropFrame)
         return {dropFrameText(row.firstFrames, row.rate, WindowDropFrameLayout),
@@ -61,7 +67,7 @@ TapeRowTexts tapeRowTexts(const Calculation& row)
             std::string(TimeCodeToText(row.second).view()), std::string(TimeCodeToText(row.result).view())};
 }
 
-TapeRowFields tapeRowFields(const Calculation& row)
+TapeRowFields tapeRowFields(const CalculationRecord& row)
 {
     if (row.dropFrame)
         return {dropFrameFields(row.firstFrames, row.rate), dropFrameFields(row.secondFrames, row.rate),
@@ -79,7 +85,7 @@ std::vector<TapeTotal> CalcTape::totals() const
         std::int64_t sum = 0;
     };
     std::vector<Running> groups;
-    for (const Calculation& row : rows_) {
+    for (const CalculationRecord& row : rows_) {
         auto group = std::find_if(groups.begin(), groups.end(), [&row](const Running& running) {
             return running.total.rate == row.rate && running.total.dropFrame == row.dropFrame;
         });
@@ -94,8 +100,7 @@ std::vector<TapeTotal> CalcTape::totals() const
         if (group->total.kind != TapeTotal::Sum)
             continue;
         group->sum += row.resultFrames;
-        if (group->sum < std::numeric_limits<std::int32_t>::min() ||
-            group->sum > std::numeric_limits<std::int32_t>::max())
+        if (!fitsInt32(group->sum))
             group->total.kind = TapeTotal::Overflow;
     }
     std::vector<TapeTotal> totals;
@@ -105,7 +110,8 @@ std::vector<TapeTotal> CalcTape::totals() const
         if (total.kind == TapeTotal::Sum) {
             total.frames = static_cast<std::int32_t>(group.sum);
             total.fields = countFields(total.frames, total.rate, total.dropFrame);
-            total.timeCode = countText(total.frames, total.rate, total.dropFrame, windowLayout(total.dropFrame));
+            total.timeCode =
+                countText(total.frames, total.rate, total.dropFrame, WindowForm.layoutFor(total.dropFrame));
         }
         totals.push_back(std::move(total));
     }
@@ -116,7 +122,7 @@ std::string CalcTape::rowsText(std::span<const std::size_t> selected) const
 {
     std::string text;
     for (const std::size_t index : selected) {
-        const Calculation& row = rows_.at(index);
+        const CalculationRecord& row = rows_.at(index);
         const TapeRowTexts texts = tapeRowTexts(row);
         for (const std::string_view cell : {std::string_view(texts.first), std::string_view(texts.operation),
                                             std::string_view(texts.second), std::string_view(texts.result)})
@@ -132,16 +138,44 @@ std::optional<std::string> CalcTape::savedText(const TapeTotal& group) const
 {
     if (group.kind != TapeTotal::Sum)
         return std::nullopt;
-    std::string text = "# tempirel --sum --fps ";
-    text.append(DecimalText(group.rate).view());
-    if (group.dropFrame)
-        text.append(" --drop-frame");
-    text.append(1, '\n');
-    for (const Calculation& row : rows_)
+    std::string text(SavedTapeCommand);
+    text.append(savedTapeOptions({group.rate, group.dropFrame})).append(1, '\n');
+    for (const CalculationRecord& row : rows_)
         if (row.rate == group.rate && row.dropFrame == group.dropFrame)
-            text.append(countText(row.resultFrames, row.rate, row.dropFrame, editingLayout(row.dropFrame)))
+            text.append(countText(row.resultFrames, row.rate, row.dropFrame, EditingForm.layoutFor(row.dropFrame)))
                 .append(1, '\n');
     return text;
+}
+
+std::string savedTapeOptions(const SavedTapeHeader& header)
+{
+    std::string options(FpsOption);
+    options.append(DecimalText(header.rate).view());
+    if (header.dropFrame)
+        options.append(DropFrameOption);
+    return options;
+}
+
+std::optional<SavedTapeHeader> readSavedTapeHeader(std::string_view line)
+{
+    if (!line.starts_with(SavedTapeCommand))
+        return std::nullopt;
+    line.remove_prefix(SavedTapeCommand.size());
+    if (!line.starts_with(FpsOption))
+        return std::nullopt;
+    line.remove_prefix(FpsOption.size());
+    SavedTapeHeader header;
+    if (line.ends_with(DropFrameOption)) {
+        header.dropFrame = true;
+        line.remove_suffix(DropFrameOption.size());
+    }
+    // Digits only: the rate is written as a plain decimal number.
+    const bool digits =
+        !line.empty() && std::all_of(line.begin(), line.end(), [](char c) { return isDecimalDigit(c); });
+    if (!digits || !tryTextToInteger(line, header.rate) || header.rate < 1 ||
+        (header.dropFrame && !isDropFrameRate(header.rate)))
+        return std::nullopt;
+    return header;
 }
 
 } // namespace tempirel::core

@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "CalcCommand.h"
@@ -40,11 +41,11 @@ struct TapeTotal {
 
 class CalcTape {
 public:
-    void add(const Calculation& calculation) { rows_.push_back(calculation); }
+    void add(const CalculationRecord& calculation) { rows_.push_back(calculation); }
     // Rows kept from before, put ahead of those added since.
-    void addKept(std::span<const Calculation> kept) { rows_.insert(rows_.begin(), kept.begin(), kept.end()); }
+    void addKept(std::span<const CalculationRecord> kept) { rows_.insert(rows_.begin(), kept.begin(), kept.end()); }
     void clear() noexcept { rows_.clear(); }
-    std::span<const Calculation> rows() const noexcept { return rows_; }
+    std::span<const CalculationRecord> rows() const noexcept { return rows_; }
 
     // One total for each rate and mode, in the order of each group's first
     // row; none for an empty tape.
@@ -64,11 +65,26 @@ public:
     std::optional<std::string> savedText(const TapeTotal& group) const;
 
 private:
-    std::vector<Calculation> rows_;
+    std::vector<CalculationRecord> rows_;
 };
 
+// The rate and mode that a saved file's first line names, as savedText
+// writes it: "# tempirel --sum --fps 30", or "... --drop-frame".
+struct SavedTapeHeader {
+    std::int32_t rate = 30;
+    bool dropFrame = false;
+};
+
+// The options the header names, as they are written on the command line:
+// "--fps 30", "--fps 30 --drop-frame".
+std::string savedTapeOptions(const SavedTapeHeader& header);
+
+// The header that `line` is; nothing for any other line, and for one whose
+// rate the command line would refuse (a file edited by hand).
+std::optional<SavedTapeHeader> readSavedTapeHeader(std::string_view line);
+
 // The texts a row is shown with.
-TapeRowTexts tapeRowTexts(const Calculation& row);
+TapeRowTexts tapeRowTexts(const CalculationRecord& row);
 
 // A row's three time codes in fields, for saying them in words: as read and
 // calculated, or for a drop-frame row the labels of its counts, a negative
@@ -76,6 +92,6 @@ TapeRowTexts tapeRowTexts(const Calculation& row);
 struct TapeRowFields {
     TTimeCode first, second, result;
 };
-TapeRowFields tapeRowFields(const Calculation& row);
+TapeRowFields tapeRowFields(const CalculationRecord& row);
 
 } // namespace tempirel::core

@@ -5,8 +5,10 @@
 // layouts are in TimeCodeLayout.h; every other form of the text is read by
 // TimeCodeReader.h and all are written by TimeCodeWriter.h.
 
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -57,6 +59,16 @@ TTimeCode exactTimeCode(std::uint32_t frames, std::int32_t rate) noexcept;
 // The separators and anything after the eleventh character are not looked
 // at. A text shorter than eleven characters gives shorter (or empty) pieces.
 void TextToTimeCode(std::string_view text, TTimeCode& timeCode, base::MessageDialog& dialog);
+
+// The pieces that TextToTimeCode reads, hours first: the characters at each
+// piece's positions, whatever bytes each character takes. A text that ends
+// early gives short or empty pieces.
+std::array<std::string_view, TimeCodeFieldCount> fieldPieces(std::string_view text);
+
+// TextToTimeCode's reading of pieces, wherever they were found: each
+// through StrToIntOrZero, hours first, each field stored as soon as read.
+void piecesToTimeCode(std::span<const std::string_view, TimeCodeFieldCount> pieces, TTimeCode& timeCode,
+                      base::MessageDialog& dialog);
 
 // A negative duration: no field above zero and at least one below.
 constexpr bool isNegativeDuration(const TTimeCode& timeCode) noexcept

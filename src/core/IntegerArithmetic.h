@@ -63,11 +63,17 @@ constexpr std::int32_t signedValue(bool negative, std::uint32_t magnitude) noexc
     return static_cast<std::int32_t>(negative ? 0u - magnitude : magnitude);
 }
 
+// Whether a 64-bit value fits a signed 32-bit one.
+constexpr bool fitsInt32(std::int64_t value) noexcept
+{
+    return value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max();
+}
+
 // A 64-bit result that must fit 32 bits; raises EIntOverflow when it does
 // not, rather than wrap to a plainly wrong count.
 inline std::int32_t narrowToInt32(std::int64_t exact)
 {
-    if (exact < std::numeric_limits<std::int32_t>::min() || exact > std::numeric_limits<std::int32_t>::max())
+    if (!fitsInt32(exact))
         throw base::EIntOverflow();
     return static_cast<std::int32_t>(exact);
 }

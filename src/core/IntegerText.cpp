@@ -63,9 +63,23 @@ std::int32_t TextToInteger(std::string_view text)
     throw base::EConvertError("'" + std::string(text) + "' is not a valid integer value");
 }
 
+char* writeDigits(char* out, std::uint64_t value, int minDigits) noexcept
+{
+    char digits[20];
+    const char* const end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    for (auto zeros = minDigits - (end - digits); zeros > 0; --zeros)
+        *out++ = '0';
+    for (const char* digit = digits; digit != end; ++digit)
+        *out++ = *digit;
+    return out;
+}
+
 DecimalText::DecimalText(std::int32_t value) noexcept
 {
-    length_ = static_cast<unsigned char>(std::to_chars(buffer_, buffer_ + sizeof buffer_, value).ptr - buffer_);
+    char* out = buffer_;
+    if (value < 0)
+        *out++ = '-';
+    length_ = static_cast<unsigned char>(writeDigits(out, magnitude(value), 1) - buffer_);
 }
 
 } // namespace tempirel::core

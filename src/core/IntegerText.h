@@ -20,6 +20,11 @@ bool tryTextToInteger(std::string_view text, std::int32_t& value) noexcept;
 // message "'<text>' is not a valid integer value", quoting the whole text.
 std::int32_t TextToInteger(std::string_view text);
 
+// The decimal digits of `value`, at least `minDigits` of them (zeros
+// first, which std::to_chars has no way to be asked for); returns the end.
+// A 64-bit value takes at most 20 digits.
+char* writeDigits(char* out, std::uint64_t value, int minDigits) noexcept;
+
 // The decimal text of an integer: a minus sign when negative, then the
 // digits without leading zeros. Held in a buffer of its own, for callers
 // that pass it on without keeping it.

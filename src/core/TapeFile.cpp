@@ -60,7 +60,7 @@ bool readOperation(std::string_view text, std::int32_t& operation) noexcept
     return readDecimal(text, operation) && (operation < OpAdd || operation > OpDivide);
 }
 
-bool readRow(std::string_view line, Calculation& row)
+bool readRow(std::string_view line, CalculationRecord& row)
 {
     // Ten cells; the last, the source, may hold anything but a tab.
     std::array<std::string_view, 10> cells;
@@ -109,7 +109,7 @@ std::string tapeFileHeader()
     return header;
 }
 
-std::string tapeFileLine(const Calculation& row)
+std::string tapeFileLine(const CalculationRecord& row)
 {
     std::string line;
     line.reserve(96);
@@ -129,7 +129,7 @@ std::string tapeFileLine(const Calculation& row)
     return line;
 }
 
-bool isCalculatedRow(const Calculation& row) noexcept
+bool isCalculatedRow(const CalculationRecord& row) noexcept
 {
     // Worked out again as the calculation works it out; whatever it would
     // have refused is no row.
@@ -198,7 +198,7 @@ TapeFileContents readTapeFile(std::string_view bytes)
         // A header again: two windows that both found no file began it.
         const bool header = headerStatus(line) == TapeFileContents::Read;
         if (!header && line.find_first_not_of(' ') != std::string_view::npos) {
-            Calculation row;
+            CalculationRecord row;
             if (!readRow(line, row)) {
                 contents.status = TapeFileContents::BadRow;
                 contents.badLine = lineNumber;

@@ -29,7 +29,7 @@ inline constexpr int TapeFileVersion = 1;
 std::string tapeFileHeader();
 
 // A row's line, "\n" included.
-std::string tapeFileLine(const Calculation& row);
+std::string tapeFileLine(const CalculationRecord& row);
 
 // What a kept file holds. A file that cannot be read as a whole is never
 // read in part: its rows stay where they are, for a person or a later
@@ -42,7 +42,7 @@ struct TapeFileContents {
         BadRow,        // a whole line that is not a row
     };
     Status status = Read;
-    std::vector<Calculation> rows;
+    std::vector<CalculationRecord> rows;
     // For BadRow, the line's number, from 1 at the first line.
     std::size_t badLine = 0;
     // The bytes up to the end of the last whole line; what follows is a line
@@ -60,6 +60,6 @@ TapeFileContents readTapeFile(std::string_view bytes);
 
 // Whether a row is one that a calculation of the window could have made, so
 // that whatever shows or adds it meets no value it was not made for.
-bool isCalculatedRow(const Calculation& row) noexcept;
+bool isCalculatedRow(const CalculationRecord& row) noexcept;
 
 } // namespace tempirel::core

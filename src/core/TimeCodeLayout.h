@@ -4,7 +4,7 @@
 // each field, in the order hours, minutes, seconds, frames, and a separator
 // after each piece but the last. Positions count characters from 0. The
 // reader, the writer and the time code field all take it from here, and the
-// writer and the reader their other layouts.
+// forms (TimeCodeForms.h) their other layouts.
 
 #include <array>
 
@@ -46,25 +46,11 @@ constexpr bool isTimeCodeDigitPosition(int position) noexcept
 // partly empty text is read with it.
 inline constexpr char TimeCodeEmptyMark = '_';
 
-// The window's field and result with drop-frame labels: a ';' before the
-// frames, as every editing program marks them.
+// The other layouts, which TimeCodeForms.h puts in forms: the window's
+// with drop-frame labels, a ';' before the frames; the editing software's,
+// HH:MM:SS:FF, and HH:MM:SS;FF with drop-frame labels.
 inline constexpr TimeCodeLayout WindowDropFrameLayout{{TimeCodeSeparators[0], TimeCodeSeparators[1], ';'}};
-// The form editing software reads and writes, HH:MM:SS:FF, and its
-// drop-frame form HH:MM:SS;FF (which the command line writes drop-frame
-// labels in).
 inline constexpr TimeCodeLayout EditingLayout{{':', ':', ':'}};
 inline constexpr TimeCodeLayout DropFrameLayout{{':', ':', ';'}};
-constexpr const TimeCodeLayout& editingLayout(bool dropFrame) noexcept
-{
-    return dropFrame ? DropFrameLayout : EditingLayout;
-}
-// The window's form, with drop-frame labels or without.
-constexpr const TimeCodeLayout& windowLayout(bool dropFrame) noexcept
-{
-    return dropFrame ? WindowDropFrameLayout : WindowLayout;
-}
-// Every layout the writer writes in, so that the reader reads back each.
-inline constexpr TimeCodeLayout WrittenLayouts[] = {WindowLayout, WindowDropFrameLayout, EditingLayout,
-                                                    DropFrameLayout};
 
 } // namespace tempirel::core

@@ -7,14 +7,14 @@
 #include <cstdint>
 #include <limits>
 
+#include "TextCharacters.h"
+#include "TimeCodeForms.h"
+
 namespace tempirel::core {
 
 namespace {
 
-bool isDigit(char c) noexcept { return c >= '0' && c <= '9'; }
-
-// A blank, a tab, or a line or page break (\t \n \v \f \r run together).
-bool isBlank(char c) noexcept { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool isDigit(char c) noexcept { return isDecimalDigit(static_cast<unsigned char>(c)); }
 
 // A field's text as shown: the separators of one of the window's layouts
 // in place (the field shows either), a digit or the empty mark in each digit
@@ -78,9 +78,10 @@ bool readWrittenText(std::string_view text, TimeCodePieces& read) noexcept
         text.remove_prefix(1);
     }
     read.semicolonFrames = layout.separators.back() == ';';
-    return text.empty() &&
-           std::any_of(std::begin(WrittenLayouts), std::end(WrittenLayouts),
-                       [&layout](const TimeCodeLayout& written) { return written.separators == layout.separators; });
+    return text.empty() && std::any_of(std::begin(TimeCodeForms), std::end(TimeCodeForms), [&layout](const auto& form) {
+               return form.layout.separators == layout.separators ||
+                      form.dropFrameLayout.separators == layout.separators;
+           });
 }
 
 // Four pairs of digits, at most one separator between pairs.
@@ -89,13 +90,15 @@ bool readPastedText(std::string_view text, TimeCodePieces& read) noexcept
     const char* at = text.data();
     const char* const end = at + text.size();
     char separator = '\0';
-    for (std::size_t pair = 0; pair < read.pieces.size(); ++pair) {
-        // The empty mark is for the field's own text only.
-        separator = pair > 0 && at != end && isPastedSeparator(*at) && *at != TimeCodeEmptyMark ? *at++ : '\0';
+    for (std::size_t pair = 0;; ++pair) {
         if (end - at < 2 || !isDigit(at[0]) || !isDigit(at[1]))
             return false;
         read.pieces[pair] = std::string_view(at, 2);
         at += 2;
+        if (pair + 1 == read.pieces.size())
+            break;
+        // The empty mark is for the field's own text only.
+        separator = at != end && isPastedSeparator(*at) && *at != TimeCodeEmptyMark ? *at++ : '\0';
     }
     read.semicolonFrames = separator == ';';
     return at == end;
@@ -105,10 +108,7 @@ bool readPastedText(std::string_view text, TimeCodePieces& read) noexcept
 
 std::optional<TimeCodePieces> readTimeCodeText(std::string_view text) noexcept
 {
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
+    text = withoutBlanks(text);
 
     // Filled in place and returned by name: --sum reads millions of lines.
     std::optional<TimeCodePieces> read(std::in_place);
@@ -129,13 +129,9 @@ std::optional<TimeCodePieces> readTimeCodeText(std::string_view text) noexcept
 
 namespace {
 
-// The value of a piece of decimal digits, two or more.
-bool digitsValue(std::string_view digits, std::int32_t& field) noexcept
+// The value of a piece of more than two decimal digits.
+bool longDigitsValue(std::string_view digits, std::int32_t& field) noexcept
 {
-    if (digits.size() == 2) { // the usual piece
-        field = (digits[0] - '0') * 10 + (digits[1] - '0');
-        return true;
-    }
     std::int64_t value = 0;
     for (const char c : digits) {
         value = value * 10 + (c - '0');
@@ -146,14 +142,33 @@ bool digitsValue(std::string_view digits, std::int32_t& field) noexcept
     return true;
 }
 
+// The value of a piece of decimal digits, two or more.
+bool digitsValue(std::string_view digits, std::int32_t& field) noexcept
+{
+    if (digits.size() != 2)
+        return longDigitsValue(digits, field);
+    field = twoDigitsValue(digits);
+    return true;
+}
+
 } // namespace
 
 bool piecesValue(const TimeCodePieces& read, TTimeCode& fields) noexcept
 {
     // Every piece of a text that is not partly empty is digits.
-    return !read.partlyEmpty && digitsValue(read.pieces[0], fields.Hours) &&
-           digitsValue(read.pieces[1], fields.Minutes) && digitsValue(read.pieces[2], fields.Seconds) &&
-           digitsValue(read.pieces[3], fields.Frames);
+    if (read.partlyEmpty)
+        return false;
+    const std::array<std::string_view, TimeCodeFieldCount>& pieces = read.pieces;
+    if (pieces[0].size() == 2 && pieces[1].size() == 2 && pieces[2].size() == 2 && pieces[3].size() == 2) {
+        // The usual text, two digits a piece, with one test of their lengths.
+        fields.Hours = twoDigitsValue(pieces[0]);
+        fields.Minutes = twoDigitsValue(pieces[1]);
+        fields.Seconds = twoDigitsValue(pieces[2]);
+        fields.Frames = twoDigitsValue(pieces[3]);
+        return true;
+    }
+    return digitsValue(read.pieces[0], fields.Hours) && digitsValue(read.pieces[1], fields.Minutes) &&
+           digitsValue(read.pieces[2], fields.Seconds) && digitsValue(read.pieces[3], fields.Frames);
 }
 
 } // namespace tempirel::core

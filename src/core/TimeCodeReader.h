@@ -40,7 +40,7 @@ constexpr bool isPastedSeparator(char c) noexcept
 // - pasted: four pairs of digits with at most one separator between pairs
 //   (isPastedSeparator), as in 01:02:03:04, 01;02;03;04, 01.02.03.04 or
 //   01020304;
-// - written: as the writer writes it in one of WrittenLayouts, a "-" first
+// - written: as the writer writes it in a layout of TimeCodeForms, a "-" first
 //   for a negative duration, hours and frames of two digits or more (a piece
 //   longer than two digits starts with no 0), as in 100:40'42"09,
 //   00:00:00;119 or -00:00'01"15;

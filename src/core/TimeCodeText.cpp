@@ -7,6 +7,7 @@
 
 #include "FrameUnt.h"
 #include "IntegerText.h"
+#include "TextCharacters.h"
 #include "TimeCodeLayout.h"
 #include "TimeCodeWriter.h"
 #include "Utf8Chars.h"
@@ -20,12 +21,9 @@ bool isAscii(std::string_view text) noexcept
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-bool isDecimalDigit(char c) noexcept { return c >= '0' && c <= '9'; }
+} // namespace
 
-// The pieces of the fields, hours first: the characters at each piece's
-// positions, whatever bytes each character takes. A text that ends early
-// gives short or empty pieces.
-std::array<std::string_view, TimeCodeFieldCount> splitPieces(std::string_view text)
+std::array<std::string_view, TimeCodeFieldCount> fieldPieces(std::string_view text)
 {
     std::array<std::string_view, TimeCodeFieldCount> pieces;
     // The usual text, ASCII, has one byte a character.
@@ -49,16 +47,20 @@ std::array<std::string_view, TimeCodeFieldCount> splitPieces(std::string_view te
     return pieces;
 }
 
-} // namespace
-
 void TextToTimeCode(std::string_view text, TTimeCode& timeCode, base::MessageDialog& dialog)
 {
-    const auto pieces = splitPieces(text);
+    piecesToTimeCode(fieldPieces(text), timeCode, dialog);
+}
+
+void piecesToTimeCode(std::span<const std::string_view, TimeCodeFieldCount> pieces, TTimeCode& timeCode,
+                      base::MessageDialog& dialog)
+{
     // A piece of two digits, the usual one, is their value: StrToIntOrZero
     // would give the same, at the cost of a call.
     const auto read = [&dialog](std::string_view piece) {
-        if (piece.size() == 2 && isDecimalDigit(piece[0]) && isDecimalDigit(piece[1]))
-            return (piece[0] - '0') * 10 + (piece[1] - '0');
+        if (piece.size() == 2 && isDecimalDigit(static_cast<unsigned char>(piece[0])) &&
+            isDecimalDigit(static_cast<unsigned char>(piece[1])))
+            return twoDigitsValue(piece);
         return StrToIntOrZero(piece, dialog);
     };
     // Each field is stored before the next piece is read: a piece may show a

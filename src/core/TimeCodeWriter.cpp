@@ -25,21 +25,6 @@ char* writeField(char* out, std::int32_t field, bool negative) noexcept
 
 } // namespace
 
-char* writeDigits(char* out, std::uint64_t value, int minDigits) noexcept
-{
-    char digits[20];
-    int count = 0;
-    do {
-        digits[count++] = static_cast<char>('0' + value % 10);
-        value /= 10;
-    } while (value != 0);
-    for (int zeros = minDigits - count; zeros > 0; --zeros)
-        *out++ = '0';
-    while (count > 0)
-        *out++ = digits[--count];
-    return out;
-}
-
 char* writeTimeCode(char* out, const TTimeCode& fields, bool negative, const TimeCodeLayout& layout) noexcept
 {
     // The fields are read one by one: a wide load of all four would wait for

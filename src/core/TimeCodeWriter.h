@@ -1,22 +1,17 @@
 #pragma once
 
 // The one writer of a time code's text, in any of its layouts, and the
-// decimal digits it and the real time's text are written with. Ours rather
-// than std::to_chars: a field's digits have no failure to check, so the
-// text's room is plain to the caller and to the compiler.
+// usual piece that it and the real time's text are written with.
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "FrameUnt.h"
+#include "IntegerText.h"
 #include "TimeCodeLayout.h"
 
 namespace tempirel::core {
-
-// The decimal digits of `value`, at least `minDigits` of them (zeros
-// first); returns the end. A 64-bit value takes at most 20 digits.
-char* writeDigits(char* out, std::uint64_t value, int minDigits) noexcept;
 
 // The usual piece of a time code: two digits, or more when the value needs
 // them (7 gives 07, 123 gives 123).

@@ -212,9 +212,11 @@ void MaskEdit::cut()
 void MaskEdit::paste(QClipboard::Mode mode)
 {
     const std::string clip = QGuiApplication::clipboard()->text(mode).toStdString();
+    // Read once, for the paste and for the note on its ';'.
+    const auto pasted = MaskEditModel::readPastedTimeCode(clip);
     bool taken = false;
-    applyEdit([&] { taken = model_.paste(clip); });
-    if (taken && MaskEditModel::pastedSemicolonFrames(clip))
+    applyEdit([&] { taken = model_.paste(pasted); });
+    if (taken && pasted->semicolonFrames)
         emit semicolonFramesPasted();
 }
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "TextCharacters.h"
 #include "TimeCodeReader.h"
+#include "Utf8Chars.h"
 
 namespace tempirel::field {
 
@@ -10,15 +12,15 @@ namespace {
 
 constexpr int LastDigit = MaskEditModel::Length - 1;
 
-bool isDigit(char32_t c) noexcept { return c >= U'0' && c <= U'9'; }
+using core::isDecimalDigit;
 
-// The bytes of the UTF-8 character at `at`. Nothing past ASCII is taken, so
-// the exact character is of no interest: a byte that starts no ASCII
-// character takes along the continuation bytes that follow, at most three.
+// The bytes of the UTF-8 character at `at`, as the core splits characters;
+// but a malformed one takes along the continuation bytes that follow, at
+// most three, so that it is one refused keystroke rather than one a byte.
 std::size_t characterLength(std::string_view text, std::size_t at) noexcept
 {
-    std::size_t length = 1;
-    if (static_cast<unsigned char>(text[at]) < 0x80)
+    std::size_t length = core::utf8CharLength(text, at);
+    if (length > 1 || static_cast<unsigned char>(text[at]) < 0x80)
         return length;
     while (length < 4 && at + length < text.size() && (static_cast<unsigned char>(text[at + length]) & 0xC0) == 0x80)
         ++length;
@@ -102,7 +104,7 @@ void MaskEditModel::setText(std::string_view text) noexcept
         int width = 1;
         if (at < text.size()) {
             const std::size_t length = characterLength(text, at);
-            if (isDigit(static_cast<unsigned char>(text[at])))
+            if (isDecimalDigit(static_cast<unsigned char>(text[at])))
                 shown = text[at];
             else if (length == 4)
                 width = 2; // a surrogate pair in UTF-16
@@ -190,7 +192,7 @@ int MaskEditModel::editPosition() noexcept
 
 void MaskEditModel::typeChar(char32_t c) noexcept
 {
-    if (isDigit(c)) {
+    if (isDecimalDigit(c)) {
         const int at = editPosition();
         if (at == End) {
             ++beeps_;
@@ -303,40 +305,49 @@ std::string MaskEditModel::cut()
     return cut;
 }
 
-std::optional<std::array<char, 8>> MaskEditModel::pastedDigits(std::string_view clip) noexcept
+auto MaskEditModel::readPastedTimeCode(std::string_view clip) noexcept -> std::optional<PastedTimeCode>
 {
     const auto read = core::readTimeCodeText(clip);
     // The field holds neither a sign nor a piece of more than two digits.
     if (!read || read->negative)
         return std::nullopt;
-    std::array<char, 8> digits{};
+    PastedTimeCode pasted{{}, read->semicolonFrames};
     std::size_t next = 0;
     for (const std::string_view piece : read->pieces) {
         if (piece.size() != 2)
             return std::nullopt;
-        digits[next++] = piece[0];
-        digits[next++] = piece[1];
+        pasted.digits[next++] = piece[0];
+        pasted.digits[next++] = piece[1];
     }
-    return digits;
+    return pasted;
+}
+
+std::optional<std::array<char, 8>> MaskEditModel::pastedDigits(std::string_view clip) noexcept
+{
+    const auto pasted = readPastedTimeCode(clip);
+    if (!pasted)
+        return std::nullopt;
+    return pasted->digits;
 }
 
 bool MaskEditModel::pastedSemicolonFrames(std::string_view clip) noexcept
 {
-    const auto read = core::readTimeCodeText(clip);
-    return read && read->semicolonFrames && pastedDigits(clip);
+    const auto pasted = readPastedTimeCode(clip);
+    return pasted && pasted->semicolonFrames;
 }
 
-bool MaskEditModel::paste(std::string_view clip) noexcept
+bool MaskEditModel::paste(std::string_view clip) noexcept { return paste(readPastedTimeCode(clip)); }
+
+bool MaskEditModel::paste(const std::optional<PastedTimeCode>& pasted) noexcept
 {
-    const auto digits = pastedDigits(clip);
-    if (!digits) {
+    if (!pasted) {
         ++beeps_;
         return false;
     }
     std::size_t next = 0;
     for (int i = 0; i < Length; ++i)
         if (isDigitPosition(i))
-            text_[static_cast<std::size_t>(i)] = (*digits)[next++];
+            text_[static_cast<std::size_t>(i)] = pasted->digits[next++];
     changed_ = true;
     collapse(End);
     return true;

@@ -128,13 +128,22 @@ public:
     // positions, each with its digit or emptied; anything else beeps. Tells
     // whether it was taken.
     bool paste(std::string_view clip) noexcept;
-    // The eight digit positions of a pasted time code: a text that
-    // core::readTimeCodeText reads with two characters a piece and no sign,
-    // in a pasted form (01:02:03:04, 01.02.03.04, 01020304, ...) or the
-    // field's own text, partly empty or not (12:34'__"__).
+    // A clipboard text read once, for paste() and for what the field tells
+    // of it: the eight digit positions and whether the frames followed a
+    // ';', as drop-frame labels are written.
+    struct PastedTimeCode {
+        std::array<char, 8> digits;
+        bool semicolonFrames;
+    };
+    // A text that core::readTimeCodeText reads with two characters a piece
+    // and no sign, in a pasted form (01:02:03:04, 01.02.03.04, 01020304, ...)
+    // or the field's own text, partly empty or not (12:34'__"__); nothing
+    // for any other.
+    static std::optional<PastedTimeCode> readPastedTimeCode(std::string_view clip) noexcept;
+    // The same paste of a text already read.
+    bool paste(const std::optional<PastedTimeCode>& pasted) noexcept;
+    // The digits and the ';' of readPastedTimeCode alone.
     static std::optional<std::array<char, 8>> pastedDigits(std::string_view clip) noexcept;
-    // A clipboard text that paste() takes and whose frames follow a ';', as
-    // drop-frame labels are written.
     static bool pastedSemicolonFrames(std::string_view clip) noexcept;
 
 private:

@@ -132,7 +132,7 @@ std::optional<TapeKeeper::Continued> TapeKeeper::continuedFile() const
     return Continued{path, std::move(contents.rows)};
 }
 
-QString TapeKeeper::keep(const core::Calculation& row)
+QString TapeKeeper::keep(const core::CalculationRecord& row)
 {
     if (!keeping_)
         return {};

@@ -21,7 +21,7 @@ public:
     // The rows kept, and what the tape's status line says of the file
     // (empty when all is well).
     struct Opening {
-        std::vector<core::Calculation> rows;
+        std::vector<core::CalculationRecord> rows;
         QString note;
     };
     // Reads the kept file once; a file cut inside its last line keeps its
@@ -30,7 +30,7 @@ public:
 
     // Adds a row to the file; gives what to say when the rows stop being
     // kept, once.
-    QString keep(const core::Calculation& row);
+    QString keep(const core::CalculationRecord& row);
 
     // Empties the file; gives what to say when it could not.
     QString clear();
@@ -41,7 +41,7 @@ public:
 private:
     struct Continued {
         QString path;
-        std::vector<core::Calculation> rows;
+        std::vector<core::CalculationRecord> rows;
     };
     // The newest file that an earlier start put the rows in, beside a kept
     // file it could not read, when that file reads whole.

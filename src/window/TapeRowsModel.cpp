@@ -15,7 +15,7 @@ QVariant TapeRowsModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= shown_)
         return {};
-    const core::Calculation& row = tape_.rows()[static_cast<std::size_t>(index.row())];
+    const core::CalculationRecord& row = tape_.rows()[static_cast<std::size_t>(index.row())];
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleDescriptionRole: return tapeRowText(row);

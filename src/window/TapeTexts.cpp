@@ -88,7 +88,7 @@ QString groupsText(std::span<const core::TapeTotal> totals, Group group)
 
 } // namespace
 
-QString tapeRowText(const core::Calculation& row)
+QString tapeRowText(const core::CalculationRecord& row)
 {
     const core::TapeRowTexts texts = core::tapeRowTexts(row);
     return translated(QT_TRANSLATE_NOOP("TPrinc", "%1 %2 %3 = %4   (%5 %2 %6 = %7 frames; %8)"))
@@ -99,7 +99,7 @@ QString tapeRowText(const core::Calculation& row)
         .arg(rateText(row.rate, row.dropFrame));
 }
 
-QString tapeRowSpoken(const core::Calculation& row)
+QString tapeRowSpoken(const core::CalculationRecord& row)
 {
     // The announcement says drop-frame; the rate after it need not.
     const core::TapeRowFields fields = core::tapeRowFields(row);

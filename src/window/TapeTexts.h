@@ -5,7 +5,7 @@
 #include <span>
 
 namespace tempirel::core {
-struct Calculation;
+struct CalculationRecord;
 struct TapeTotal;
 } // namespace tempirel::core
 
@@ -16,12 +16,12 @@ namespace tempirel::window {
 
 // A row as the tape shows it: "01:00'00"00 + 00:00'30"00 = 01:00'30"00
 // (108000 + 900 = 108900 frames; 30 frames/s)".
-QString tapeRowText(const core::Calculation& row);
+QString tapeRowText(const core::CalculationRecord& row);
 
 // A row in words, for a screen reader: the two time codes and the operation,
 // then the result as the announcement says it (drop-frame included), then
 // the rate.
-QString tapeRowSpoken(const core::Calculation& row);
+QString tapeRowSpoken(const core::CalculationRecord& row);
 
 // The totals under the rows, one for each rate and mode, shown and in
 // words; for a group that is not a sum, why.

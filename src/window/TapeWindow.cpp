@@ -20,6 +20,7 @@
 #include "ConfirmDialog.h"
 #include "Errors.h"
 #include "FileSaveDialog.h"
+#include "GuardedHandler.h"
 #include "ListArrival.h"
 #include "SpokenNotification.h"
 #include "TapeKeeper.h"
@@ -127,7 +128,7 @@ void TapeWindow::bindHandlers()
     // Every handler runs inside the application's error report, so that no
     // exception reaches Qt.
     const auto guarded = [this](void (TapeWindow::*handler)()) {
-        return [this, handler] { application_.run([this, handler] { (this->*handler)(); }); };
+        return toolkit::guardedHandler(application_, this, handler);
     };
     connect(copy_, &QPushButton::clicked, this, guarded(&TapeWindow::copyRows));
     connect(save_, &QPushButton::clicked, this, guarded(&TapeWindow::saveResults));

@@ -126,7 +126,17 @@ QString frameRateNote()
         QT_TRANSLATE_NOOP("TPrinc", "Para 23,976/29,97/59,94 digite 24/30/60 (non-drop) ou marque Drop-frame"));
 }
 
-QString copyForEditingText() { return translated(QT_TRANSLATE_NOOP("TPrinc", "Copiar para edição")); }
+const CopyFormWords* copyFormWords(std::string_view form)
+{
+    static const CopyFormWords words[] = {
+        {"editing", "copyForEditing", QT_TRANSLATE_NOOP("TPrinc", "Copiar para edição"),
+         Qt::CTRL | Qt::SHIFT | Qt::Key_C},
+    };
+    for (const CopyFormWords& copy : words)
+        if (copy.form == form)
+            return &copy;
+    return nullptr;
+}
 
 std::span<const char* const> operationNames()
 {

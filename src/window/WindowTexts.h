@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QKeyCombination>
 #include <QString>
 #include <cstdint>
 #include <span>
@@ -54,8 +55,17 @@ QString resultAnnouncement(const core::TTimeCode& timeCode, std::int32_t frames,
 QString semicolonFramesNote();
 // ... and when Frames/s refused a text that does not fit its two characters.
 QString frameRateNote();
-// The result's menu item that copies it for editing software.
-QString copyForEditingText();
+// The words of the result's copy in one of the core's forms besides the
+// window's own (which Ctrl+C in the result copies as shown): the form's
+// name, the window key's name, the result's menu item and the key.
+struct CopyFormWords {
+    std::string_view form;
+    const char* keyName;
+    const char* text;
+    QKeyCombination key;
+};
+// Nothing for a form the window offers no copy in.
+const CopyFormWords* copyFormWords(std::string_view form);
 
 // The names of the four operations, in the order of RGOp's items.
 std::span<const char* const> operationNames();

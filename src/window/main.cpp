@@ -19,6 +19,7 @@
 #include "Errors.h"
 #include "FirstPaint.h"
 #include "FormScaling.h"
+#include "GuardedHandler.h"
 #include "Hints.h"
 #include "MaskEdit.h"
 #include "MessageDialog.h"
@@ -27,6 +28,7 @@
 #include "SpokenNotification.h"
 #include "TapeTexts.h"
 #include "TapeWindow.h"
+#include "TimeCodeForms.h"
 #include "TextFitting.h"
 #include "Translation.h"
 #include "UrlOpener.h"
@@ -49,7 +51,18 @@ TPrinc::TPrinc(toolkit::Application& application, base::MessageDialog& messages,
 {
     setLayoutFont(*this);
     ui_->setupUi(this);
+    createActions();
+    setUpControls();
+    bindHandlers();
+    chainTabOrder();
+    describeForAssistiveTechnology();
+    addCloseKeys();
+    fitToScreen();
+    startStatus();
+}
 
+void TPrinc::createActions()
+{
     ActionList1 = new QActionGroup(this);
     ActionList1->setObjectName(QStringLiteral("ActionList1"));
     ActionList1->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
@@ -63,7 +76,10 @@ TPrinc::TPrinc(toolkit::Application& application, base::MessageDialog& messages,
     addAction(ActCalc);
     ui_->ButCalc->setText(ActCalc->text());
     toolkit::answerPlainEnterOnly(*ui_->ButCalc);
+}
 
+void TPrinc::setUpControls()
+{
     // Task bars and lists of minimised windows name the program, not the
     // title with its version.
     setWindowIconText(application_.title());
@@ -71,17 +87,28 @@ TPrinc::TPrinc(toolkit::Application& application, base::MessageDialog& messages,
     ui_->EditTempoI->setErrorBoundary(application_);
     ui_->EditTempoF->setErrorBoundary(application_);
     setUpLook(*this, *ui_);
-    addTapeButton();
-    bindHandlers();
-    chainTabOrder();
-    describeForAssistiveTechnology();
+    // In the free space of "Outros", under the Drop-frame box; reached by
+    // Ctrl+H from the keyboard, it stays out of the fixed tab order.
+    tapeButton_ = new QPushButton(QCoreApplication::translate("TPrinc", "Fita"), ui_->GroupBox1);
+    tapeButton_->setObjectName(QStringLiteral("ButFita"));
+    tapeButton_->setGeometry(104, 38, 45, 20);
+    tapeButton_->setFocusPolicy(Qt::NoFocus);
+    tapeButton_->setProperty(toolkit::HintProperty,
+                             QCoreApplication::translate("TPrinc",
+                                                         "Fita|Abrir e fechar a fita de cálculos; tecla Ctrl+H"));
+}
 
+void TPrinc::addCloseKeys()
+{
     // Ctrl+Q and Ctrl+W close the window, as in other desktop programs; like
     // the close box, a changed incomplete field does not hold them up.
     toolkit::addWindowKey(*this, "closeWindow",
                           {QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence(Qt::CTRL | Qt::Key_W)},
                           [this] { close(); });
+}
 
+void TPrinc::fitToScreen()
+{
     setFixedSize(size());
     toolkit::scaleForm(*this, 13);
     toolkit::keepLabelsClear(*this);
@@ -89,9 +116,13 @@ TPrinc::TPrinc(toolkit::Application& application, base::MessageDialog& messages,
     resultFont_ = ui_->EditResultado->font();
     toolkit::setTextShownWhole(*ui_->EditResultado, ui_->EditResultado->text(), resultFont_);
     toolkit::centreOnScreen(*this);
+}
+
+void TPrinc::startStatus()
+{
     // After the scaling, which would shrink it to nothing.
-    resultNotification_ = new toolkit::SpokenNotification(this);
-    resultNotification_->setObjectName(QStringLiteral("ResultAnnouncer"));
+    announcer_ = new toolkit::SpokenNotification(this);
+    announcer_->setObjectName(QStringLiteral("ResultAnnouncer"));
 
     hints_ =
         std::make_unique<toolkit::HintManager>([this](const QString& text) { ui_->StatusBar1->showMessage(text); });
@@ -118,18 +149,6 @@ void TPrinc::chainTabOrder()
         previous = item;
     }
     setTabOrder(previous, ui_->EditTempoF);
-}
-
-void TPrinc::addTapeButton()
-{
-    // In the free space of "Outros", under the Drop-frame box; reached by
-    // Ctrl+H from the keyboard, it stays out of the fixed tab order.
-    auto* button = new QPushButton(QCoreApplication::translate("TPrinc", "Fita"), ui_->GroupBox1);
-    button->setObjectName(QStringLiteral("ButFita"));
-    button->setGeometry(104, 38, 45, 20);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setProperty(toolkit::HintProperty,
-                        QCoreApplication::translate("TPrinc", "Fita|Abrir e fechar a fita de cálculos; tecla Ctrl+H"));
 }
 
 void TPrinc::describeForAssistiveTechnology()
@@ -176,10 +195,8 @@ void TPrinc::describeForAssistiveTechnology()
 
 void TPrinc::bindHandlers()
 {
-    // Every handler runs inside the application's error report, so that no
-    // exception reaches Qt.
     const auto guarded = [this](void (TPrinc::*handler)()) {
-        return [this, handler] { application_.run([this, handler] { (this->*handler)(); }); };
+        return toolkit::guardedHandler(application_, this, handler);
     };
     connect(ActCalc, &QAction::triggered, this, guarded(&TPrinc::ActCalcExecute));
     connect(ui_->ButCalc, &QPushButton::clicked, ActCalc, &QAction::trigger);
@@ -203,15 +220,24 @@ void TPrinc::bindHandlers()
     const QAction* dropFrame = windowKey("toggleDropFrame", Qt::ALT | Qt::Key_D, &TPrinc::toggleDropFrame);
     toolkit::setFocusKey(ui_->CheckDropFrame, dropFrame->shortcut());
 
-    copyForEditing_ = windowKey("copyForEditing", Qt::CTRL | Qt::SHIFT | Qt::Key_C, &TPrinc::copyForEditing);
-    copyForEditing_->setText(copyForEditingText());
+    // A copy of the result in each of the core's forms that has its words.
+    for (const core::TimeCodeForm& form : core::TimeCodeForms) {
+        const CopyFormWords* words = copyFormWords(form.name);
+        if (!words)
+            continue;
+        QAction* copy =
+            toolkit::addWindowKey(*this, words->keyName, {QKeySequence(words->key)},
+                                  toolkit::guardedHandler(application_, [this, &form] { copyResult(form); }));
+        copy->setText(translated(words->text));
+        copyActions_.push_back(copy);
+    }
     ui_->EditResultado->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ui_->EditResultado, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         application_.run([this, at] { createResultMenu()->exec(ui_->EditResultado->mapToGlobal(at)); });
     });
 
     QAction* tape = windowKey("toggleTape", Qt::CTRL | Qt::Key_H, &TPrinc::toggleTape);
-    connect(findChild<QPushButton*>(QStringLiteral("ButFita")), &QPushButton::clicked, tape, &QAction::trigger);
+    connect(tapeButton_, &QPushButton::clicked, tape, &QAction::trigger);
 }
 
 void TPrinc::ActCalcExecute()
@@ -219,7 +245,7 @@ void TPrinc::ActCalcExecute()
     // The note on a pasted ';' was about the fields as they were then.
     if (ui_->StatusBar1->currentMessage() == semicolonFramesNote())
         ui_->StatusBar1->showMessage(hints_->currentHint());
-    core::Calculation calculation;
+    core::CalculationRecord calculation;
     try {
         calculation = core::calcExecute(*this, *this, messages_);
     } catch (const core::DropFrameError& refusal) {
@@ -236,10 +262,10 @@ void TPrinc::ActCalcExecute()
     // and an open tape's new totals after both.
     const QString result = resultAnnouncement(calculation.result, calculation.resultFrames, calculation.dropFrame);
     if (note.isEmpty()) {
-        resultNotification_->say(result);
+        announcer_->say(result);
     } else {
         noteTapeFile(note);
-        resultNotification_->say(result + QStringLiteral("; ") + note);
+        announcer_->say(result + QStringLiteral("; ") + note);
     }
     if (tapeWindow_)
         tapeWindow_->showNewRows();
@@ -253,14 +279,14 @@ void TPrinc::toggleDropFrame()
 
 void TPrinc::showDropFrame()
 {
-    const core::TimeCodeLayout& layout = core::windowLayout(ui_->CheckDropFrame->isChecked());
+    const core::TimeCodeLayout& layout = core::WindowForm.layoutFor(ui_->CheckDropFrame->isChecked());
     ui_->EditTempoI->setLayout(layout);
     ui_->EditTempoF->setLayout(layout);
 }
 
-void TPrinc::copyForEditing()
+void TPrinc::copyResult(const core::TimeCodeForm& form)
 {
-    const core::TimeCodeText text(lastCalculation_.result, core::editingLayout(lastCalculation_.dropFrame));
+    const core::TimeCodeText text(lastCalculation_.result, form.layoutFor(lastCalculation_.dropFrame));
     const QString copied = QString::fromLatin1(text.view().data(), static_cast<qsizetype>(text.view().size()));
     clipboard_.setText(copied);
     tell(resultCopied(copied));
@@ -293,7 +319,7 @@ std::unique_ptr<QMenu> TPrinc::createResultMenu()
 {
     std::unique_ptr<QMenu> menu(ui_->EditResultado->createStandardContextMenu());
     menu->addSeparator();
-    menu->addAction(copyForEditing_);
+    menu->addActions(copyActions_);
     return menu;
 }
 
@@ -309,7 +335,7 @@ void TPrinc::noteFrameRate() { tell(frameRateNote()); }
 void TPrinc::tell(const QString& note)
 {
     ui_->StatusBar1->showMessage(note);
-    resultNotification_->say(note);
+    announcer_->say(note);
 }
 
 void TPrinc::focusFrameRate()

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QFont>
+#include <QList>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "CalcTape.h"
 #include "MaskExitGuard.h"
 #include "TapeKeeper.h"
+#include "TimeCodeForms.h"
 #include "WindowTexts.h"
 
 namespace Ui {
@@ -18,6 +20,7 @@ class TPrinc;
 class QActionGroup;
 class QAction;
 class QMenu;
+class QPushButton;
 
 namespace tempirel::base {
 class MessageDialog;
@@ -56,20 +59,28 @@ public:
     // Alt+D: the Drop-frame box toggled and given the focus, so that a
     // screen reader says its new state.
     void toggleDropFrame();
-    // Ctrl+Shift+C and the result's menu: the last result on the clipboard in
-    // the form editing software reads, HH:MM:SS:FF (HH:MM:SS;FF drop-frame).
-    void copyForEditing();
-    // The result's menu: the line edit's own and the copy for editing.
+    // A form's key (Ctrl+Shift+C for the editing form) and the result's menu:
+    // the last result on the clipboard in `form`, with drop-frame labels in
+    // its drop-frame layout.
+    void copyResult(const core::TimeCodeForm& form);
+    // The result's menu: the line edit's own and a copy in each form.
     std::unique_ptr<QMenu> createResultMenu();
     // Ctrl+H and the "Fita" button: the tape of calculations shown, or
     // closed when it is.
     void toggleTape();
 
 private:
+    // The constructor's parts, in the order it runs them.
+    void createActions();
+    void setUpControls();
     void bindHandlers();
     void chainTabOrder();
     void describeForAssistiveTechnology();
-    void addTapeButton();
+    void addCloseKeys();
+    // The form scaled to the layout's font and centred on the screen.
+    void fitToScreen();
+    // The announcer, the hints and the status bar's first text.
+    void startStatus();
     // Shows a frame count and names it for assistive technology.
     void setFrameCount(FrameCount count, const QString& number);
     // The fields' separators follow the Drop-frame box.
@@ -104,8 +115,9 @@ private:
     // it, for as long as the window lives.
     field::MaskExitGuard exitGuard_;
     std::unique_ptr<toolkit::HintManager> hints_;
-    // Tells a screen reader the result of each calculation.
-    toolkit::SpokenNotification* resultNotification_ = nullptr;
+    // Tells a screen reader the result of each calculation, and each note of
+    // the status bar.
+    toolkit::SpokenNotification* announcer_ = nullptr;
     toolkit::Application& application_;
     base::MessageDialog& messages_;
     toolkit::UrlOpener& urls_;
@@ -123,8 +135,9 @@ private:
     QFont resultFont_;
     // The last calculation that succeeded, for the result's announcement and
     // its copy for editing (all zeros before the first).
-    core::Calculation lastCalculation_;
-    QAction* copyForEditing_ = nullptr;
+    core::CalculationRecord lastCalculation_;
+    QList<QAction*> copyActions_;
+    QPushButton* tapeButton_ = nullptr;
     // The inputs' texts as the calculation last read them.
     QByteArray frameRateUtf8_, firstTimeCodeUtf8_, secondTimeCodeUtf8_;
 };

@@ -11,7 +11,8 @@
 #include "InputLines.h"
 #include "Options.h"
 #include "Sum.h"
-#include "TapeFileHeader.h"
+#include "CalcTape.h"
+#include "FirstLineAhead.h"
 #include "UserLanguage.h"
 
 using namespace tempirel::commandline;
@@ -41,7 +42,8 @@ TEST(Options, FormsOfOptionsAndValues)
     EXPECT_EQ(options.frameRate, "25");
     EXPECT_TRUE(options.convert);
     EXPECT_EQ(options.targetFrameRate, "30");
-    EXPECT_TRUE(options.targetDropFrame && options.frames && options.realTime && options.ntsc && options.editingForm);
+    EXPECT_TRUE(options.targetDropFrame && options.frames && options.realTime && options.ntsc &&
+                options.form == &tempirel::core::EditingForm);
     EXPECT_FALSE(options.dropFrame || options.targetNtsc);
 
     // "--" ends the options; a value may be empty or look like an option.
@@ -49,7 +51,7 @@ TEST(Options, FormsOfOptionsAndValues)
     ASSERT_TRUE(std::holds_alternative<Options>(ended));
     EXPECT_EQ(std::get<Options>(ended).operands.front(), "--frames");
     EXPECT_EQ(std::get<Options>(ended).frameRate, "");
-    EXPECT_FALSE(std::get<Options>(ended).editingForm);
+    EXPECT_EQ(std::get<Options>(ended).form, nullptr);
 }
 
 TEST(Options, CommandsAndTheWindow)
@@ -190,7 +192,7 @@ TEST(TapeFileHeader, ReadAheadAndGivenAgain)
         ByteAtATime source(input);
         FirstLineAhead ahead(source);
         EXPECT_EQ(ahead.firstLine(), first) << input;
-        const auto read = readTapeFileHeader(ahead.firstLine());
+        const auto read = tempirel::core::readSavedTapeHeader(ahead.firstLine());
         EXPECT_EQ(read.has_value(), header.has_value()) << input;
         if (read && header) {
             EXPECT_EQ(read->rate, header->first) << input;
@@ -211,10 +213,12 @@ TEST(SumLine, WhatALineHolds)
     const std::vector<std::tuple<std::string_view, SumLine::Kind, TTimeCode>> rows{
         {"", SumLine::Skipped, {}},
         {" \t ", SumLine::Skipped, {}},
+        {"\v\f", SumLine::Skipped, {}}, // a blank on a line of its own as around a time code
         {"# 01:00:00:00", SumLine::Skipped, {}},
         {"   #", SumLine::Skipped, {}},
         {"01:02:03:04", SumLine::TimeCode, {1, 2, 3, 4}},
         {"\t01:02:03;04  ", SumLine::TimeCode, {1, 2, 3, 4}},
+        {"\v01:02:03:04\f", SumLine::TimeCode, {1, 2, 3, 4}},
         {"01.02.03.04", SumLine::TimeCode, {1, 2, 3, 4}},
         {"01020304", SumLine::TimeCode, {1, 2, 3, 4}},
         {"01:02'03\"04", SumLine::TimeCode, {1, 2, 3, 4}},

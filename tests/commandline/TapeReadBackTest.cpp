@@ -19,8 +19,8 @@ using namespace tempirel::core;
 namespace {
 
 // A row as the calculation records it.
-Calculation row(std::int32_t rate, std::int32_t first, std::int32_t operation, std::int32_t second,
-                bool dropFrame = false)
+CalculationRecord row(std::int32_t rate, std::int32_t first, std::int32_t operation, std::int32_t second,
+                      bool dropFrame = false)
 {
     return calculationOf(rate, first, operation, second, dropFrame);
 }
@@ -57,7 +57,7 @@ TEST(TapeReadBackTest, SavedResultsSumToTheTapesTotal)
 {
     struct Case {
         const char* name;
-        std::vector<Calculation> rows;
+        std::vector<CalculationRecord> rows;
         std::string printed; // the program's time code
     };
     const Case cases[] = {
@@ -74,7 +74,7 @@ TEST(TapeReadBackTest, SavedResultsSumToTheTapesTotal)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CalcTape tape;
-        for (const Calculation& calculation : c.rows)
+        for (const CalculationRecord& calculation : c.rows)
             tape.add(calculation);
         ASSERT_EQ(tape.totals().size(), 1u);
         const TapeTotal total = tape.totals().front();
@@ -94,7 +94,7 @@ TEST(TapeReadBackTest, SavedResultsSumToTheTapesTotal)
 TEST(TapeReadBackTest, EachGroupSumsToItsTotal)
 {
     CalcTape tape;
-    for (const Calculation& calculation :
+    for (const CalculationRecord& calculation :
          {row(30, 38000, OpAdd, 655), row(30, 107892, OpAdd, 1800, true), row(25, 90, OpSubtract, 100),
           row(30, 0, OpSubtract, 17982, true), row(30, 1, OpMultiply, 3)})
         tape.add(calculation);

@@ -222,7 +222,7 @@ TEST(calcExecute, ResultFieldsComeWithTheirText)
     for (const Row& row : rows) {
         FakeCalcWindow window;
         window.setInputs(row.rate, row.first, row.operation, row.second);
-        const Calculation done = calcExecute(window, window, window);
+        const CalculationRecord done = calcExecute(window, window, window);
         EXPECT_EQ(window.resultado.view(), row.text);
         EXPECT_EQ(window.resultFields, row.fields) << row.text;
         // The record of the run holds what was written.

@@ -18,16 +18,16 @@ using namespace tempirel::core;
 namespace {
 
 // A row as the calculation records it.
-Calculation row(std::int32_t rate, std::int32_t first, std::int32_t operation, std::int32_t second,
-                bool dropFrame = false)
+CalculationRecord row(std::int32_t rate, std::int32_t first, std::int32_t operation, std::int32_t second,
+                      bool dropFrame = false)
 {
     return calculationOf(rate, first, operation, second, dropFrame);
 }
 
-CalcTape tapeOf(const std::vector<Calculation>& rows)
+CalcTape tapeOf(const std::vector<CalculationRecord>& rows)
 {
     CalcTape tape;
-    for (const Calculation& calculation : rows)
+    for (const CalculationRecord& calculation : rows)
         tape.add(calculation);
     return tape;
 }
@@ -38,10 +38,10 @@ TEST(CalcTapeTest, RowTexts)
 {
     struct Case {
         const char* name;
-        Calculation row;
+        CalculationRecord row;
         TapeRowTexts expected;
     };
-    Calculation asRead = row(30, 45, OpAdd, 0);
+    CalculationRecord asRead = row(30, 45, OpAdd, 0);
     asRead.first = {0, 0, 0, 45}; // typed so; the window counts it without carrying
     const Case cases[] = {
         {"sum", row(30, 108000, OpAdd, 900), {"01:00'00\"00", "+", "00:00'30\"00", "01:00'30\"00"}},
@@ -84,7 +84,7 @@ TEST(CalcTapeTest, TotalForEachRateAndMode)
     };
     struct Case {
         const char* name;
-        std::vector<Calculation> rows;
+        std::vector<CalculationRecord> rows;
         std::vector<Group> groups;
     };
     const std::int32_t big = 2'000'000'000;
@@ -155,7 +155,7 @@ TEST(CalcTapeTest, ClearEmptiesTheTape)
 TEST(CalcTapeTest, KeptRowsGoAhead)
 {
     CalcTape tape = tapeOf({row(30, 3, OpAdd, 0)});
-    const Calculation kept[] = {row(30, 1, OpAdd, 0), row(30, 2, OpAdd, 0)};
+    const CalculationRecord kept[] = {row(30, 1, OpAdd, 0), row(30, 2, OpAdd, 0)};
     tape.addKept(kept);
     ASSERT_EQ(tape.rows().size(), 3u);
     EXPECT_EQ(tape.rows()[0].firstFrames, 1);
@@ -178,7 +178,7 @@ TEST(CalcTapeTest, SelectedRowsText)
 TEST(CalcTapeTest, SavedText)
 {
     // Each group's text holds its own rows alone.
-    const auto saved = [](const std::vector<Calculation>& rows) {
+    const auto saved = [](const std::vector<CalculationRecord>& rows) {
         const CalcTape tape = tapeOf(rows);
         std::vector<std::optional<std::string>> texts;
         for (const TapeTotal& group : tape.totals())

@@ -69,7 +69,7 @@ TEST(calcExecuteDropFrame, CountsAndWritesDropFrameLabels)
         SCOPED_TRACE(std::string(row.first) + " " + std::to_string(row.op) + " " + row.second + " at " + row.rate);
         DropFrameWindow window;
         window.setInputs(row.rate, row.first, row.op, row.second);
-        const Calculation done = calcExecute(window, window, window);
+        const CalculationRecord done = calcExecute(window, window, window);
         const std::int32_t rate = TextToInteger(row.rate);
         const std::int32_t secondFrames = DropFrameToFrames(labelOf(row.second), rate);
         const std::int32_t result = combineFrames(row.op, row.firstFrames, secondFrames);
@@ -152,7 +152,7 @@ TEST(calcExecuteDropFrame, UncheckedCountsAsBefore)
     // The same text, ';' and all, with the box unchecked: the nominal count.
     FakeCalcWindow window;
     window.setInputs("30", "01:00'00;00", OpAdd, "00:00'00;00");
-    const Calculation done = calcExecute(window, window, window);
+    const CalculationRecord done = calcExecute(window, window, window);
     EXPECT_EQ(window.totalFr1.view(), "108000");
     EXPECT_EQ(window.resultado.view(), "01:00'00\"00");
     EXPECT_FALSE(done.dropFrame);

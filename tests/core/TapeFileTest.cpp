@@ -17,10 +17,10 @@ using namespace tempirel::core;
 namespace {
 
 // A row as the window's calculation makes it, from the fields typed.
-Calculation calculated(std::int32_t rate, TTimeCode first, std::int32_t operation, TTimeCode second,
-                       bool dropFrame = false)
+CalculationRecord calculated(std::int32_t rate, TTimeCode first, std::int32_t operation, TTimeCode second,
+                             bool dropFrame = false)
 {
-    Calculation row;
+    CalculationRecord row;
     row.rate = rate;
     row.first = first;
     row.second = second;
@@ -36,7 +36,7 @@ Calculation calculated(std::int32_t rate, TTimeCode first, std::int32_t operatio
     return row;
 }
 
-bool sameRow(const Calculation& a, const Calculation& b)
+bool sameRow(const CalculationRecord& a, const CalculationRecord& b)
 {
     return a.rate == b.rate && a.first == b.first && a.second == b.second && a.result == b.result &&
            a.operation == b.operation && a.firstFrames == b.firstFrames && a.secondFrames == b.secondFrames &&
@@ -52,7 +52,7 @@ const std::string DropFrameRow = "01:00:00:00\t+\t00:01:00:02\t01:01:00:02\t1078
 
 TEST(TapeFileTest, WrittenRowsReadBack)
 {
-    const std::vector<Calculation> rows = {
+    const std::vector<CalculationRecord> rows = {
         calculated(30, {1, 0, 0, 0}, OpAdd, {0, 0, 30, 0}),
         calculated(30, {0, 0, 1, 15}, OpSubtract, {0, 0, 3, 0}),
         calculated(30, {1, 0, 0, 0}, OpAdd, {0, 1, 0, 2}, true),
@@ -64,7 +64,7 @@ TEST(TapeFileTest, WrittenRowsReadBack)
         calculated(2147483647, {0, 0, 0, 9}, OpDivide, {0, 0, 0, 3}),
     };
     std::string file = tapeFileHeader();
-    for (const Calculation& row : rows)
+    for (const CalculationRecord& row : rows)
         file += tapeFileLine(row);
     const TapeFileContents read = readTapeFile(file);
     EXPECT_EQ(read.status, TapeFileContents::Read);

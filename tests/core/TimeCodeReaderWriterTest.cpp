@@ -47,6 +47,7 @@ TEST(TimeCodeReader, Forms)
         {"01020304", usual},
         {"0102:03:04", usual},
         {" \t01:02:03:04\r\n", usual},
+        {"\v\f01:02:03:04\v", usual}, // every blank of the core's one rule
         // What the writer writes beyond two digits and a sign.
         {"100:40'42\"09", P{"100", "40", "42", "09"}},
         {"00:00:00;119", P{"00", "00", "00", "119"}, false, true},
@@ -63,6 +64,8 @@ TEST(TimeCodeReader, Forms)
         {"12:34'__;__", P{"12", "34", "__", "__"}, false, true, true}, // the field in drop-frame
         // Refused.
         {"", std::nullopt},
+        {"\v", std::nullopt},
+        {"\xc2\xa0" "01:02:03:04", std::nullopt}, // a no-break space is no blank
         {"1:02:03:04", std::nullopt},
         {"01:02:03:045", std::nullopt},   // a long piece starts with no 0
         {"00:00:01:000", std::nullopt},

@@ -45,18 +45,11 @@ int dropFrameCount(const QString& text, int rate)
 
 } // namespace
 
-class DropFrameWindowTest : public WindowFixture {
+class DropFrameWindowTest : public WindowPerTest {
     Q_OBJECT
 
 private slots:
     void initTestCase() { tempirel::window::installAccessibleInterfaces(); }
-    void init()
-    {
-        showWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    }
-    void cleanup() { closeWindow(); }
-
     void boxIsUncheckedOutOfTheTabChainWithItsHint();
     void altDTogglesTheBoxAndTheFieldsSeparator();
     void calculatesDropFrame_data();

@@ -32,18 +32,11 @@ struct Told {
 
 Q_DECLARE_METATYPE(Told)
 
-class MainWindowAccessibilityTest : public WindowFixture {
+class MainWindowAccessibilityTest : public WindowPerTest {
     Q_OBJECT
 
 private slots:
     void initTestCase() { installAccessibleInterfaces(); }
-    void init()
-    {
-        showWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    }
-    void cleanup() { closeWindow(); }
-
     void namesAndRoles_data();
     void namesAndRoles();
     void frameCountsAreNamed();

@@ -82,14 +82,11 @@ void typeIntoFirstField(MaskEdit* field, const char* digits)
 
 } // namespace
 
-class MainWindowTest : public WindowFixture {
+class MainWindowTest : public WindowPerTest {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void init();
-    void cleanup();
-
     void components_data();
     void components();
     void startState();
@@ -123,14 +120,6 @@ private:
 };
 
 void MainWindowTest::initTestCase() { installAccessibleInterfaces(); }
-
-void MainWindowTest::init()
-{
-    showWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-}
-
-void MainWindowTest::cleanup() { closeWindow(); }
 
 void MainWindowTest::components_data()
 {

@@ -28,18 +28,11 @@ using namespace tempirel::field;
 using namespace tempirel::toolkit;
 using namespace tempirel::window;
 
-class TapeWindowTest : public WindowFixture {
+class TapeWindowTest : public WindowPerTest {
     Q_OBJECT
 
 private slots:
     void initTestCase() { installAccessibleInterfaces(); }
-    void init()
-    {
-        showWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    }
-    void cleanup() { closeWindow(); }
-
     void buttonInOutros();
     void ctrlHOpensAndCloses();
     void buttonAndEscape();

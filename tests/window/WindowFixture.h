@@ -21,8 +21,11 @@
 // What the tests of the real window share: the window made as start-up makes
 // it, with recording stand-ins for the error box and the message dialog, and
 // a watchdog for modal dialogs the test did not ask for. A test class derives
-// from it and opens and closes the window in its init and cleanup.
+// from it and opens and closes the window in its init and cleanup, or
+// derives from WindowPerTest below for the usual ones.
 class WindowFixture : public QObject {
+    Q_OBJECT
+
 protected:
     // A new application object and window, shown; the recorders emptied.
     // The window keeps its tape in a new folder, or with `sameTape` in the
@@ -94,4 +97,18 @@ protected:
 
     std::unique_ptr<tempirel::toolkit::Application> application_;
     std::unique_ptr<tempirel::window::TPrinc> window_;
+};
+
+// The window opened, and active, before each test function, and closed after
+// it.
+class WindowPerTest : public WindowFixture {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        showWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    }
+    void cleanup() { closeWindow(); }
 };

@@ -60,10 +60,7 @@ Opções:
                      mesmo tempo real, arredondado para o frame mais próximo
   --to-drop-frame    com --to-fps 30, 60 ou 120: em timecodes drop-frame
   --to-ntsc          com --to-fps: na taxa NTSC, sem drop-frame
-  --editing-form     escreve os timecodes como os programas de edição e os
-                     arquivos CSV os aceitam, HH:MM:SS:FF (HH:MM:SS;FF em
-                     drop-frame)
-
+%1
 Um timecode é escrito como a janela o escreve, HH:MM&apos;SS&quot;FF, ou como os
 campos o colam: 01:02:03:04, 01;02;03;04, 01.02.03.04 ou 01020304; os frames
 podem vir depois de um &apos;;&apos;. Com --drop-frame, um rótulo que o drop-frame pula
@@ -130,9 +127,7 @@ Options:
                      real time, rounded to the nearest frame
   --to-drop-frame    with --to-fps 30, 60 or 120: in drop-frame time codes
   --to-ntsc          with --to-fps: at the NTSC rate, non-drop
-  --editing-form     write time codes as editing software and CSV files take
-                     them, HH:MM:SS:FF (HH:MM:SS;FF in drop-frame)
-
+%1
 A time code is written as the window writes it, HH:MM&apos;SS&quot;FF, or as the
 fields paste it: 01:02:03:04, 01;02;03;04, 01.02.03.04 or 01020304; the
 frames may follow a &apos;;&apos;. With --drop-frame a label that drop-frame skips
@@ -164,6 +159,15 @@ Examples:
       --to-fps 30 --to-drop-frame
   tempirel --calc 00:01:30:00 + 00:00:10:00 --editing-form
       prints 00:01:40:00, as a CSV cell or editing software takes it
+</translation>
+    </message>
+    <message>
+        <source>  --editing-form     escreve os timecodes como os programas de edição e os
+                     arquivos CSV os aceitam, HH:MM:SS:FF (HH:MM:SS;FF em
+                     drop-frame)
+</source>
+        <translation>  --editing-form     write time codes as editing software and CSV files take
+                     them, HH:MM:SS:FF (HH:MM:SS;FF in drop-frame)
 </translation>
     </message>
     <message>

@@ -1,4 +1,4 @@
-#include "Calculation.h"
+#include "CalcChain.h"
 
 #include <optional>
 
@@ -24,9 +24,9 @@ std::optional<std::int32_t> operationOf(std::string_view text)
 
 } // namespace
 
-std::variant<Calculation, UsageError> Calculation::fromOperands(const std::vector<std::string>& operands)
+std::variant<CalcChain, UsageError> CalcChain::fromOperands(const std::vector<std::string>& operands)
 {
-    Calculation calculation;
+    CalcChain calculation;
     for (std::size_t i = 0; i < operands.size(); ++i) {
         const std::string& operand = operands[i];
         if (i % 2 == 1) {
@@ -49,15 +49,17 @@ std::variant<Calculation, UsageError> Calculation::fromOperands(const std::vecto
     return calculation;
 }
 
-void Calculation::run(const Counting& counting, base::MessageDialog& messages, ResultWriter& writer) const
+void CalcChain::run(const Counting& counting, base::MessageDialog& messages, ResultWriter& writer) const
 {
     std::vector<std::int32_t> frames;
     frames.reserve(timeCodes_.size());
     for (std::size_t i = 0; i < timeCodes_.size(); ++i) {
         const Operand& operand = timeCodes_[i];
         core::TTimeCode label = operand.label;
-        if (!operand.fieldText.empty())
-            core::TextToTimeCode(operand.fieldText, label, messages);
+        if (const auto& pieces = operand.fieldPieces)
+            core::piecesToTimeCode(std::array<std::string_view, core::TimeCodeFieldCount>{(*pieces)[0], (*pieces)[1],
+                                                                                          (*pieces)[2], (*pieces)[3]},
+                                   label, messages);
         if (const auto fault = labelFault(label, counting))
             throw MessageError({translatable("CommandLine", "'%1' não é um timecode drop-frame: %2"),
                                 {printableBytes(written_[i])},

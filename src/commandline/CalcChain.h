@@ -14,11 +14,11 @@ namespace tempirel::commandline {
 // --calc: time codes and operations, TC OP TC [OP TC]..., worked left to
 // right on frame counts as on a paper tape, with the window's arithmetic.
 // Two operands give what the window gives.
-class Calculation {
+class CalcChain {
 public:
     // Checks the operands' forms and the operations; a usage error says
     // which one is wrong.
-    static std::variant<Calculation, UsageError> fromOperands(const std::vector<std::string>& operands);
+    static std::variant<CalcChain, UsageError> fromOperands(const std::vector<std::string>& operands);
 
     // Reads each time code (a piece that is not a number reported through
     // `messages` and read as 0) and refuses a label that `counting` does not
