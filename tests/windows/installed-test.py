@@ -5,7 +5,8 @@ or plugin the packages lack stops the program: the installer run silently
 (/S) in Portuguese and in English, and the portable .zip unpacked. In each,
 the files the installer leaves (the Start menu entry, the uninstaller), the
 console program's calculation, and the window started from the installed
-tempirel.exe: a calculation typed from the keyboard (the focus starts in the
+tempirel.exe (and, from the zip, through tempirel.com, as a console starts
+it): a calculation typed from the keyboard (the focus starts in the
 first field, its text selected), Ctrl+Enter, the result copied with
 Ctrl+Shift+C and read back from the X clipboard, which Wine shares; the
 tape's title tells the window's language. Then the uninstaller takes it
@@ -70,7 +71,7 @@ def keys(*names):
     subprocess.run(["xdotool", "key", "--delay", "40", *names], check=True, timeout=60)
 
 
-def check_case(name, language, install):
+def check_case(name, language, install, window_program_name):
     prefix = work / name
     env = {k: v for k, v in os.environ.items() if not k.startswith(("WINE", "QT_"))}
     env.update(WINEPREFIX=str(prefix), WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=", LANG=language,
@@ -90,7 +91,7 @@ def check_case(name, language, install):
     if (console.returncode, console.stdout) != (0, b"00:01:30:00\n"):
         fail(f"{name}: tempirel.com --calc gave {console.returncode}, {console.stdout!r}, {console.stderr!r}")
 
-    window_program = subprocess.Popen([WINE, f"{windows_folder}\\tempirel.exe"], env=env,
+    window_program = subprocess.Popen([WINE, f"{windows_folder}\\{window_program_name}"], env=env,
                                       stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
     try:
         window = find_window("^Tempirel 2\\.0$", 90)
@@ -149,9 +150,12 @@ def from_zip(prefix, env):
     return prefix / "drive_c" / archive.stem
 
 
-CASES = [("installer-pt", "pt_BR.UTF-8", from_installer("installer-pt")),
-         ("installer-en", "en_US.UTF-8", from_installer("installer-en")),
-         ("zip-pt", "pt_BR.UTF-8", from_zip)]
+# (name, language, install, the program started): the window as the Start
+# menu starts it, and as a console starts it, through tempirel.com, which
+# waits for it and ends with its exit code.
+CASES = [("installer-pt", "pt_BR.UTF-8", from_installer("installer-pt"), "tempirel.exe"),
+         ("installer-en", "en_US.UTF-8", from_installer("installer-en"), "tempirel.exe"),
+         ("zip-pt", "pt_BR.UTF-8", from_zip, "tempirel.com")]
 for case in CASES:
     check_case(*case)
 
