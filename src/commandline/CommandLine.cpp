@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 #include "CalcChain.h"
+#include "CalcTape.h"
 #include "Errors.h"
+#include "FirstLineAhead.h"
 #include "HelpText.h"
 #include "IntegerText.h"
 #include "Message.h"
@@ -15,7 +17,6 @@
 #include "Rates.h"
 #include "Sum.h"
 #include "SystemErrorText.h"
-#include "TapeFileHeader.h"
 #include "UserLanguage.h"
 #include "VersionRecord.h"
 
@@ -68,7 +69,7 @@ std::optional<std::int32_t> readRate(const RateOption& rate, ErrorOutput& err, b
 // others, the user is told what the file was written at.
 void takeTapeFileHeader(Options& options, std::string_view firstLine, ErrorOutput& err, bool english)
 {
-    const auto header = readTapeFileHeader(firstLine);
+    const auto header = core::readSavedTapeHeader(firstLine);
     if (!header)
         return;
     if (!options.frameRateGiven && !options.dropFrame) {
@@ -85,7 +86,7 @@ void takeTapeFileHeader(Options& options, std::string_view firstLine, ErrorOutpu
         given += " --drop-frame";
     err.line(messageText({translatable("CommandLine",
                                        "o arquivo foi escrito com %1; somado com %2, como pede a linha de comando"),
-                          {tapeFileOptions(*header), given}},
+                          {core::savedTapeOptions(*header), given}},
                          english));
 }
 

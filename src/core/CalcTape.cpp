@@ -6,11 +6,16 @@
 #include "DropFrame.h"
 #include "IntegerArithmetic.h"
 #include "IntegerText.h"
+#include "TextCharacters.h"
 #include "TimeCodeForms.h"
 
 namespace tempirel::core {
 
 namespace {
+
+// The saved file's first line, the command that reads it back.
+constexpr std::string_view SavedTapeCommand = "# tempirel --sum ", FpsOption = "--fps ",
+                           DropFrameOption = " --drop-frame";
 
 // The rates whose time codes are written with every field of one sign, which
 // the command line reads back: above 0, and low enough that an hour's count
@@ -133,16 +138,44 @@ std::optional<std::string> CalcTape::savedText(const TapeTotal& group) const
 {
     if (group.kind != TapeTotal::Sum)
         return std::nullopt;
-    std::string text = "# tempirel --sum --fps ";
-    text.append(DecimalText(group.rate).view());
-    if (group.dropFrame)
-        text.append(" --drop-frame");
-    text.append(1, '\n');
+    std::string text(SavedTapeCommand);
+    text.append(savedTapeOptions({group.rate, group.dropFrame})).append(1, '\n');
     for (const CalculationRecord& row : rows_)
         if (row.rate == group.rate && row.dropFrame == group.dropFrame)
             text.append(countText(row.resultFrames, row.rate, row.dropFrame, EditingForm.layoutFor(row.dropFrame)))
                 .append(1, '\n');
     return text;
+}
+
+std::string savedTapeOptions(const SavedTapeHeader& header)
+{
+    std::string options(FpsOption);
+    options.append(DecimalText(header.rate).view());
+    if (header.dropFrame)
+        options.append(DropFrameOption);
+    return options;
+}
+
+std::optional<SavedTapeHeader> readSavedTapeHeader(std::string_view line)
+{
+    if (!line.starts_with(SavedTapeCommand))
+        return std::nullopt;
+    line.remove_prefix(SavedTapeCommand.size());
+    if (!line.starts_with(FpsOption))
+        return std::nullopt;
+    line.remove_prefix(FpsOption.size());
+    SavedTapeHeader header;
+    if (line.ends_with(DropFrameOption)) {
+        header.dropFrame = true;
+        line.remove_suffix(DropFrameOption.size());
+    }
+    // Digits only: the rate is written as a plain decimal number.
+    const bool digits =
+        !line.empty() && std::all_of(line.begin(), line.end(), [](char c) { return isDecimalDigit(c); });
+    if (!digits || !tryTextToInteger(line, header.rate) || header.rate < 1 ||
+        (header.dropFrame && !isDropFrameRate(header.rate)))
+        return std::nullopt;
+    return header;
 }
 
 } // namespace tempirel::core

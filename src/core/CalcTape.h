@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "CalcCommand.h"
@@ -66,6 +67,21 @@ public:
 private:
     std::vector<CalculationRecord> rows_;
 };
+
+// The rate and mode that a saved file's first line names, as savedText
+// writes it: "# tempirel --sum --fps 30", or "... --drop-frame".
+struct SavedTapeHeader {
+    std::int32_t rate = 30;
+    bool dropFrame = false;
+};
+
+// The options the header names, as they are written on the command line:
+// "--fps 30", "--fps 30 --drop-frame".
+std::string savedTapeOptions(const SavedTapeHeader& header);
+
+// The header that `line` is; nothing for any other line, and for one whose
+// rate the command line would refuse (a file edited by hand).
+std::optional<SavedTapeHeader> readSavedTapeHeader(std::string_view line);
 
 // The texts a row is shown with.
 TapeRowTexts tapeRowTexts(const CalculationRecord& row);

@@ -11,7 +11,8 @@
 #include "InputLines.h"
 #include "Options.h"
 #include "Sum.h"
-#include "TapeFileHeader.h"
+#include "CalcTape.h"
+#include "FirstLineAhead.h"
 #include "UserLanguage.h"
 
 using namespace tempirel::commandline;
@@ -191,7 +192,7 @@ TEST(TapeFileHeader, ReadAheadAndGivenAgain)
         ByteAtATime source(input);
         FirstLineAhead ahead(source);
         EXPECT_EQ(ahead.firstLine(), first) << input;
-        const auto read = readTapeFileHeader(ahead.firstLine());
+        const auto read = tempirel::core::readSavedTapeHeader(ahead.firstLine());
         EXPECT_EQ(read.has_value(), header.has_value()) << input;
         if (read && header) {
             EXPECT_EQ(read->rate, header->first) << input;

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <cstdint>
-#include <optional>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -9,23 +8,9 @@
 
 namespace tempirel::commandline {
 
-// The rate and mode that the tape's saved file names in its first line,
-// "# tempirel --sum --fps 30" or "# tempirel --sum --fps 30 --drop-frame",
-// as the window writes it.
-struct TapeFileHeader {
-    std::int32_t rate = 30;
-    bool dropFrame = false;
-};
-
-// The header that `line` is; nothing for any other line, and for one whose
-// rate the command line would refuse (a file edited by hand).
-std::optional<TapeFileHeader> readTapeFileHeader(std::string_view line);
-
-// The options of the header, as they would be written on the command line.
-std::string tapeFileOptions(const TapeFileHeader& header);
-
-// A source whose first line is read ahead, so that the header can choose
-// how the lines count before they are read; the bytes read ahead are given
+// A source whose first line is read ahead, so that the tape's saved file's
+// header (core::readSavedTapeHeader) can choose how the lines count before
+// they are read; the bytes read ahead are given
 // again first, so the reader of the lines meets them as they came.
 class FirstLineAhead final : public ByteSource {
 public:
