@@ -45,37 +45,38 @@ struct Obstacle {
     std::string variable{};
 };
 
-Obstacle obstacle(const std::string& entry, const DisplaySettings& settings, const Texts& tr)
+Obstacle obstacle(const std::string& entry, const DisplaySettings& settings, const Texts& said)
 {
     if (entry == "xcb") {
         if (settings.display.empty())
-            return {.reason = tr(QT_TRANSLATE_NOOP("NoWindowMessage", "DISPLAY não está definida")),
+            return {.reason = said(QT_TRANSLATE_NOOP("NoWindowMessage", "DISPLAY não está definida")),
                     .variable = "DISPLAY"};
         if (!settings.xcbPlugin)
-            return {.reason = tr(QT_TRANSLATE_NOOP("NoWindowMessage", "falta o plugin de plataforma X11 do Qt")),
+            return {.reason = said(QT_TRANSLATE_NOOP("NoWindowMessage", "falta o plugin de plataforma X11 do Qt")),
                     .package = "qt6-qpa-plugins"};
-        return {.reason = tr(QT_TRANSLATE_NOOP("NoWindowMessage", "o display X '%1' não pode ser alcançado"),
-                             settings.display),
+        return {.reason = said(QT_TRANSLATE_NOOP("NoWindowMessage", "o display X '%1' não pode ser alcançado"),
+                               settings.display),
                 .known = false,
                 .display = settings.display};
     }
     if (isWayland(entry)) {
         if (!settings.waylandPlugin)
-            return {.reason = tr(QT_TRANSLATE_NOOP("NoWindowMessage", "falta o plugin de plataforma Wayland do Qt")),
+            return {.reason = said(QT_TRANSLATE_NOOP("NoWindowMessage", "falta o plugin de plataforma Wayland do Qt")),
                     .package = "qt6-wayland"};
         // Unset, with no socket by the default name either, it is the
         // variable that is missing; a socket left by a compositor that has
         // gone is a display that cannot be reached.
         if (settings.waylandDisplay.empty() && !settings.waylandSocket)
-            return {.reason = tr(QT_TRANSLATE_NOOP("NoWindowMessage", "WAYLAND_DISPLAY não está definida")),
+            return {.reason = said(QT_TRANSLATE_NOOP("NoWindowMessage", "WAYLAND_DISPLAY não está definida")),
                     .variable = "WAYLAND_DISPLAY"};
         const std::string name = waylandDisplayName(settings);
         return {.reason =
-                    tr(QT_TRANSLATE_NOOP("NoWindowMessage", "o display Wayland '%1' não pode ser alcançado"), name),
+                    said(QT_TRANSLATE_NOOP("NoWindowMessage", "o display Wayland '%1' não pode ser alcançado"), name),
                 .known = !settings.waylandSocket,
                 .display = name};
     }
-    return {.reason = tr(QT_TRANSLATE_NOOP("NoWindowMessage", "a plataforma '%1' do Qt não pode ser iniciada"), entry),
+    return {.reason =
+                said(QT_TRANSLATE_NOOP("NoWindowMessage", "a plataforma '%1' do Qt não pode ser iniciada"), entry),
             .known = false};
 }
 
@@ -97,10 +98,10 @@ std::string joined(const std::vector<std::string>& items, const std::string& sep
 
 std::string cannotOpenMessage(const DisplaySettings& settings, const QTranslator* english)
 {
-    const Texts tr(english);
+    const Texts said(english);
     std::vector<std::string> reasons, packages, displays, variables;
     for (const std::string& entry : triedEntries(settings)) {
-        const Obstacle why = obstacle(entry, settings, tr);
+        const Obstacle why = obstacle(entry, settings, said);
         addOnce(reasons, why.reason);
         addOnce(packages, why.package);
         addOnce(displays, why.display);
@@ -110,34 +111,34 @@ std::string cannotOpenMessage(const DisplaySettings& settings, const QTranslator
     std::string advice;
     if (!packages.empty())
         advice = packages.size() == 1
-                     ? tr(QT_TRANSLATE_NOOP("NoWindowMessage", "instale o pacote %1"), packages.front())
-                     : tr(QT_TRANSLATE_NOOP("NoWindowMessage", "instale os pacotes %1"),
-                          joined(packages, tr(QT_TRANSLATE_NOOP("NoWindowMessage", " e "))));
+                     ? said(QT_TRANSLATE_NOOP("NoWindowMessage", "instale o pacote %1"), packages.front())
+                     : said(QT_TRANSLATE_NOOP("NoWindowMessage", "instale os pacotes %1"),
+                            joined(packages, said(QT_TRANSLATE_NOOP("NoWindowMessage", " e "))));
     else if (!displays.empty())
         advice = displays.size() == 1
-                     ? tr(QT_TRANSLATE_NOOP("NoWindowMessage",
-                                            "verifique se ele está em execução e se este usuário pode usá-lo"))
-                     : tr(QT_TRANSLATE_NOOP("NoWindowMessage",
-                                            "verifique se um deles está em execução e se este usuário pode usá-lo"));
+                     ? said(QT_TRANSLATE_NOOP("NoWindowMessage",
+                                              "verifique se ele está em execução e se este usuário pode usá-lo"))
+                     : said(QT_TRANSLATE_NOOP("NoWindowMessage",
+                                              "verifique se um deles está em execução e se este usuário pode usá-lo"));
     else if (!variables.empty())
         advice = std::ranges::count(variables, "DISPLAY")
-                     ? tr(QT_TRANSLATE_NOOP("NoWindowMessage",
-                                            "inicie-o de uma sessão gráfica, ou defina %1, por exemplo DISPLAY=:0"),
-                          joined(variables, tr(QT_TRANSLATE_NOOP("NoWindowMessage", " ou "))))
-                     : tr(QT_TRANSLATE_NOOP("NoWindowMessage", "inicie-o de uma sessão gráfica, ou defina %1"),
-                          joined(variables, tr(QT_TRANSLATE_NOOP("NoWindowMessage", " ou "))));
+                     ? said(QT_TRANSLATE_NOOP("NoWindowMessage",
+                                              "inicie-o de uma sessão gráfica, ou defina %1, por exemplo DISPLAY=:0"),
+                            joined(variables, said(QT_TRANSLATE_NOOP("NoWindowMessage", " ou "))))
+                     : said(QT_TRANSLATE_NOOP("NoWindowMessage", "inicie-o de uma sessão gráfica, ou defina %1"),
+                            joined(variables, said(QT_TRANSLATE_NOOP("NoWindowMessage", " ou "))));
     else
-        advice =
-            tr(QT_TRANSLATE_NOOP("NoWindowMessage", "verifique o nome da plataforma em QT_QPA_PLATFORM ou -platform"));
-    const std::string because = joined(reasons, tr(QT_TRANSLATE_NOOP("NoWindowMessage", ", e ")));
+        advice = said(
+            QT_TRANSLATE_NOOP("NoWindowMessage", "verifique o nome da plataforma em QT_QPA_PLATFORM ou -platform"));
+    const std::string because = joined(reasons, said(QT_TRANSLATE_NOOP("NoWindowMessage", ", e ")));
     return "tempirel: " +
-           tr(QT_TRANSLATE_NOOP("NoWindowMessage", "não foi possível abrir a janela: %1."), because + "; " + advice);
+           said(QT_TRANSLATE_NOOP("NoWindowMessage", "não foi possível abrir a janela: %1."), because + "; " + advice);
 }
 
 std::optional<std::string> cannotStartMessage(const DisplaySettings& settings, const QTranslator* english)
 {
-    const Texts tr(english);
-    const auto known = [&](const std::string& entry) { return obstacle(entry, settings, tr).known; };
+    const Texts said(english);
+    const auto known = [&](const std::string& entry) { return obstacle(entry, settings, said).known; };
     if (std::ranges::all_of(triedEntries(settings), known))
         return cannotOpenMessage(settings, english);
     return std::nullopt;
