@@ -20,6 +20,7 @@
 #include "ConfirmDialog.h"
 #include "Errors.h"
 #include "FileSaveDialog.h"
+#include "FocusLabel.h"
 #include "GuardedHandler.h"
 #include "ListArrival.h"
 #include "SpokenNotification.h"
@@ -66,19 +67,22 @@ void TapeWindow::setUpControls()
     rows_->setAccessibleName(translated(QT_TRANSLATE_NOOP("TPrinc", "Cálculos")));
     toolkit::tellCurrentItemOnArrival(*rows_);
     // The totals are a tab stop, so that a screen reader reaches them.
-    total_ = new QLabel(this);
+    total_ = new toolkit::FocusLabel(this);
     total_->setObjectName(QStringLiteral("TapeTotal"));
     total_->setWordWrap(true);
-    total_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    total_->setFocusPolicy(Qt::StrongFocus);
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("TapeStatus"));
     status_->setWordWrap(true);
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     status_->hide();
     // A wrapped label would ask for the height of its narrowest wrapping.
-    for (QLabel* label : {total_, status_})
-        label->setMinimumSize(1, label->fontMetrics().height());
+    // Beside the totals, which leave room for their focus frame, the notes'
+    // text starts where theirs does.
+    status_->setContentsMargins(total_->contentsMargins());
+    for (QLabel* label : {total_, status_}) {
+        const QMargins margins = label->contentsMargins();
+        label->setMinimumSize(1, label->fontMetrics().height() + margins.top() + margins.bottom());
+    }
     announcer_ = new toolkit::SpokenNotification(this);
     announcer_->setObjectName(QStringLiteral("TapeAnnouncer"));
 
