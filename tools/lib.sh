@@ -30,6 +30,14 @@ TEMPIREL_TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb openbox xdotool xclip
                         orca speech-dispatcher
                         # The format check (tools/check-format), clang-format 14 as .clang-format expects.
                         clang-format)
+# What the Windows build adds (tools/windows): Debian's MinGW-w64 with POSIX
+# threads, Wine to run the tests, NSIS for the installer, the tools that
+# fetch and unpack Debian's sources of Qt and libjpeg-turbo, GoogleTest's
+# sources, Wine's own fonts (its MS Sans Serif, the layout's font), the
+# locales' sources (Wine takes the display language from a known locale),
+# and the virtual display and X tools of the window's test.
+TEMPIREL_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+                           wine wine64 fonts-wine nsis dpkg-dev googletest locales xvfb openbox xdotool xclip python3)
 # What the sanitizer and fuzzing runs add.
 TEMPIREL_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 

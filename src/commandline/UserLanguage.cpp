@@ -1,11 +1,8 @@
 #include "UserLanguage.h"
 
-#include <cstdlib>
 #include <string_view>
 
 namespace tempirel::commandline {
-
-namespace {
 
 // "en", "en_US.UTF-8", "en-GB", "en@euro": English; "eng" is not.
 bool isEnglish(std::string_view locale)
@@ -15,6 +12,8 @@ bool isEnglish(std::string_view locale)
     const std::string_view rest = locale.substr(2);
     return rest.empty() || rest.front() == '_' || rest.front() == '-' || rest.front() == '.' || rest.front() == '@';
 }
+
+namespace {
 
 std::string_view variable(const std::function<const char*(const char*)>& environment, const char* name)
 {
@@ -40,11 +39,6 @@ bool userReadsEnglish(const std::function<const char*(const char*)>& environment
         languages.remove_prefix(colon == std::string_view::npos ? languages.size() : colon + 1);
     }
     return false;
-}
-
-bool userReadsEnglish()
-{
-    return userReadsEnglish([](const char* name) -> const char* { return std::getenv(name); });
 }
 
 } // namespace tempirel::commandline

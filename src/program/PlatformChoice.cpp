@@ -27,19 +27,8 @@ std::vector<std::string> triedEntries(const DisplaySettings& settings)
 {
     std::vector<std::string> entries = platformEntries(chosenPlatform(settings));
     if (entries.empty())
-        entries.emplace_back("xcb");
+        entries.emplace_back(qtDefaultPlatform());
     return entries;
-}
-
-std::string chosenPlatform(const DisplaySettings& settings)
-{
-    if (!settings.platform.empty())
-        return settings.platform;
-    if (!settings.display.empty())
-        return "xcb";
-    if (!settings.waylandDisplay.empty())
-        return "wayland";
-    return {};
 }
 
 QtArguments::QtArguments(int argc, char** argv, const DisplaySettings& settings)

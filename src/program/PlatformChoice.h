@@ -11,7 +11,12 @@ namespace tempirel::program {
 // display, even in a Wayland session (through Xwayland the window manager
 // frames, places and centres the fixed window as designed); else Wayland when
 // there is only a Wayland display; else none.
+// On Windows, the one asked for or none (Qt's own). Each in its platform's
+// file.
 std::string chosenPlatform(const DisplaySettings& settings);
+
+// The platform Qt starts on when given none.
+const char* qtDefaultPlatform();
 
 // Each entry Qt would try, without its options ("xcb:nograb"): with none
 // asked for or chosen, its own default.

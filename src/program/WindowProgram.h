@@ -8,9 +8,11 @@ namespace tempirel::program {
 // installed (../libexec/tempirel/tempirel-window), found from the running
 // program's own path and never from PATH or the environment.
 //
-// Replaces this process with the window program, with the same arguments.
-// Returns only when that fails, with the exit code to end with, having said
-// why on standard error.
+// Replaces this process with the window program, with the same arguments
+// (on Windows, which cannot replace a process, starts `tempirel.exe` beside
+// this `tempirel.com` and returns its exit code once it ends). Returns
+// without the window only when that fails, with the exit code to end with,
+// having said why on standard error.
 int runWindowProgram(char* argv[]);
 
 } // namespace tempirel::program

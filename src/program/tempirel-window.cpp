@@ -43,7 +43,7 @@ int main(int argc, char* argv[])
     // Loaded first, so that the line saying no window can open is in the
     // user's language too.
     QTranslator translation;
-    const bool english = translation::loadTranslation(translation);
+    const bool english = translation::loadUserTranslation(translation);
     const QTranslator* const englishTexts = english ? &translation : nullptr;
     const auto display = program::DisplaySettings::fromProcess(argc, argv);
     if (const auto refusal = program::cannotStartMessage(display, englishTexts)) {

@@ -1,13 +1,15 @@
 // Start-up: the command line, handled without Qt; with no command of its
-// own, the window program takes over this process.
+// own, the window program takes over.
 
 #include "CommandLine.h"
+#include "ConsoleSession.h"
 #include "WindowProgram.h"
 
 int main(int argc, char* argv[])
 {
     using namespace tempirel;
-    if (const auto exitCode = commandline::runCommandLine(argc, argv))
+    program::ConsoleSession console(argc, argv);
+    if (const auto exitCode = commandline::runCommandLine(console.argc(), console.argv()))
         return *exitCode;
-    return program::runWindowProgram(argv);
+    return program::runWindowProgram(console.argv());
 }

@@ -4,27 +4,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#ifdef Q_OS_WIN
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
+#include "DiskSync.h"
 
 namespace tempirel::toolkit {
-
-namespace {
-
-// Qt flushes to the system, not to the disk, but for QSaveFile's commit.
-bool syncToDisk(const QFile& file)
-{
-#ifdef Q_OS_WIN
-    return _commit(file.handle()) == 0;
-#else
-    return ::fsync(file.handle()) == 0;
-#endif
-}
-
-} // namespace
 
 FileBytes readFileBytes(const QString& path)
 {

@@ -20,6 +20,12 @@ namespace tempirel::translation {
 // Tells whether one was loaded; install it before the window is made.
 bool loadTranslation(QTranslator& translator, const QLocale& locale = QLocale());
 
+// The same for this process's user: on Linux the system locale's languages,
+// as Qt reads them from the environment; on Windows the user's display
+// languages, in their order, and not the format of dates and numbers, which
+// Qt's system locale adds (UserTranslationLinux.cpp, UserTranslationWindows.cpp).
+bool loadUserTranslation(QTranslator& translator);
+
 // The message dialog of the window, showing the core's messages in the
 // user's language. The core, free of Qt, writes its one message (a piece of
 // a time code that is not a number) in Portuguese; this puts it through the

@@ -7,10 +7,12 @@
 
 namespace tempirel::window {
 
-// The font the layout is drawn with on Linux, and the narrow one that the
-// time codes need.
-inline constexpr QLatin1String LayoutFontFamily("DejaVu Sans Condensed");
-inline constexpr QLatin1String TimeCodeFontFamily("Liberation Sans Narrow");
+// The font the layout is drawn with, and the narrow one that the time codes
+// need: on Linux DejaVu Sans Condensed and Liberation Sans Narrow; on Windows
+// Microsoft Sans Serif and Arial Narrow (FontFamiliesLinux.cpp,
+// FontFamiliesWindows.cpp).
+extern const QLatin1String LayoutFontFamily;
+extern const QLatin1String TimeCodeFontFamily;
 
 // The window is laid out for DejaVu Sans Condensed and draws its time codes
 // in Liberation Sans Narrow. Where one is missing the window still shows,

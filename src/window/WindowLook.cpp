@@ -31,7 +31,8 @@ const QColor SurfaceShadow(128, 128, 128);
 
 const QString LayoutFamily = QStringLiteral("MS Sans Serif");
 
-// The layout is drawn for a small sans-serif bitmap font that Linux lacks.
+// The layout is drawn for a small sans-serif bitmap font that Linux lacks
+// (Windows has it as a bitmap font, and its outline face stands in).
 // DejaVu Sans Condensed measures the same 13 pixels high at 11 and draws
 // digits 6 pixels wide, so the layout needs no scaling; the fontconfig
 // default (DejaVu Sans) is wider and Liberation Sans measures 12.

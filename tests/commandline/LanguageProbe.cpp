@@ -15,7 +15,7 @@ int main(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
     QTranslator translator;
-    const bool window = tempirel::translation::loadTranslation(translator);
+    const bool window = tempirel::translation::loadUserTranslation(translator);
     std::printf("window %d commandline %d\n", window ? 1 : 0, tempirel::commandline::userReadsEnglish() ? 1 : 0);
     return 0;
 }

@@ -6,6 +6,9 @@ error out) that include the calculation's failures, and a check that the
 program itself links no Qt library.
 
     command-line-test.py PATH_TO_TEMPIREL VERSION
+
+With TEMPIREL_RUNNER set (the Windows build: "wine-run"), the program is a
+Windows one, run through it.
 """
 import os
 import subprocess
@@ -14,6 +17,9 @@ import tempfile
 from pathlib import Path
 
 app, version = sys.argv[1], sys.argv[2]
+runner = os.environ.get("TEMPIREL_RUNNER", "").split()
+windows = bool(runner)
+run = [*runner, app]
 
 # No display and no platform plugin chosen: if the program made any GUI
 # connection, Qt would abort and the exit code would say so.
@@ -277,7 +283,7 @@ failures = 0
 
 def check(arguments, code, out, err, stdin=b"", environment=None):
     global failures
-    result = subprocess.run([app, *arguments], env={**env, **(environment or {})}, input=stdin,
+    result = subprocess.run([*run, *arguments], env={**env, **(environment or {})}, input=stdin,
                             capture_output=True, timeout=20)
     got = (result.returncode, result.stdout.decode("utf-8"), result.stderr.decode("utf-8"))
     want = (code, out, err)
@@ -383,7 +389,7 @@ for arguments, stdin, want in (
          NOT_A_NUMBER_EN.format("ab") + "0\n30\n0\ntempirel: Division by zero.\n"),
         (["--calc", "00:00:01:00", "+", "00:5 '00\"00", "--frames"], b"",
          NOT_A_NUMBER_EN.format("5 ") + "30\n0\n00:00'01\"00\n30\n")):
-    merged = subprocess.run([app, *arguments], env=env, input=stdin, stdout=subprocess.PIPE,
+    merged = subprocess.run([*run, *arguments], env=env, input=stdin, stdout=subprocess.PIPE,
                             stderr=subprocess.STDOUT, timeout=20).stdout.decode("utf-8")
     if merged != want:
         failures += 1
@@ -433,8 +439,8 @@ BYTES = [
 for stdin, code, out, err in BYTES:
     check(["--sum"], code, out, err, stdin=stdin)
 # The mark split over two reads of a pipe.
-split = subprocess.run(["sh", "-c", "{ printf '\\357'; sleep 0.2; printf '\\273\\27700:00:01:00\\n'; } | \"$0\" --sum",
-                        app], env=env, capture_output=True, timeout=20)
+split = subprocess.run(["sh", "-c", "{ printf '\\357'; sleep 0.2; printf '\\273\\27700:00:01:00\\n'; } | \"$@\" --sum",
+                        "sh", *run], env=env, capture_output=True, timeout=20)
 if (split.returncode, split.stdout, split.stderr) != (0, b"00:00'01\"00\n", b""):
     failures += 1
     print(f"FAIL a byte-order mark over two reads: {split!r}")
@@ -459,6 +465,11 @@ PORTUGUESE = [{"LANG": "C.UTF-8"}, {"LANG": "pt_BR.UTF-8"}, {"LANG": "de_DE.UTF-
               {"LC_ALL": "pt_BR.UTF-8", "LANG": "en_US.UTF-8"}, {"LANGUAGE": "de:pt_BR", "LANG": "en_US.UTF-8"}]
 ENGLISH = [{"LANG": "en_US.UTF-8"}, {"LANG": "en_GB.UTF-8"}, {"LANGUAGE": "pt_BR:en", "LANG": "pt_BR.UTF-8"},
            {"LC_ALL": "en_US.UTF-8", "LANG": "pt_BR.UTF-8"}, {"LC_MESSAGES": "en_GB.UTF-8", "LANG": "C.UTF-8"}]
+if windows:
+    # Under Wine the Windows display language is LANG's (with its locale
+    # made, by tools/windows); Windows has no C locale.
+    PORTUGUESE = [{"LANG": "pt_BR.UTF-8"}, {"LANG": "de_DE.UTF-8"}]
+    ENGLISH = [{"LANG": "en_US.UTF-8"}, {"LANG": "en_GB.UTF-8"}]
 PT_TRY = "tempirel: Experimente 'tempirel --help' para mais informações.\n"
 # (arguments, standard input, exit code, standard output, Portuguese stderr, English stderr)
 LANGUAGES = [
@@ -550,11 +561,14 @@ with tempfile.TemporaryDirectory() as locales:
             ({"LANG": "en_US.UTF-8", "LOCPATH": locales}, "tempirel: cannot read standard input: Is a directory.\n")):
         folder = os.open(locales, os.O_RDONLY)
         try:
-            done = subprocess.run([app, "--sum"], env={**env, **environment}, stdin=folder, capture_output=True,
+            done = subprocess.run([*run, "--sum"], env={**env, **environment}, stdin=folder, capture_output=True,
                                   timeout=20)
         finally:
             os.close(folder)
         got = (done.returncode, done.stdout, done.stderr.decode("utf-8"))
+        if windows:
+            # The system's text is the Windows C runtime's, in English.
+            want = None
         if got[:2] != (1, b"") or (want is not None and got[2] != want):
             failures += 1
             print(f"FAIL --sum from a folder {environment}: {got!r}, expected {want!r}")
@@ -564,9 +578,9 @@ with tempfile.TemporaryDirectory() as locales:
 # Output that cannot be written (a full disk): exit 1, said in the user's
 # language.
 for environment, want in (({"LANG": "en_US.UTF-8"}, "tempirel: standard output: "),
-                          ({"LANG": "C.UTF-8"}, "tempirel: saída padrão: ")):
+                          ({"LANG": "pt_BR.UTF-8" if windows else "C.UTF-8"}, "tempirel: saída padrão: ")):
     with open("/dev/full", "w") as full:
-        done = subprocess.run([app, "--calc", "00:00:01:00", "+", "00:00:01:00"], env={**env, **environment},
+        done = subprocess.run([*run, "--calc", "00:00:01:00", "+", "00:00:01:00"], env={**env, **environment},
                               stdout=full, stderr=subprocess.PIPE, timeout=20)
     stderr = done.stderr.decode("utf-8")
     if done.returncode != 1 or not stderr.startswith(want) or stderr.count("\n") != 1:
@@ -581,7 +595,7 @@ res = Path(__file__).resolve().parents[2] / "res"
 for environment, needles in (
         ({"LANG": "en_US.UTF-8"}, ["Usage: tempirel", "--calc TIMECODE OP TIMECODE", "--fps RATE", "--to-fps RATE",
                                    "Exit status", "a closed pipe", "Ctrl+Shift+C", "Ctrl+H"]),
-        ({"LANG": "C.UTF-8"}, ["Uso: tempirel", "--calc TIMECODE OP TIMECODE", "--fps TAXA", "--to-fps TAXA",
+        ({"LANG": "pt_BR.UTF-8" if windows else "C.UTF-8"}, ["Uso: tempirel", "--calc TIMECODE OP TIMECODE", "--fps TAXA", "--to-fps TAXA",
                                "Status de saída", "pipe fechado", "Ctrl+Shift+C", "Ctrl+H", "Fita"])):
     for flag in ("--help", "-h"):
         _, out, _ = check([flag], 0, None, "", environment=environment)
@@ -598,8 +612,13 @@ for page in ("tempirel.1.in", "tempirel.pt_BR.1.in"):
 
 # The program itself loads no Qt library: a calculation starts as fast as a
 # small tool. (The window is a program of its own.)
-needed = subprocess.run(["readelf", "-d", app], capture_output=True, text=True, check=True).stdout
-libraries = [line.split("[")[1].rstrip("]") for line in needed.splitlines() if "(NEEDED)" in line]
+if windows:
+    needed = subprocess.run(["x86_64-w64-mingw32-objdump", "-p", app], capture_output=True, text=True,
+                            check=True).stdout
+    libraries = [line.split(":", 1)[1].strip() for line in needed.splitlines() if "DLL Name:" in line]
+else:
+    needed = subprocess.run(["readelf", "-d", app], capture_output=True, text=True, check=True).stdout
+    libraries = [line.split("[")[1].rstrip("]") for line in needed.splitlines() if "(NEEDED)" in line]
 if any("Qt" in library for library in libraries):
     failures += 1
     print(f"FAIL the program links {libraries}")

@@ -9,6 +9,8 @@ import subprocess
 import sys
 
 probe = sys.argv[1]
+# The Windows build's probe runs through Wine (TEMPIREL_RUNNER).
+run = [*os.environ.get("TEMPIREL_RUNNER", "").split(), probe]
 base = {k: v for k, v in os.environ.items() if k not in ("LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES")}
 
 ENVIRONMENTS = [
@@ -35,7 +37,7 @@ ENVIRONMENTS = [
 
 failures = 0
 for environment in ENVIRONMENTS:
-    printed = subprocess.run([probe], env={**base, **environment}, capture_output=True, text=True,
+    printed = subprocess.run(run, env={**base, **environment}, capture_output=True, text=True,
                              check=True, timeout=20).stdout.split()
     window, commandline = printed[1], printed[3]
     if window != commandline:
