@@ -135,6 +135,15 @@ def review_until(orca, key_name, pattern, what, presses=8):
     raise SystemExit(f"orca: flat review never reached {what}; heard {orca.said[-3 * presses:]}")
 
 
+def press(orca, pattern, what, *names):
+    """Once Orca is quiet, presses the keys and waits to hear `pattern`;
+    gives where the keys' speech starts and the index of the line heard."""
+    orca.settle()
+    since = len(orca.said)
+    key(*names)
+    return since, orca.heard(pattern, since, what)
+
+
 def arrival(orca, since, name, text, what):
     """The focus arriving at a text: its name and role, then its text, and
     the text not heard before the name."""
@@ -326,23 +335,14 @@ try:
                            stderr=open(WORK / "app-again.log", "w"))
     since = len(orca.said)
     orca.heard(f"^{re.escape(TEXTS['first'])} text\\.$", since, "the first field named, started again")
-    orca.settle()
-    since = len(orca.said)
-    key("ctrl+h")
-    kept = orca.said[orca.heard(re.escape(TAPE["row"]), since, "the kept row")]
-    check(kept == row, f"the kept row heard as the new one was: {kept!r}, then {row!r}")
+    since, kept = press(orca, re.escape(TAPE["row"]), "the kept row", "ctrl+h")
+    check(orca.said[kept] == row, f"the kept row heard as the new one was: {orca.said[kept]!r}, then {row!r}")
     orca.heard(re.escape(TAPE["total"]), since, "the total on opening")
-    orca.settle()
-    since = len(orca.said)
-    key("Tab")
-    orca.heard(re.escape(TAPE["total"]), since, "the total at its Tab stop")
+    press(orca, re.escape(TAPE["total"]), "the total at its Tab stop", "Tab")
 
     # "=" in the calculator with the tape open beside it: the result, then
     # the tape's new total, and nothing of the old total in between.
-    orca.settle()
-    since = len(orca.said)
-    key("alt+Tab")
-    orca.heard(f"^{re.escape(TEXTS['first'])} text\\.$", since, "the calculator's first field beside the tape")
+    press(orca, f"^{re.escape(TEXTS['first'])} text\\.$", "the calculator's first field beside the tape", "alt+Tab")
     orca.settle()
     start = type_digits(orca, "00003000")
     since = len(orca.said)
@@ -356,33 +356,15 @@ try:
 
     # Back in the tape, the new row read as the kept one; Copiar, Limpar
     # (after its question) and Ctrl+Shift+C say what they did.
-    orca.settle()
-    since = len(orca.said)
-    key("alt+Tab")
-    orca.heard(re.escape(TAPE["new total"]), since, "the tape's total, back in the tape")
-    orca.settle()
-    since = len(orca.said)
-    key("shift+Tab")
-    added = orca.said[orca.heard(re.escape(TAPE["new row"]), since, "the new row")]
+    press(orca, re.escape(TAPE["new total"]), "the tape's total, back in the tape", "alt+Tab")
+    added = orca.said[press(orca, re.escape(TAPE["new row"]), "the new row", "shift+Tab")[1]]
     check(added.replace(TAPE["new row"], TAPE["row"]) == row, f"the new row heard as the kept one: {added!r}")
-    orca.settle()
-    since = len(orca.said)
-    key("alt+c")
-    orca.heard(re.escape(TAPE["copied"]), since, "what Copiar copied")
-    orca.settle()
-    since = len(orca.said)
-    key("alt+l")
-    orca.heard(re.escape(TAPE["question"]), since, "Limpar's question")
-    orca.settle()
-    since = len(orca.said)
-    key("Return")
-    orca.heard(re.escape(TAPE["cleared"]), since, "what Limpar did")
+    press(orca, re.escape(TAPE["copied"]), "what Copiar copied", "alt+c")
+    press(orca, re.escape(TAPE["question"]), "Limpar's question", "alt+l")
+    press(orca, re.escape(TAPE["cleared"]), "what Limpar did", "Return")
     orca.settle()
     key("Escape")
-    orca.settle()
-    since = len(orca.said)
-    key("ctrl+shift+c")
-    orca.heard(re.escape(TAPE["result copied"]), since, "what Ctrl+Shift+C copied")
+    press(orca, re.escape(TAPE["result copied"]), "what Ctrl+Shift+C copied", "ctrl+shift+c")
 finally:
     if app:
         xsession.end_process(app)
