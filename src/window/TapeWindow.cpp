@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -60,9 +61,11 @@ void TapeWindow::setUpControls()
     rows_->setUniformItemSizes(true); // a year's rows laid out at once
     rows_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     rows_->setTextElideMode(Qt::ElideRight);
-    // Two rows at least; where room is short, the totals and buttons come
-    // before more rows.
-    rows_->setMinimumHeight(2 * rows_->fontMetrics().height() + 2 * rows_->frameWidth() + 4);
+    // Two rows at least, with the scroll bar that rows wider than the list
+    // bring; where room is short, the totals and buttons come before more
+    // rows.
+    rows_->setMinimumHeight(2 * rows_->fontMetrics().height() + 2 * rows_->frameWidth() + 4 +
+                            rows_->horizontalScrollBar()->sizeHint().height());
     rows_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     rows_->setAccessibleName(translated(QT_TRANSLATE_NOOP("TPrinc", "Cálculos")));
     toolkit::tellCurrentItemOnArrival(*rows_);
