@@ -65,7 +65,10 @@ std::int32_t labelFrames(const core::TTimeCode& label, bool negative, const Coun
 {
     const std::int64_t count =
         counting.dropFrame ? core::dropFrameCount(label, counting.rate) : core::exactFrameCount(label, counting.rate);
-    return core::narrowToInt32(negative ? -count : count);
+    // Negated on the unsigned value, so that the one count with no negative,
+    // -2^63, wraps to itself rather than overflow, and is refused with every
+    // other count past 32 bits.
+    return core::narrowToInt32(negative ? static_cast<std::int64_t>(0 - static_cast<std::uint64_t>(count)) : count);
 }
 
 bool countedNonDrop(bool semicolonFrames, const Counting& counting) { return semicolonFrames && !counting.dropFrame; }

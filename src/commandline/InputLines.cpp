@@ -37,10 +37,6 @@ LineTooLong::LineTooLong(std::size_t number)
 
 std::optional<std::string_view> InputLines::next()
 {
-    if (!started_) {
-        started_ = true;
-        skipByteOrderMark();
-    }
     for (;;) {
         const char* begin = buffer_.data() + begin_;
         const std::size_t available = end_ - begin_;
@@ -56,6 +52,13 @@ std::optional<std::string_view> InputLines::next()
         }
         if (available > MaxLength + 1) // room for the CR
             throw LineTooLong(++number_);
+        // The first call finds the buffer empty: the mark is looked for
+        // there, not on every line.
+        if (!started_) {
+            started_ = true;
+            skipByteOrderMark();
+            continue;
+        }
         if (!ended_ && refill())
             continue;
         ended_ = true;

@@ -26,35 +26,55 @@ BadLine::BadLine(std::size_t number, std::string_view line, std::string_view tex
     : MessageError(badLineMessage(number, line, text, std::move(reason)))
 {}
 
+namespace {
+
+// A line that holds no time code and is skipped: a blank line or a comment.
+bool holdsNothing(std::string_view line) noexcept
+{
+    const std::string_view text = core::withoutBlanks(line);
+    return text.empty() || text.front() == '#';
+}
+
+// The label of a line, read into `pieces`; null for a line that holds none.
+// A field's partly empty text has no value.
+const core::TTimeCode* lineLabel(std::string_view line, core::TimeCodePieces& pieces) noexcept
+{
+    return core::readTimeCodeText(line, pieces) ? core::piecesValue(pieces) : nullptr;
+}
+
+// addSumLine with the reader's record kept by the caller, from one line to
+// the next, and the label read where the reader left it.
+bool addSumLine(std::int64_t& total, std::string_view line, std::size_t number, const Counting& counting,
+                core::TimeCodePieces& pieces)
+{
+    const core::TTimeCode* const label = lineLabel(line, pieces);
+    if (!label) {
+        // Only a line that holds no time code is looked at again.
+        if (holdsNothing(line))
+            return false;
+        throw BadLine(number, line, translatable("CommandLine", "linha %1: '%2': não é um timecode"));
+    }
+    if (auto fault = labelFault(*label, counting))
+        throw BadLine(number, line, translatable("CommandLine", "linha %1: '%2': não é um timecode drop-frame: %3"),
+                      std::move(fault));
+    add(total, labelFrames(*label, pieces.negative, counting));
+    return countedNonDrop(pieces.semicolonFrames, counting);
+}
+
+} // namespace
+
 SumLine readSumLine(std::string_view line) noexcept
 {
-    SumLine read{SumLine::TimeCode, {}};
-    // A field's partly empty text has no value.
-    if (const auto pieces = core::readTimeCodeText(line); pieces && core::piecesValue(*pieces, read.label)) {
-        read.negative = pieces->negative;
-        read.semicolonFrames = pieces->semicolonFrames;
-        return read;
-    }
-    // Only a line that holds no time code is looked at again: neither a
-    // blank line nor a comment does.
-    const std::string_view text = core::withoutBlanks(line);
-    read.kind = text.empty() || text.front() == '#' ? SumLine::Skipped : SumLine::NotATimeCode;
-    read.label = {};
-    return read;
+    core::TimeCodePieces pieces;
+    if (const core::TTimeCode* const label = lineLabel(line, pieces))
+        return {SumLine::TimeCode, *label, pieces.negative, pieces.semicolonFrames};
+    return {holdsNothing(line) ? SumLine::Skipped : SumLine::NotATimeCode, {}};
 }
 
 bool addSumLine(std::int64_t& total, std::string_view line, std::size_t number, const Counting& counting)
 {
-    const SumLine read = readSumLine(line);
-    if (read.kind == SumLine::Skipped)
-        return false;
-    if (read.kind == SumLine::NotATimeCode)
-        throw BadLine(number, line, translatable("CommandLine", "linha %1: '%2': não é um timecode"));
-    if (auto fault = labelFault(read.label, counting))
-        throw BadLine(number, line, translatable("CommandLine", "linha %1: '%2': não é um timecode drop-frame: %3"),
-                      std::move(fault));
-    add(total, labelFrames(read.label, read.negative, counting));
-    return countedNonDrop(read.semicolonFrames, counting);
+    core::TimeCodePieces pieces;
+    return addSumLine(total, line, number, counting, pieces);
 }
 
 SumTotal sumLines(ByteSource& input, const Counting& counting)
@@ -62,11 +82,12 @@ SumTotal sumLines(ByteSource& input, const Counting& counting)
     InputLines lines(input);
     std::int64_t total = 0;
     SumTotal sum;
+    core::TimeCodePieces pieces;
     while (const auto line = lines.next()) {
         // Taken apart: a copy of the whole view would wait for the two
         // stores that made it.
         const std::string_view text(line->data(), line->size());
-        if (addSumLine(total, text, lines.number(), counting) && sum.semicolonLine == 0) {
+        if (addSumLine(total, text, lines.number(), counting, pieces) && sum.semicolonLine == 0) {
             sum.semicolonLine = lines.number();
             sum.semicolonText = text;
         }

@@ -20,7 +20,7 @@ std::int64_t exactFrameCount(const TTimeCode& timeCode, std::int32_t rate)
         (std::int64_t{timeCode.Hours} * 60 + timeCode.Minutes) * 60 + std::int64_t{timeCode.Seconds};
     std::int64_t count = 0;
     if (__builtin_mul_overflow(seconds, std::int64_t{rate}, &count) ||
-        __builtin_add_overflow(count, std::int64_t{timeCode.Frames}, &count) || magnitude(count) > (1ull << 32))
+        __builtin_add_overflow(count, std::int64_t{timeCode.Frames}, &count))
         throw base::EIntOverflow();
     return count;
 }

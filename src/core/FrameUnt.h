@@ -34,9 +34,9 @@ std::int32_t TimeCodeToFrames(const TTimeCode& timeCode, std::int32_t rate) noex
 
 // The same count without the wrap, for a time code read from outside the
 // window's two-digit fields, whose hours may take any value: exact wherever
-// it lies within 2^32 of zero, where TimeCodeToFrames gives it too when it
-// fits 32 bits. Raises EIntOverflow further out, where no 32-bit count of
-// either sign lies.
+// it fits 64 bits, where TimeCodeToFrames gives it too when it fits 32 bits.
+// Raises EIntOverflow further out. A caller that keeps 32 bits narrows it
+// once (narrowToInt32): a second check here would only repeat that one.
 std::int64_t exactFrameCount(const TTimeCode& timeCode, std::int32_t rate);
 
 // Splits a frame count into the fields of `timeCode`, Frames first, then

@@ -44,10 +44,22 @@ bool readShownText(std::string_view text, TimeCodePieces& read) noexcept
     return true;
 }
 
-// The digits at the start of `text`.
-std::string_view leadingDigits(std::string_view text) noexcept
+// A piece's value as its digits are read: exact up to 2147483647, and
+// Above for any value past it, however many digits follow.
+constexpr std::uint64_t Above = std::uint64_t{std::numeric_limits<std::int32_t>::max()} + 1;
+
+// The digits from `at` on, up to the first other byte; their value in
+// `value`.
+const char* readDigits(const char* at, const char* end, std::uint64_t& value) noexcept
 {
-    return text.substr(0, static_cast<std::size_t>(std::find_if_not(text.begin(), text.end(), isDigit) - text.begin()));
+    value = 0;
+    for (; at != end; ++at) {
+        const unsigned digit = decimalDigitValue(*at);
+        if (digit > 9)
+            break;
+        value = std::min(value * 10 + digit, Above);
+    }
+    return at;
 }
 
 // Two digits, or more as the writer writes them: with no 0 first.
@@ -60,115 +72,133 @@ bool isWrittenPiece(std::string_view piece, bool longAllowed) noexcept
 bool readWrittenText(std::string_view text, TimeCodePieces& read) noexcept
 {
     read.negative = text.starts_with('-');
-    if (read.negative)
-        text.remove_prefix(1);
+    const char* at = text.data() + (read.negative ? 1 : 0);
+    const char* const end = text.data() + text.size();
+    std::array<std::uint64_t, TimeCodeFieldCount> values{};
     TimeCodeLayout layout{};
-    for (std::size_t field = 0; field < read.pieces.size(); ++field) {
-        const std::string_view piece = leadingDigits(text);
-        const bool longAllowed = field == 0 || field == read.pieces.size() - 1; // hours and frames
+    for (std::size_t field = 0;; ++field) {
+        const char* const start = at;
+        at = readDigits(at, end, values[field]);
+        const std::string_view piece(start, static_cast<std::size_t>(at - start));
+        const bool longAllowed = field == 0 || field + 1 == values.size(); // hours and frames
         if (!isWrittenPiece(piece, longAllowed))
             return false;
         read.pieces[field] = piece;
-        text.remove_prefix(piece.size());
-        if (field + 1 == read.pieces.size())
+        if (field + 1 == values.size())
             break;
-        if (text.empty())
+        if (at == end)
             return false;
-        layout.separators[field] = text.front();
-        text.remove_prefix(1);
+        layout.separators[field] = *at++;
     }
+    if (at != end || std::none_of(std::begin(TimeCodeForms), std::end(TimeCodeForms), [&layout](const auto& form) {
+            return form.layout.separators == layout.separators || form.dropFrameLayout.separators == layout.separators;
+        }))
+        return false;
     read.semicolonFrames = layout.separators.back() == ';';
-    return text.empty() && std::any_of(std::begin(TimeCodeForms), std::end(TimeCodeForms), [&layout](const auto& form) {
-               return form.layout.separators == layout.separators ||
-                      form.dropFrameLayout.separators == layout.separators;
-           });
+    read.valued = std::all_of(values.begin(), values.end(), [](std::uint64_t value) { return value < Above; });
+    read.fields = {static_cast<std::int32_t>(values[0]), static_cast<std::int32_t>(values[1]),
+                   static_cast<std::int32_t>(values[2]), static_cast<std::int32_t>(values[3])};
+    return true;
 }
 
-// Four pairs of digits, at most one separator between pairs.
-bool readPastedText(std::string_view text, TimeCodePieces& read) noexcept
+// isPastedSeparator for each byte, looked up rather than tested range by
+// range: 1 for a separator, 0 for any other byte.
+constexpr std::array<unsigned char, 256> PastedSeparators = [] {
+    std::array<unsigned char, 256> table{};
+    for (std::size_t byte = 0; byte < table.size(); ++byte)
+        table[byte] = isPastedSeparator(static_cast<char>(byte)) ? 1 : 0;
+    return table;
+}();
+
+// The two digits at `at`, their value in `value`.
+bool readPair(const char* at, std::int32_t& value) noexcept
 {
-    const char* at = text.data();
-    const char* const end = at + text.size();
-    char separator = '\0';
-    for (std::size_t pair = 0;; ++pair) {
-        if (end - at < 2 || !isDigit(at[0]) || !isDigit(at[1]))
-            return false;
-        read.pieces[pair] = std::string_view(at, 2);
-        at += 2;
-        if (pair + 1 == read.pieces.size())
-            break;
-        // The empty mark is for the field's own text only.
-        separator = at != end && isPastedSeparator(*at) && *at != TimeCodeEmptyMark ? *at++ : '\0';
-    }
-    read.semicolonFrames = separator == ';';
-    return at == end;
+    const unsigned tens = decimalDigitValue(at[0]);
+    const unsigned units = decimalDigitValue(at[1]);
+    value = static_cast<std::int32_t>(tens * 10 + units);
+    return tens <= 9 && units <= 9;
+}
+
+// Four pairs of digits from `begin`, at most one separator between pairs,
+// and nothing but blanks after them.
+bool readPastedText(const char* const begin, const char* const end, TimeCodePieces& read) noexcept
+{
+    // Eight digits at least: the first three pairs and the two separators
+    // between them lie within the first eight bytes, so that only the last
+    // separator and the last pair are looked for against the end.
+    if (end - begin < 8)
+        return false;
+    TTimeCode& fields = read.fields;
+    const char* const hours = begin;
+    if (!readPair(hours, fields.Hours))
+        return false;
+    const char* const minutes = hours + 2 + PastedSeparators[static_cast<unsigned char>(hours[2])];
+    if (!readPair(minutes, fields.Minutes))
+        return false;
+    const char* const seconds = minutes + 2 + PastedSeparators[static_cast<unsigned char>(minutes[2])];
+    if (!readPair(seconds, fields.Seconds))
+        return false;
+    const char* frames = seconds + 2;
+    if (frames != end)
+        frames += PastedSeparators[static_cast<unsigned char>(*frames)];
+    if (end - frames < 2 || !readPair(frames, fields.Frames))
+        return false;
+    const char* at = frames + 2;
+    while (at != end && isBlank(*at))
+        ++at;
+    if (at != end)
+        return false;
+    read.pieces = {std::string_view(hours, 2), std::string_view(minutes, 2), std::string_view(seconds, 2),
+                   std::string_view(frames, 2)};
+    read.negative = false;
+    // Before the frames stands their separator, if any, or a digit.
+    read.semicolonFrames = frames[-1] == ';';
+    read.partlyEmpty = false;
+    read.valued = true;
+    return true;
+}
+
+// The forms other than the pasted one, in a text without blanks around it.
+// Rare in a list: kept out of the way of the pasted form's reading.
+[[gnu::cold, gnu::noinline]] bool readOtherForms(std::string_view text, TimeCodePieces& read) noexcept
+{
+    read = TimeCodePieces{};
+    // A partly empty text is taken only in the field's own shape, so that no
+    // other spelling gains empty positions.
+    return text.find(TimeCodeEmptyMark) != std::string_view::npos ? readShownText(text, read)
+                                                                  : readWrittenText(text, read);
 }
 
 } // namespace
 
+bool readTimeCodeText(std::string_view text, TimeCodePieces& read) noexcept
+{
+    const char* begin = text.data();
+    const char* const end = begin + text.size();
+    while (begin != end && isBlank(*begin))
+        ++begin;
+    // The pasted form first: it is the usual one, and where it and the
+    // written form both take a text they read the same pieces. It looks at
+    // the blanks after it itself; the others are given the text without
+    // them.
+    return readPastedText(begin, end, read) ||
+           readOtherForms(withoutBlanks(std::string_view(begin, static_cast<std::size_t>(end - begin))), read);
+}
+
 std::optional<TimeCodePieces> readTimeCodeText(std::string_view text) noexcept
 {
-    text = withoutBlanks(text);
-
-    // Filled in place and returned by name: --sum reads millions of lines.
     std::optional<TimeCodePieces> read(std::in_place);
-    // The pasted form first: it is the usual one, and where it and the
-    // written form both take a text they read the same pieces. A partly
-    // empty text is taken only in the field's own shape, so that no other
-    // spelling gains empty positions.
-    bool taken = readPastedText(text, *read);
-    if (!taken) {
-        *read = TimeCodePieces{};
-        taken = text.find(TimeCodeEmptyMark) != std::string_view::npos ? readShownText(text, *read)
-                                                                       : readWrittenText(text, *read);
-    }
-    if (!taken)
+    if (!readTimeCodeText(text, *read))
         read.reset();
     return read;
 }
 
-namespace {
-
-// The value of a piece of more than two decimal digits.
-bool longDigitsValue(std::string_view digits, std::int32_t& field) noexcept
-{
-    std::int64_t value = 0;
-    for (const char c : digits) {
-        value = value * 10 + (c - '0');
-        if (value > std::numeric_limits<std::int32_t>::max())
-            return false;
-    }
-    field = static_cast<std::int32_t>(value);
-    return true;
-}
-
-// The value of a piece of decimal digits, two or more.
-bool digitsValue(std::string_view digits, std::int32_t& field) noexcept
-{
-    if (digits.size() != 2)
-        return longDigitsValue(digits, field);
-    field = twoDigitsValue(digits);
-    return true;
-}
-
-} // namespace
-
 bool piecesValue(const TimeCodePieces& read, TTimeCode& fields) noexcept
 {
-    // Every piece of a text that is not partly empty is digits.
-    if (read.partlyEmpty)
-        return false;
-    const std::array<std::string_view, TimeCodeFieldCount>& pieces = read.pieces;
-    if (pieces[0].size() == 2 && pieces[1].size() == 2 && pieces[2].size() == 2 && pieces[3].size() == 2) {
-        // The usual text, two digits a piece, with one test of their lengths.
-        fields.Hours = twoDigitsValue(pieces[0]);
-        fields.Minutes = twoDigitsValue(pieces[1]);
-        fields.Seconds = twoDigitsValue(pieces[2]);
-        fields.Frames = twoDigitsValue(pieces[3]);
-        return true;
-    }
-    return digitsValue(read.pieces[0], fields.Hours) && digitsValue(read.pieces[1], fields.Minutes) &&
-           digitsValue(read.pieces[2], fields.Seconds) && digitsValue(read.pieces[3], fields.Frames);
+    const TTimeCode* const value = piecesValue(read);
+    if (value)
+        fields = *value;
+    return value != nullptr;
 }
 
 } // namespace tempirel::core

@@ -25,15 +25,20 @@ struct TimeCodePieces {
     bool semicolonFrames = false;
     // A field's partly empty text: some pieces hold TimeCodeEmptyMark.
     bool partlyEmpty = false;
+    // Each piece's value, taken as its digits are read: what piecesValue
+    // gives.
+    bool valued = false;
+    TTimeCode fields;
 };
 
 // What may stand between two pairs of a pasted time code: a blank or any
 // ASCII punctuation, so that the usual spellings (":", ";", ".", "'", "\"")
-// and whatever other tools write all pass.
+// and whatever other tools write all pass; but the empty mark, which is for
+// the field's own text only.
 constexpr bool isPastedSeparator(char c) noexcept
 {
-    return c == ' ' || (c >= '!' && c <= '/') || (c >= ':' && c <= '@') || (c >= '[' && c <= '`') ||
-           (c >= '{' && c <= '~');
+    return c == ' ' || (c >= '!' && c <= '/') || (c >= ':' && c <= '@') ||
+           (c >= '[' && c <= '`' && c != TimeCodeEmptyMark) || (c >= '{' && c <= '~');
 }
 
 // Reads a time code text, blanks around it aside, in one of these forms:
@@ -50,12 +55,21 @@ constexpr bool isPastedSeparator(char c) noexcept
 // Nothing for any other text.
 std::optional<TimeCodePieces> readTimeCodeText(std::string_view text) noexcept;
 
+// The same into `read`, which a caller that reads many texts keeps from one
+// to the next; false for a text that is no time code, `read` then holding
+// anything.
+bool readTimeCodeText(std::string_view text, TimeCodePieces& read) noexcept;
+
 // The value of each piece as a field, stored in `fields` (a negative
-// duration's fields are its magnitudes, as the pieces are); false for a
-// partly empty text or a piece whose value is above 2147483647, `fields`
-// then partly stored. Stored field by field: --sum reads the fields one by one
-// straight after, where a copy of the whole record would wait for the four
-// stores.
+// duration's fields are its magnitudes, as the pieces are); false, `fields`
+// left as it was, for a partly empty text or a piece whose value is above
+// 2147483647.
 bool piecesValue(const TimeCodePieces& read, TTimeCode& fields) noexcept;
+
+// The same value where the reader left it; null for none.
+constexpr const TTimeCode* piecesValue(const TimeCodePieces& read) noexcept
+{
+    return read.valued ? &read.fields : nullptr;
+}
 
 } // namespace tempirel::core
