@@ -1,7 +1,5 @@
 #include "CalcChain.h"
 
-#include <optional>
-
 #include "CalcCommand.h"
 #include "Errors.h"
 
@@ -72,6 +70,14 @@ void CalcChain::run(const Counting& counting, base::MessageDialog& messages, Res
     for (std::size_t i = 0; i < operations_.size(); ++i)
         result = core::combineFrames(operations_[i], result, frames[i + 1]);
     writer.result(result);
+}
+
+std::optional<Message> CalcChain::nonDropNote(const Counting& counting) const
+{
+    for (std::size_t i = 0; i < timeCodes_.size(); ++i)
+        if (countedNonDrop(timeCodes_[i].semicolonFrames, counting))
+            return commandline::nonDropNote(written_[i]);
+    return std::nullopt;
 }
 
 } // namespace tempirel::commandline

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -25,6 +26,10 @@ public:
     // have; then writes the operands, combines them and writes the result.
     // Raises base::Exception on failure, the lines written before it stay.
     void run(const Counting& counting, base::MessageDialog& messages, ResultWriter& writer) const;
+
+    // The note for the first time code written with a ';' before its frames
+    // that `counting` counts non-drop, as --sum gives for its first such line.
+    std::optional<Message> nonDropNote(const Counting& counting) const;
 
 private:
     std::vector<Operand> timeCodes_;

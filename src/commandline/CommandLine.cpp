@@ -127,9 +127,11 @@ int calculate(Options options, Output& out, ErrorOutput& err, ByteSource& in, bo
         if (target)
             results.converted = Counting{*target, options.targetDropFrame, options.targetNtsc};
         ResultWriter writer(out, counting, results);
-        if (calculation)
+        if (calculation) {
+            if (const auto note = calculation->nonDropNote(counting))
+                err.line(messageText(*note, english));
             calculation->run(counting, messages, writer);
-        else {
+        } else {
             const SumTotal total = sumLines(*sumInput, counting);
             if (total.semicolonLine != 0)
                 err.line(messageText(semicolonNote(total), english));

@@ -71,6 +71,15 @@ std::int32_t labelFrames(const core::TTimeCode& label, bool negative, const Coun
     return core::narrowToInt32(negative ? static_cast<std::int64_t>(0 - static_cast<std::uint64_t>(count)) : count);
 }
 
+bool countedNonDrop(bool semicolonFrames, const Counting& counting) { return semicolonFrames && !counting.dropFrame; }
+
+Message nonDropNote(std::string_view written)
+{
+    return {translatable("CommandLine",
+                         "'%1' contado como non-drop; com --drop-frame, o ; antes dos frames é lido como drop-frame"),
+            {printableBytes(written)}};
+}
+
 std::optional<Operand> readOperand(std::string_view text)
 {
     const auto kept = [](std::span<const std::string_view, core::TimeCodeFieldCount> pieces) {
@@ -81,6 +90,7 @@ std::optional<Operand> readOperand(std::string_view text)
     if (const auto read = core::readTimeCodeText(text)) {
         Operand operand;
         operand.negative = read->negative;
+        operand.semicolonFrames = read->semicolonFrames;
         if (core::piecesValue(*read, operand.label))
             return operand;
         // A piece too long for any field.
@@ -89,6 +99,7 @@ std::optional<Operand> readOperand(std::string_view text)
         // A field's partly empty text, blanks for its empty positions.
         operand = Operand{};
         operand.fieldPieces = kept(read->pieces);
+        operand.semicolonFrames = read->semicolonFrames;
         for (std::string& piece : *operand.fieldPieces)
             std::replace(piece.begin(), piece.end(), core::TimeCodeEmptyMark, ' ');
         return operand;

@@ -34,6 +34,12 @@ std::optional<Message> labelFault(const core::TTimeCode& label, const Counting& 
 // wrapped count would be a plainly wrong one.
 std::int32_t labelFrames(const core::TTimeCode& label, bool negative, const Counting& counting);
 
+// Whether a time code written with a ';' before its frames, as drop-frame
+// labels are, was counted non-drop, which the user is told (nonDropNote).
+bool countedNonDrop(bool semicolonFrames, const Counting& counting);
+// What the user is told of `written`, a time code counted so.
+Message nonDropNote(std::string_view written);
+
 // How the command line writes a label when asked for no form: as the
 // window writes it, HH:MM'SS"FF, but drop-frame labels as editing software
 // does, HH:MM:SS;FF, as the command line always wrote them.
@@ -52,6 +58,7 @@ struct Operand {
     core::TTimeCode label;
     bool negative = false;
     std::optional<std::array<std::string, core::TimeCodeFieldCount>> fieldPieces;
+    bool semicolonFrames = false; // its frames followed a ';'
 };
 
 std::optional<Operand> readOperand(std::string_view text);

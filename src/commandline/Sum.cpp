@@ -58,7 +58,7 @@ bool addSumLine(std::int64_t& total, std::string_view line, std::size_t number, 
         throw BadLine(number, line, translatable("CommandLine", "linha %1: '%2': não é um timecode drop-frame: %3"),
                       std::move(fault));
     add(total, labelFrames(*label, pieces.negative, counting));
-    return pieces.semicolonFrames && !counting.dropFrame;
+    return countedNonDrop(pieces.semicolonFrames, counting);
 }
 
 } // namespace
@@ -98,10 +98,9 @@ SumTotal sumLines(ByteSource& input, const Counting& counting)
 
 Message semicolonNote(const SumTotal& total)
 {
-    return {translatable("CommandLine",
-                         "linha %1: '%2' contado como non-drop; com --drop-frame, o ; antes dos frames é lido como "
-                         "drop-frame"),
-            {std::to_string(total.semicolonLine), printableBytes(total.semicolonText)}};
+    return {translatable("CommandLine", "linha %1: %2"),
+            {std::to_string(total.semicolonLine)},
+            {nonDropNote(total.semicolonText)}};
 }
 
 } // namespace tempirel::commandline

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -20,6 +21,7 @@
 #include "ConfirmDialog.h"
 #include "Errors.h"
 #include "FileSaveDialog.h"
+#include "FocusLabel.h"
 #include "GuardedHandler.h"
 #include "ListArrival.h"
 #include "SpokenNotification.h"
@@ -59,26 +61,31 @@ void TapeWindow::setUpControls()
     rows_->setUniformItemSizes(true); // a year's rows laid out at once
     rows_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     rows_->setTextElideMode(Qt::ElideRight);
-    // Two rows at least; where room is short, the totals and buttons come
-    // before more rows.
-    rows_->setMinimumHeight(2 * rows_->fontMetrics().height() + 2 * rows_->frameWidth() + 4);
+    // Two rows at least, with the scroll bar that rows wider than the list
+    // bring; where room is short, the totals and buttons come before more
+    // rows.
+    rows_->setMinimumHeight(2 * rows_->fontMetrics().height() + 2 * rows_->frameWidth() + 4 +
+                            rows_->horizontalScrollBar()->sizeHint().height());
     rows_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     rows_->setAccessibleName(translated(QT_TRANSLATE_NOOP("TPrinc", "Cálculos")));
     toolkit::tellCurrentItemOnArrival(*rows_);
     // The totals are a tab stop, so that a screen reader reaches them.
-    total_ = new QLabel(this);
+    total_ = new toolkit::FocusLabel(this);
     total_->setObjectName(QStringLiteral("TapeTotal"));
     total_->setWordWrap(true);
-    total_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    total_->setFocusPolicy(Qt::StrongFocus);
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("TapeStatus"));
     status_->setWordWrap(true);
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     status_->hide();
     // A wrapped label would ask for the height of its narrowest wrapping.
-    for (QLabel* label : {total_, status_})
-        label->setMinimumSize(1, label->fontMetrics().height());
+    // Beside the totals, which leave room for their focus frame, the notes'
+    // text starts where theirs does.
+    status_->setContentsMargins(total_->contentsMargins());
+    for (QLabel* label : {total_, status_}) {
+        const QMargins margins = label->contentsMargins();
+        label->setMinimumSize(1, label->fontMetrics().height() + margins.top() + margins.bottom());
+    }
     announcer_ = new toolkit::SpokenNotification(this);
     announcer_->setObjectName(QStringLiteral("TapeAnnouncer"));
 

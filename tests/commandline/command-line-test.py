@@ -30,6 +30,7 @@ env["LANG"] = "en_US.UTF-8"
 NOT_A_NUMBER = 'tempirel: A seqüência "{}" não é um valor inteiro válido. O valor considerado foi zero.\n'
 NOT_A_NUMBER_EN = 'tempirel: The text "{}" is not a valid integer value. Zero was used instead.\n'
 TRY_HELP = "tempirel: Try 'tempirel --help' for more information.\n"
+NON_DROP_NOTE = "tempirel: '{}' counted as non-drop; with --drop-frame, a ; before the frames reads as drop-frame.\n"
 CALC_USAGE = "--calc takes TIMECODE OP TIMECODE [OP TIMECODE]..."
 DF_RATES = "30, 60 or 120 (29.97, 59.94 or 119.88 frames a second)"
 WHOLE_RATE = "tempirel: {} takes a whole number of frames a second, from 1 to 2147483647.\n"
@@ -77,7 +78,8 @@ CASES = [
 
     # The window's form and the pasted forms, each operation.
     (["--calc", "00:01'00\"00", "+", "00:00'30\"00"], 0, "00:01'30\"00\n", ""),
-    (["--calc", "01:02:03:04", "+", "00;00;59;29", "--frames"], 0, "111694\n1799\n01:03'03\"03\n113493\n", ""),
+    (["--calc", "01:02:03:04", "+", "00;00;59;29", "--frames"], 0, "111694\n1799\n01:03'03\"03\n113493\n",
+     NON_DROP_NOTE.format("00;00;59;29")),
     (["--calc", "01020304", "+", "00.00.59.29"], 0, "01:03'03\"03\n", ""),
     (["--calc", " 99:59:59:29 ", "+", "99:59:59:29", "--frames"], 0,
      "10799999\n10799999\n199:59'59\"28\n21599998\n", ""),
@@ -194,8 +196,9 @@ CASES = [
     (["--calc", "99:00'00\"00", "+", "00:00:00:00", "--fps", "10000000"], 1, "", "tempirel: Integer overflow.\n"),
     (["--calc", "99999999999:00'00\"00", "+", "00:00:00:00"], 2, "",
      "tempirel: '99999999999:00'00\"00' is not a time code.\n" + TRY_HELP),
-    # Without --drop-frame a ';' changes nothing.
-    (["--calc", "00:01:00;00", "+", "00:00:00:00", "--frames"], 0, "1800\n0\n00:01'00\"00\n1800\n", ""),
+    # Without --drop-frame a ';' changes no count; the user is told.
+    (["--calc", "00:01:00;00", "+", "00:00:00:00", "--frames"], 0, "1800\n0\n00:01'00\"00\n1800\n",
+     NON_DROP_NOTE.format("00:01:00;00")),
 
     # Real time: NTSC frames last 1001/1000 as long; halves go away from zero.
     (["--calc", "01:00:00;00", "+", "00:00:00;00", "--drop-frame", "--real-time"], 0,
@@ -501,6 +504,16 @@ LANGUAGES = [
      "drop-frame.\n",
      "tempirel: line 1: '00:01:00;02' counted as non-drop; with --drop-frame, a ; before the frames reads as "
      "drop-frame.\n"),
+    # --calc notes its first operand of the kind, as --sum its first line;
+    # with --drop-frame, or with no ';', no note.
+    (["--calc", "00:01:00;02", "+", "00:00:00:00", "--fps", "30"], "", 0, "00:01'00\"02\n",
+     "tempirel: '00:01:00;02' contado como non-drop; com --drop-frame, o ; antes dos frames é lido como drop-frame.\n",
+     "tempirel: '00:01:00;02' counted as non-drop; with --drop-frame, a ; before the frames reads as drop-frame.\n"),
+    (["--calc", "00:00:01:00", "+", "-00:01:00;02", "x", "00:00:00;03", "--frames"], "", 0,
+     "30\n-1802\n3\n-00:02'57\"06\n-5316\n",
+     "tempirel: '-00:01:00;02' contado como non-drop; com --drop-frame, o ; antes dos frames é lido como drop-frame.\n",
+     "tempirel: '-00:01:00;02' counted as non-drop; with --drop-frame, a ; before the frames reads as drop-frame.\n"),
+    (["--calc", "00:01:00;02", "+", "00:00:00;00", "--fps", "30", "--drop-frame"], "", 0, "00:01:00;02\n", "", ""),
     (["--sum", "--fps", "25"], "# tempirel --sum --fps 30 --drop-frame\n", 0, "00:00'00\"00\n",
      "tempirel: o arquivo foi escrito com --fps 30 --drop-frame; somado com --fps 25, como pede a linha de comando.\n",
      "tempirel: the file was written at --fps 30 --drop-frame; summed at --fps 25, as the command line says.\n"),

@@ -19,4 +19,4 @@ unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 
 timeout 240 dbus-run-session -- /usr/bin/python3 "$here/orca.py" "$app" "$work/pt"
 # The program started in an English locale is heard in English.
-LANG=en_US.UTF-8 timeout 120 dbus-run-session -- /usr/bin/python3 "$here/orca.py" "$app" "$work/en" english
+LANG=en_US.UTF-8 timeout 180 dbus-run-session -- /usr/bin/python3 "$here/orca.py" "$app" "$work/en" english

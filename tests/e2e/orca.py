@@ -135,6 +135,15 @@ def review_until(orca, key_name, pattern, what, presses=8):
     raise SystemExit(f"orca: flat review never reached {what}; heard {orca.said[-3 * presses:]}")
 
 
+def press(orca, pattern, what, *names):
+    """Once Orca is quiet, presses the keys and waits to hear `pattern`;
+    gives where the keys' speech starts and the index of the line heard."""
+    orca.settle()
+    since = len(orca.said)
+    key(*names)
+    return since, orca.heard(pattern, since, what)
+
+
 def arrival(orca, since, name, text, what):
     """The focus arriving at a text: its name and role, then its text, and
     the text not heard before the name."""
@@ -169,13 +178,26 @@ TEXTS = {
            "announced": "Result: 1 minute and 30 seconds, 2700 frames", "about": "Tempirel is a time calculator"},
 }[ENGLISH]
 
-# The tape of calculations: its one row (the division by zero added none), in words.
+# The tape of calculations: its one row (the division by zero added none), in
+# words; started again, a calculation made beside the open tape adds 30
+# seconds to its total.
 TAPE = {
     False: {"title": "Fita", "row": "1 minuto mais 30 segundos; Resultado: 1 minuto e 30 segundos, 2700 frames; "
                                     "30 frames por segundo",
-            "total": "Total: 1 minuto e 30 segundos, 2700 frames; 30 frames por segundo"},
+            "total": "Total: 1 minuto e 30 segundos, 2700 frames; 30 frames por segundo",
+            "added": "Resultado: 30 segundos, 900 frames",
+            "new total": "Total: 2 minutos, 3600 frames; 30 frames por segundo",
+            "new row": "30 segundos mais zero; Resultado: 30 segundos, 900 frames; 30 frames por segundo",
+            "copied": "Copiado: 1 linha", "question": "Limpar a fita? 2 linhas",
+            "cleared": "Fita limpa: 2 linhas apagadas", "result copied": "Copiado: 00:00:30:00"},
     True: {"title": "Tape", "row": "1 minute plus 30 seconds; Result: 1 minute and 30 seconds, 2700 frames; "
-                                   "30 frames per second"},
+                                   "30 frames per second",
+           "total": "Total: 1 minute and 30 seconds, 2700 frames; 30 frames per second",
+           "added": "Result: 30 seconds, 900 frames",
+           "new total": "Total: 2 minutes, 3600 frames; 30 frames per second",
+           "new row": "30 seconds plus zero; Result: 30 seconds, 900 frames; 30 frames per second",
+           "copied": "Copied: 1 row", "question": "Clear the tape? 2 rows",
+           "cleared": "Tape cleared: 2 rows deleted", "result copied": "Copied: 00:00:30:00"},
 }[ENGLISH]
 
 orca = Orca()
@@ -306,42 +328,43 @@ try:
     key("Escape")
     orca.heard(r"^Drop-frame check box", since, "the calculator's Drop-frame box after the tape closed")
 
-    if not ENGLISH:
-        # Started again: the tape's kept row heard as the new one was, then
-        # the total, on opening and from its Tab stop; Copiar, Limpar (after
-        # its question) and Ctrl+Shift+C say what they did.
-        xsession.end_process(app)
-        app = subprocess.Popen([APP], env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"),
-                               stderr=open(WORK / "app-again.log", "w"))
-        since = len(orca.said)
-        orca.heard(f"^{re.escape(TEXTS['first'])} text\\.$", since, "the first field named, started again")
-        orca.settle()
-        since = len(orca.said)
-        key("ctrl+h")
-        orca.heard(re.escape(TAPE["row"]), since, "the kept row")
-        orca.heard(re.escape(TAPE["total"]), since, "the total on opening")
-        orca.settle()
-        since = len(orca.said)
-        key("Tab")
-        orca.heard(re.escape(TAPE["total"]), since, "the total at its Tab stop")
-        orca.settle()
-        since = len(orca.said)
-        key("shift+Tab", "alt+c")
-        orca.heard(r"Copiado: 1 linha", since, "what Copiar copied")
-        orca.settle()
-        since = len(orca.said)
-        key("alt+l")
-        orca.heard(r"Limpar a fita\? 1 linha", since, "Limpar's question")
-        orca.settle()
-        since = len(orca.said)
-        key("Return")
-        orca.heard(r"Fita limpa: 1 linha apagada", since, "what Limpar did")
-        orca.settle()
-        key("Escape")
-        orca.settle()
-        since = len(orca.said)
-        key("ctrl+shift+c")
-        orca.heard(r"Copiado: 00:00:00:00", since, "what Ctrl+Shift+C copied")
+    # Started again: the tape's kept row heard as the new one was, then the
+    # total, on opening and from its Tab stop.
+    xsession.end_process(app)
+    app = subprocess.Popen([APP], env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"),
+                           stderr=open(WORK / "app-again.log", "w"))
+    since = len(orca.said)
+    orca.heard(f"^{re.escape(TEXTS['first'])} text\\.$", since, "the first field named, started again")
+    since, kept = press(orca, re.escape(TAPE["row"]), "the kept row", "ctrl+h")
+    check(orca.said[kept] == row, f"the kept row heard as the new one was: {orca.said[kept]!r}, then {row!r}")
+    orca.heard(re.escape(TAPE["total"]), since, "the total on opening")
+    press(orca, re.escape(TAPE["total"]), "the total at its Tab stop", "Tab")
+
+    # "=" in the calculator with the tape open beside it: the result, then
+    # the tape's new total, and nothing of the old total in between.
+    press(orca, f"^{re.escape(TEXTS['first'])} text\\.$", "the calculator's first field beside the tape", "alt+Tab")
+    orca.settle()
+    start = type_digits(orca, "00003000")
+    since = len(orca.said)
+    key("ctrl+Return")
+    typed_alone(orca, start, orca.heard("^left control$", start, "Ctrl"), "00003000")
+    result = orca.heard(re.escape(TAPE["added"]), since, "the result beside the tape")
+    total = orca.heard(re.escape(TAPE["new total"]), since, "the tape's new total")
+    check(result < total, f"the result before the tape's new total: {orca.said[since:total + 1]}")
+    check(not any(TAPE["total"] in line for line in orca.said[since:total]),
+          f"the old total not heard again: {orca.said[since:total + 1]}")
+
+    # Back in the tape, the new row read as the kept one; Copiar, Limpar
+    # (after its question) and Ctrl+Shift+C say what they did.
+    press(orca, re.escape(TAPE["new total"]), "the tape's total, back in the tape", "alt+Tab")
+    added = orca.said[press(orca, re.escape(TAPE["new row"]), "the new row", "shift+Tab")[1]]
+    check(added.replace(TAPE["new row"], TAPE["row"]) == row, f"the new row heard as the kept one: {added!r}")
+    press(orca, re.escape(TAPE["copied"]), "what Copiar copied", "alt+c")
+    press(orca, re.escape(TAPE["question"]), "Limpar's question", "alt+l")
+    press(orca, re.escape(TAPE["cleared"]), "what Limpar did", "Return")
+    orca.settle()
+    key("Escape")
+    press(orca, re.escape(TAPE["result copied"]), "what Ctrl+Shift+C copied", "ctrl+shift+c")
 finally:
     if app:
         xsession.end_process(app)

@@ -394,12 +394,20 @@ void TapeWindowTest::keyboardAlone()
     TapeWindow* tape = openTape();
     // The newest row is the one chosen: Ctrl+C copies it.
     QCOMPARE(selectedRows(), QList<int>{1});
+    // The totals' left edge, outside their text and its caret: where they
+    // show that they have the keyboard.
+    QWidget* total = child("TapeTotal");
+    const auto edge = [total] { return total->grab().toImage().copy(0, 0, 1, total->height()); };
+    const QImage unfocused = edge();
     QStringList visited;
     for (int i = 0; i < 5; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited << QApplication::focusWidget()->objectName();
+        if (i == 0)
+            QVERIFY(edge() != unfocused);
     }
     QCOMPARE(visited, QStringList({"TapeTotal", "TapeCopy", "TapeSave", "TapeClear", "TapeRows"}));
+    QCOMPARE(edge(), unfocused);
     // A row chosen with the keys, then copied with the button and Space.
     QTest::keyClick(rows(), Qt::Key_Up);
     QTest::keyClick(rows(), Qt::Key_Tab);

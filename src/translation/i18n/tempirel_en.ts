@@ -239,8 +239,12 @@ Examples:
         <translation>the file was written at %1; summed at %2, as the command line says</translation>
     </message>
     <message>
-        <source>linha %1: &apos;%2&apos; contado como non-drop; com --drop-frame, o ; antes dos frames é lido como drop-frame</source>
-        <translation>line %1: &apos;%2&apos; counted as non-drop; with --drop-frame, a ; before the frames reads as drop-frame</translation>
+        <source>linha %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; contado como non-drop; com --drop-frame, o ; antes dos frames é lido como drop-frame</source>
+        <translation>&apos;%1&apos; counted as non-drop; with --drop-frame, a ; before the frames reads as drop-frame</translation>
     </message>
     <message>
         <source>%1 recebe um número inteiro de frames por segundo: para %2, escreva %1 %3 %4, ou %1 %3 %5 para timecodes drop-frame</source>
