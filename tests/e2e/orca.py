@@ -44,14 +44,14 @@ class Orca:
     SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(?:\[?\{[^{}]*\}\]?)?\s*$")
     SPEECH_START = re.compile(r"SPEECH OUTPUT: '(.*)$")
 
-    def __init__(self):
+    def __init__(self, attempt=0):
         config = WORK / "config"
-        (config / "speech-dispatcher").mkdir(parents=True)
+        (config / "speech-dispatcher").mkdir(parents=True, exist_ok=True)
         (config / "speech-dispatcher" / "speechd.conf").write_text(
             'AddModule "dummy" "sd_dummy" ""\nDefaultModule dummy\n')
         env = dict(os.environ, XDG_CONFIG_HOME=str(config), XDG_DATA_HOME=str(WORK / "data"),
                    GSETTINGS_BACKEND="memory", LANG="C.UTF-8")
-        self.log = open(WORK / "orca.log", "w")
+        self.log = open(WORK / ("orca.log" if attempt == 0 else f"orca-{attempt}.log"), "w")
         self.lines = []
         self.said = []
         self.pid = None
@@ -200,10 +200,24 @@ TAPE = {
            "cleared": "Tape cleared: 2 rows deleted", "result copied": "Copied: 00:00:30:00"},
 }[ENGLISH]
 
-orca = Orca()
+def started_orca():
+    """Orca, once it has said it is on. On a loaded machine Orca sometimes
+    never gets that far (nothing of ours has started yet): it is ended and
+    started once more before the test gives up."""
+    for attempt in range(2):
+        orca = Orca(attempt)
+        try:
+            orca.heard(r"^Screen reader on\.$", 0, "Orca starting", seconds=45)
+            return orca
+        except SystemExit:
+            orca.end()
+            if attempt == 1:
+                raise
+
+
+orca = started_orca()
 app = None
 try:
-    orca.heard(r"^Screen reader on\.$", 0, "Orca starting", seconds=60)
     app = subprocess.Popen([APP], env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"),
                            stderr=open(WORK / "app.log", "w"))
 
