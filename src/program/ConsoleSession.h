@@ -26,7 +26,8 @@ public:
 private:
     std::vector<std::string> texts_;
     std::vector<char*> arguments_; // texts_' or the process's, then a null
-    unsigned int consoleCodePage_ = 0;
+    // The console's own code page, given back at the end (Windows only).
+    [[maybe_unused]] unsigned int consoleCodePage_ = 0;
 };
 
 } // namespace tempirel::program
